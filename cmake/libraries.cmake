@@ -1,0 +1,14 @@
+# Third-party libraries, grouped by the one layer that may use them. tools/packages.txt installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+pkg_check_modules(ENGINE REQUIRED sdl2 glesv2 egl bullet openal freetype2 fontconfig stb)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+
+add_library(engine_libraries INTERFACE)
+target_include_directories(engine_libraries SYSTEM INTERFACE ${ENGINE_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
+target_link_libraries(engine_libraries INTERFACE
+    ${ENGINE_LIBRARIES} Recast Detour DetourCrowd flite flite_cmu_us_kal16 flite_usenglish flite_cmulex)
+
+add_library(service_libraries INTERFACE)

@@ -1,0 +1,31 @@
+#include "engine/base/log.h"
+
+#include <mutex>
+#include <utility>
+
+namespace vex {
+namespace {
+
+std::mutex logMutex;
+LogSink currentSink;
+
+} // namespace
+
+LogSink SetLogSink(LogSink sink)
+{
+    const std::scoped_lock lock(logMutex);
+    return std::exchange(currentSink, std::move(sink));
+}
+
+void Log(LogLevel level, std::string_view line)
+{
+    const std::scoped_lock lock(logMutex);
+    if (currentSink) {
+        currentSink(level, line);
+        return;
+    }
+    constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
+}
+
+} // namespace vex
