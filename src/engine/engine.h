@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vex {
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    int width = 1280; ///< Pixels.
+    int height = 720;
+    bool fullscreen = false;
+    std::string title;
+
+    /// Where settings and saves are kept. Empty means the user's own folders.
+    std::string dataDir;
+
+    enum class Video {
+        None,      ///< Nothing is drawn, and no GL is needed. Everything else works as usual.
+        Offscreen, ///< Drawn without a window.
+        Window,
+    };
+    Video video = Video::None;
+
+    /// Whether to open the sound device.
+    bool sound = false;
+};
+
+/// Starts the engine's systems, runs their frames, and leaves nothing behind when it goes. One exists at a time.
+class Engine {
+public:
+    /// Throws FatalError when the game cannot run on this machine.
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One whole frame, `elapsed` real seconds after the last.
+    void RunFrame(float elapsed);
+
+    // The three stages of RunFrame, for callers that time them or draw only now and then.
+    void Simulate(float elapsed);
+    void Draw();
+    void FinishFrame();
+
+private:
+    void AdvanceClock(float elapsed);
+    void RunPhysicsSteps();
+
+    EngineOptions options;
+    double unsteppedTime = 0.0; ///< Scaled seconds that physics has still to cover.
+};
+
+} // namespace vex
