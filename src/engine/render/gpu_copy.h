@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace vex {
+
+/// Holds the graphics device's copy of some CPU data. It is made when first drawn and is never copied along.
+template <class T> struct GpuCopy {
+    GpuCopy() = default;
+    GpuCopy(const GpuCopy&) {}
+    GpuCopy& operator=(const GpuCopy&)
+    {
+        isStale = true;
+        return *this;
+    }
+
+    std::shared_ptr<T> data; ///< Shared only so that T can stay incomplete outside the renderer.
+    bool isStale = true;
+};
+
+} // namespace vex
