@@ -61,17 +61,17 @@ public:
 
     Spread lifetime = 1.0f;
     Spread speed = 1.0f;
-    Spread size = 0.5f; ///< Width in world units.
-    Spread angle;       ///< Degrees.
-    Spread spin;        ///< Degrees a second.
+    Spread size = 0.5f;  ///< Width in world units.
+    Spread angle;        ///< Degrees.
+    Spread spin;         ///< Degrees a second.
     Vec3 acceleration{}; ///< In the world: gravity, buoyancy, wind.
     float drag = 0.0f;   ///< Fraction of the speed lost in a second.
 
     Color startColor = kWhite;
-    std::vector<Color> palette;             ///< When not empty, a random one multiplies each start colour.
-    Color endTint = kWhite; ///< What the colour has been multiplied by at death.
-    float endSize = 1.0f;                   ///< What the size has been multiplied by at death.
-    float fadeIn = 0.0f;                    ///< Fractions of a life.
+    std::vector<Color> palette; ///< When not empty, a random one multiplies each start colour.
+    Color endTint = kWhite;     ///< What the colour has been multiplied by at death.
+    float endSize = 1.0f;       ///< What the size has been multiplied by at death.
+    float fadeIn = 0.0f;        ///< Fractions of a life.
     float fadeOut = 0.3f;
 
     ParticleShape shape = ParticleShape::Disc;

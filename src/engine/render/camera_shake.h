@@ -10,8 +10,8 @@ namespace vex {
 class CameraShake : public Component {
 public:
     Ref<Object> cameraToShake;
-    Vec3 restPosition{}; ///< Local.
-    Vec3 restAngles{};   ///< Local, degrees.
+    Vec3 restPosition{};           ///< Local.
+    Vec3 restAngles{};             ///< Local, degrees.
     Vec3 positionInfluence{0.04f}; ///< World units for each unit of magnitude.
     Vec3 rotationInfluence{0.6f};  ///< Degrees for each unit of magnitude.
 

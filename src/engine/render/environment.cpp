@@ -61,7 +61,9 @@ void Environment::SetHour(float hour)
     const Mood* to = std::find_if(kMoods + 1, std::end(kMoods) - 1, [&](const Mood& mood) { return mood.hour > hour; });
     const Mood* from = to - 1;
     const float fraction = (hour - from->hour) / (to->hour - from->hour);
-    const auto blend = [&](uint32_t Mood::*color) { return Lerp(Color::Hex(from->*color), Color::Hex(to->*color), fraction); };
+    const auto blend = [&](uint32_t Mood::*color) {
+        return Lerp(Color::Hex(from->*color), Color::Hex(to->*color), fraction);
+    };
     light = blend(&Mood::light);
     ambient = blend(&Mood::ambient);
     zenith = blend(&Mood::zenith);

@@ -5,7 +5,8 @@
 namespace vex {
 
 /// Holds the graphics device's copy of some CPU data. It is made when first drawn and is never copied along.
-template <class T> struct GpuCopy {
+template <class T>
+struct GpuCopy {
     GpuCopy() = default;
     GpuCopy(const GpuCopy&) {}
     GpuCopy& operator=(const GpuCopy&)

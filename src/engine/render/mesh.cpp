@@ -17,7 +17,9 @@ float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c)
     const Vec3 normal = glm::cross(b - a, c - a);
     if (normal == Vec3{})
         return std::numeric_limits<float>::max();
-    const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) >= 0; };
+    const auto isInside = [&](Vec3 from, Vec3 to) {
+        return glm::dot(glm::cross(to - from, point - from), normal) >= 0;
+    };
     if (isInside(a, b) && isInside(b, c) && isInside(c, a))
         return std::abs(glm::dot(point - a, glm::normalize(normal)));
     return std::min({DistanceToSegment(point, a, b), DistanceToSegment(point, b, c), DistanceToSegment(point, c, a)});

@@ -142,8 +142,8 @@ BatchedMesh SortIntoBatches(const Mesh& mesh)
     for (size_t i = 0; i < triangles.size(); ++i) {
         const Face& triangle = triangles[i];
         if (i == 0 || triangle.Batch() != triangles[i - 1].Batch()) {
-            result.batches.push_back({.first = static_cast<uint32_t>(result.indices.size()),
-                                      .facing = kFacings[triangle.facing]});
+            result.batches.push_back(
+                {.first = static_cast<uint32_t>(result.indices.size()), .facing = kFacings[triangle.facing]});
         }
         MeshBatch& batch = result.batches.back();
         batch.counts[triangle.sizeClass] += 3;

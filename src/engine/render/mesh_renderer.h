@@ -13,8 +13,8 @@ class Camera;
 class MeshRenderer : public Component {
 public:
     MeshPtr mesh;
-    MaterialPtr material;      ///< Null for plain vertex colours.
-    Tints tints{}; ///< This instance's colours, picked by each vertex's `tint`.
+    MaterialPtr material; ///< Null for plain vertex colours.
+    Tints tints{};        ///< This instance's colours, picked by each vertex's `tint`.
     /// At most kMaxBones, picked by each vertex's `bone`. With none, the mesh is placed by this object.
     std::vector<Ref<Object>> bones;
     bool castsShadow = true;

@@ -54,7 +54,8 @@ public:
     GLint Uniform(const char* name) const { return glGetUniformLocation(handle.Id(), name); }
 
     /// Sets a uniform of the program in use. Where it is done for each draw, keep the location instead.
-    template <class T> void Set(const char* name, const T& value) const;
+    template <class T>
+    void Set(const char* name, const T& value) const;
 
 private:
     Handle handle;
@@ -68,7 +69,8 @@ void SetUniform(GLint location, Vec4 value);
 void SetUniform(GLint location, const Color& value);
 void SetUniform(GLint location, const Mat4& value);
 
-template <class T> void Program::Set(const char* name, const T& value) const
+template <class T>
+void Program::Set(const char* name, const T& value) const
 {
     SetUniform(Uniform(name), value);
 }

@@ -14,14 +14,13 @@ struct Attribute {
 
 /// In the order of the vertex shader's locations.
 constexpr Attribute kAttributes[] = {
-    {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
-    {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal)},
-    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
-    {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
+    {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},       {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},   {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
     {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, finish)}, // With the tint, bone and sway that follow it.
 };
 
-template <class T> void Fill(GLenum target, const std::vector<T>& data, GLenum usage)
+template <class T>
+void Fill(GLenum target, const std::vector<T>& data, GLenum usage)
 {
     glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
 }
