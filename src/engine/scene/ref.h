@@ -101,6 +101,8 @@ public:
 
     /// All empty handles are equal.
     friend bool operator==(const Ref& a, const Ref& b) { return detail::Find(a.id) == detail::Find(b.id); }
+    friend bool operator==(const Ref& a, const T* b) { return a.Ptr() == b; }
+    friend bool operator==(const Ref& a, const T& b) { return a.Ptr() == &b; }
 
     detail::EntityId Id() const { return id; }
 
