@@ -5,6 +5,7 @@
 #include "engine/scene/pose_smoothing.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/storage.h"
 
 namespace vex {
 namespace {
@@ -21,6 +22,7 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
 {
     engineClock = {};
     Random() = Rng(options.seed);
+    storage = std::make_unique<Storage>(options.dataDir);
 }
 
 Engine::~Engine()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vex {
+
+class Storage;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
@@ -48,6 +51,7 @@ private:
     void RunPhysicsSteps();
 
     EngineOptions options;
+    std::unique_ptr<Storage> storage;
     double unsteppedTime = 0.0; ///< Scaled seconds that physics has still to cover.
 };
 

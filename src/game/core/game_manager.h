@@ -1,0 +1,206 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/core/hub/object_pool.h"
+
+namespace vex {
+
+class BasicCameraInput;
+class Body;
+class CameraControl;
+class CameraControllerPlanes;
+class CameraSmoothFollow;
+class CarStudio;
+class CrazyTaxi;
+class FollowAI;
+class HeliController;
+class HoverWheel;
+class ManAI;
+class MeshRenderer;
+class MobileInputGet;
+class MySceneManager;
+class PlayerController;
+class Shooter;
+class TimeMaster;
+
+/// The hub of the single-player city: the references that every other component needs, and the world's shared state.
+/// Each load of the city makes a fresh one.
+///
+/// It is one class in many files. Each group below names the folder that holds its operations.
+class GameManager : public Component {
+public:
+    static constexpr int kOrder = kManagerOrder;
+    static inline Ref<GameManager> Instance;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    // The player and the two characters: core/hub.
+
+    static constexpr int kJack = 0;
+    static constexpr int kVarora = 1;
+
+    Ref<PlayerController> player;
+    Ref<Shooter> shooter;
+    Ref<MeshRenderer> playerDress;
+    std::vector<Ref<Object>> zorpPositions; ///< By character: where each waits while the other is played.
+    int selectedZorp = kJack;
+    std::array<int, 3> zorpGunIds{};             ///< By character: the weapon slot held while waiting.
+    std::array<int, 3> zorpHealths{100, 100, 0}; ///< By character.
+    int heroes = 0;                              ///< 1 if the second character was unlocked when the city started.
+    bool gyroEnabled = false;
+    bool CanPauseGame = true;
+
+    /// The player's object, which follows the vehicle while hidden in one.
+    Object& PlayerObject() const;
+    float DistanceFromPlayer(Vec3 pos) const;
+    void SpawnPlayer(int id);
+    /// Dresses and arms the one body as `selectedZorp`.
+    void SwitchCharacter();
+    void GameOver();
+
+    // Camera flights: core/hub.
+
+    Ref<Object> switchCamAnchor; ///< The rig flown in a character switch; hidden otherwise, except in cut-scenes.
+    Ref<Object> switchCam;       ///< Its first child.
+    float camSpeed = 3.0f;       ///< The share of the remaining distance covered per second.
+    bool IsSwitching = false;
+    std::array<Vec3, 3> sCamPositions; ///< Up, across, and down into the other character's eyes.
+    Vec3 sCamTarRot;                   ///< Euler angles.
+    int currCamPoint = 0;
+    Ref<Object> cutSceneTarget;
+    bool PlayingCutScene = false;
+    bool IsQuest = false; ///< The cut-scene belongs to a side quest, not to the story.
+    Ref<Object> ferrisWheelCam;
+
+    /// Ending a cut-scene needs only the first argument.
+    void StartCutSceneCam(bool start, bool isQuest = false, Ref<Object> target = {},
+                          std::vector<std::string> dlgs = {});
+    void BlurCams(bool blur);
+    void RideFerrisWheel(bool ride);
+
+    // The world marker and the arrow that points to it: core/hub.
+
+    Ref<Object> worldArrow;
+    Ref<Object> worldMarker;
+    Vec3 playerArrowOffset; ///< Only z, ahead of the player, is used.
+    Vec3 carArrowOffset;    ///< y above and z ahead of the camera.
+    bool ShowMarker = false;
+
+    void ActivateMarker(bool active);
+    void PositionMarker();
+
+    // Pools: core/hub.
+
+    Ref<Object> bulletMark;
+    Ref<Object> moneyBall;
+    Ref<Object> snowBall;
+    Ref<Object> planeBullet;
+    Ref<Object> planeRocket;
+    Ref<Object> heliRocket;
+    int totalBulletMarks = 10;
+    int totalMoneyBalls = 50;
+    int totalSnowBalls = 50;
+
+    Object& GetBulletDecal();
+    Object& GetMoney();
+    Object& GetSnowBall();
+    // Once their pools are full these three come deactivated, for the caller to place and activate.
+    Object& GetPlaneBullet();
+    Object& GetPlaneRocket();
+    Object& GetHeliRocket();
+
+    // The streets: core/hub.
+
+    Ref<MySceneManager> sceneManager;
+    int firstLoad = 0; ///< How many FirstLoad components have started in this visit.
+    Ref<Object> cash;  ///< The template of the cash pickup.
+    LayerMask scareMask = 0;
+    bool CanPlayRunMusic = true;
+    std::vector<Ref<Object>> fences; ///< Broken fences and trees, in breaking order.
+
+    void BreakFence(Object& fence);
+    void BreakTree(Object& tree);
+    void EnableLastFence();
+    void ScarePeople(Vec3 pos, bool runMusic);
+    void AllowRunMusic() { CanPlayRunMusic = true; }
+    void SpawnCash(Vec3 pos);
+
+    // Grenades, explosions, grabbing and the freeze power: player/.
+
+    Ref<Object> grenade;
+    Ref<Object> boogieBomb;
+    int grenadeForce = 500;
+    int grenadeRadius = 10;
+    std::vector<Ref<Object>> activeGrenades;
+    std::vector<Ref<Body>> grabRbs;
+    std::vector<Ref<Body>> frozenRBs;
+    std::vector<Vec3> RBForces; ///< By entry of `frozenRBs`.
+    std::vector<Ref<ManAI>> frozenPeeps;
+    std::vector<Ref<FollowAI>> frozenAiCars;
+
+    // Cheats and zombie mode: player/.
+
+    std::vector<std::string> cheatCodes;
+    bool UnlimitedNos = false;
+    bool zombieMode = false;
+    std::vector<Ref<Object>> zombiePoints;
+    int aliveZombies = 0;
+    int zTimer = 120; ///< Seconds.
+    Ref<Object> zomBtn;
+
+    // Getting into and out of vehicles: vehicles/.
+
+    Ref<MobileInputGet> carToDrive; ///< The car on offer, or being driven.
+    Ref<HeliController> heliToDrive;
+    Ref<Object> planeToDrive;
+    bool InTheCar = false; ///< In any vehicle, aircraft included.
+    std::vector<Ref<HoverWheel>> hoverWheels;
+    Vec3 carLastVelocity;
+    float carExitDist = 0.0f;
+    Ref<CameraControl> carCam;
+    Ref<BasicCameraInput> carCamInput;
+    Ref<CameraSmoothFollow> heliCam;
+    Ref<CameraControllerPlanes> planeCam;
+    Ref<TimeMaster> timeMaster;
+
+    // The vehicle catalogue, orders and trades: vehicles/.
+
+    using CarOrder = std::function<void()>;
+
+    std::vector<Ref<Object>> garageCars; ///< Templates, by vehicle id.
+    std::vector<Ref<Object>> aiCars;     ///< Templates of the traffic.
+    CarOrder currentOrder;               ///< Waits for its rewarded video.
+    Ref<Object> CarToSpawn;
+    Ref<CarStudio> carStudio;
+    Ref<CrazyTaxi> crazyTaxi;
+
+    // The wanted level, arrest and sleep: world/.
+
+    Ref<Object> policeTarget;
+    int wantedLevel = 0; ///< Stars, 0 to 5.
+    int strikes = 0;
+    bool busted = false;
+    Ref<Object> bustedScene1;
+    Ref<Object> bustedScene2;
+    Ref<Object> InCarBCanvas;
+    Ref<Object> playerBustedPos;
+    Ref<Object> sleepScene;
+
+private:
+    // core/hub.
+    void FlySwitchCamera();
+    void EndSwitchFlight();
+    void FollowCutSceneTarget();
+    void HideUntilMended(Object& scenery);
+
+    ObjectPool bulletDecals{ObjectPool::Reuse::Detach};
+    ObjectPool moneyBalls{ObjectPool::Reuse::Activate};
+    ObjectPool snowBalls{ObjectPool::Reuse::Activate};
+    ObjectPool planeBullets{ObjectPool::Reuse::Deactivate};
+    ObjectPool planeRockets{ObjectPool::Reuse::Deactivate};
+    ObjectPool HeliRockets{ObjectPool::Reuse::Deactivate};
+};
+
+} // namespace vex

@@ -1,0 +1,22 @@
+#include "game/core/hub/object_pool.h"
+
+namespace vex {
+
+Object& ObjectPool::Next(const Object& original, int capacity)
+{
+    if (std::ssize(copies) < capacity)
+        return *copies.emplace_back(Clone(original));
+
+    if (cursor >= capacity)
+        cursor = 0;
+    Ref<Object>& copy = copies.at(cursor++);
+    if (!copy)
+        copy = Clone(original);
+    if (reuse == Reuse::Detach)
+        copy->SetParent(nullptr);
+    else
+        copy->SetActive(reuse == Reuse::Activate);
+    return *copy;
+}
+
+} // namespace vex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vex {
+
+/// What the game may ask of the machine it runs on.
+struct DeviceInfo {
+    int memoryMb = 0;
+    std::string model;
+    bool isPc = true; ///< Played with mouse and keyboard, as every desktop is.
+    bool hasKeyboard = true;
+    bool hasGyroscope = false;
+    std::function<void(const std::string& address)> openInBrowser;
+};
+
+/// Asks the operating system.
+DeviceInfo DetectDevice();
+
+/// The device in force: the detected one, unless a test has assigned another.
+DeviceInfo& Device();
+
+/// Whether this is a plain http or https address, the only kind that is ever opened.
+bool IsWebLink(std::string_view address);
+
+/// Opens a web link in the user's browser, and ignores anything else.
+void OpenLink(const std::string& address);
+
+} // namespace vex
