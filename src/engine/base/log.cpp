@@ -25,7 +25,8 @@ void Log(LogLevel level, std::string_view line)
         return;
     }
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
+    std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line).c_str(),
+               stderr); // Unlike fmt::print, it does not throw on a full disk.
 }
 
 } // namespace vex

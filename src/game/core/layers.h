@@ -19,9 +19,9 @@ constexpr int kProjectile = 12; ///< Rockets, grenades, and whatever else is fir
 constexpr int kPickup = 13;     ///< Triggers that the player looks at to use: shop goods, cash, signs.
 
 // Solid scenery by how far off it is drawn. Wheels ride on these, so their triggers go on another layer.
-constexpr int kCullNearest = 14; ///< Litter, flowers, furniture.
-constexpr int kCullNear = 15;    ///< Benches, signs, fences.
-constexpr int kCullFar = 16;     ///< Trees and street lamps.
+constexpr int kCullNearest = 14;  ///< Litter, flowers, furniture.
+constexpr int kCullNear = 15;     ///< Benches, signs, fences.
+constexpr int kCullFar = 16;      ///< Trees and street lamps.
 constexpr int kCullFarthest = 17; ///< Houses.
 
 constexpr int kVehicle = 18;

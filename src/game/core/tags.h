@@ -13,8 +13,8 @@ constexpr std::string_view kPerson = "PPL";                ///< A living person.
 constexpr std::string_view kRagdollPart = "NPC";
 
 // Vehicles.
-constexpr std::string_view kCar = "Car";           ///< A vehicle's solid body.
-constexpr std::string_view kCarDoor = "CDoor";     ///< The trigger round a vehicle that offers it and takes its shots.
+constexpr std::string_view kCar = "Car";       ///< A vehicle's solid body.
+constexpr std::string_view kCarDoor = "CDoor"; ///< The trigger round a vehicle that offers it and takes its shots.
 constexpr std::string_view kWheel = "Wheel";
 constexpr std::string_view kUnderside = "Underside"; ///< Landing on it is no crash.
 constexpr std::string_view kPoliceHelicopter = "Tv";
