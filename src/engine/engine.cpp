@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/pose_smoothing.h"
@@ -52,6 +53,8 @@ void Engine::Simulate(float elapsed)
 
     Scheduler::RunTimers();
     Scheduler::ResumeSequences(Scheduler::Moment::AfterFrameCallbacks);
+
+    UpdateAnimators();
 
     Lifecycle::RunCallbacks(Callback::LateFrame);
 
