@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/pose_smoothing.h"
 #include "engine/scene/scene_tree.h"
@@ -31,6 +32,7 @@ Engine::~Engine()
     SceneTree::Reset();
     Scheduler::Reset();
     Lifecycle::Reset();
+    ResetPhysics();
 }
 
 void Engine::RunFrame(float elapsed)
@@ -89,6 +91,8 @@ void Engine::RunPhysicsSteps()
         PoseSmoothing::BeginStep();
         engineClock.inPhysicsStep = true;
         Lifecycle::RunCallbacks(Callback::PhysicsStep);
+        SimulatePhysics(PhysicsStep());
+        DeliverContacts();
         Scheduler::ResumeSequences(Scheduler::Moment::AfterPhysicsStep);
         engineClock.inPhysicsStep = false;
     }

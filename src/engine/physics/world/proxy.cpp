@@ -1,0 +1,192 @@
+#include "engine/physics/world/proxy.h"
+
+#include "engine/physics/world/world.h"
+#include "engine/scene/object.h"
+
+namespace vex::physics {
+namespace {
+
+/// The pose of a point of `object` in the unscaled axes of an ancestor. It is worked out from local transforms, which
+/// stay exact however far the two are from the world's origin.
+btTransform PoseWithin(const Object& ancestor, const Object& object, Vec3 point)
+{
+    Quat rotation;
+    for (const Object* link = &object; link != &ancestor; link = link->Parent().Ptr()) {
+        point = link->LocalPosition() + link->LocalRotation() * (link->LocalScale() * point);
+        rotation = link->LocalRotation() * rotation;
+    }
+    return btTransform(Precise(rotation), Precise(point * ancestor.WorldScale()));
+}
+
+} // namespace
+
+void Release::operator()(Proxy* proxy) const
+{
+    std::default_delete<Proxy>()(proxy);
+}
+
+Proxy::Proxy(Collider& collider) : collider(collider), serial(TheWorld().nextSerial++)
+{
+    MarkStale();
+}
+
+Proxy::~Proxy()
+{
+    Uproot();
+    TheWorld().staleProxies.Remove(staleSeat);
+}
+
+void Proxy::MarkStale()
+{
+    TheWorld().staleProxies.Add(*this, staleSeat);
+}
+
+void Proxy::Uproot()
+{
+    Withdraw();
+    if (actor)
+        actor->Detach(*this);
+    actor = nullptr;
+    isRooted = false;
+    MarkStale();
+}
+
+void Proxy::Withdraw()
+{
+    World& world = TheWorld();
+    for (const std::shared_ptr<Pair>& pair : std::exchange(pairs, {})) {
+        Proxy& other = pair->Other(*this);
+        if (other.actor && !pair->manifolds.empty())
+            other.actor->Wake();
+        std::erase(other.pairs, pair);
+    }
+    if (leaf != BoundsTree<Proxy*>::kNone)
+        world.tree.Remove(std::exchange(leaf, BoundsTree<Proxy*>::kNone));
+    world.jostled.Remove(jostledSeat);
+    world.stirred.Remove(stirredSeat);
+}
+
+void Proxy::JoinBody()
+{
+    const Ref<Body> body = collider.AttachedBody();
+    actor = body ? Actor::Of(*body) : nullptr;
+    if (actor)
+        actor->Attach(*this);
+    isRooted = true;
+}
+
+void Proxy::Refresh()
+{
+    const bool isNew = !isRooted;
+    if (isNew)
+        JoinBody();
+    const bool isReshaped = ReadShapeAndOffset();
+    if (isReshaped && actor && !collider.IsTrigger())
+        actor->MarkReshaped();
+    const btTransform newPose = actor ? actor->ObjectPose() * offset : offset;
+    if (!isNew && !isReshaped && newPose == pose)
+        return;
+    if (isReshaped)
+        ForgetContactPoints();
+    Place(newPose);
+    Jostle();
+}
+
+void Proxy::Jostle()
+{
+    if (pairs.empty())
+        return;
+    TheWorld().jostled.Add(*this, jostledSeat);
+    TheWorld().stirred.Add(*this, stirredSeat);
+}
+
+bool Proxy::ReadShapeAndOffset()
+{
+    const Object& object = collider.Owner();
+    object.WorldMatrix(); // Only an object that has been read reports its next move.
+    const ScaledShape newShape = collider.ShapeAt(object.WorldScale());
+    const btTransform newOffset =
+        actor ? PoseWithin(actor->body.Owner(), object, collider.Center())
+              : btTransform(Precise(object.Rotation()), Precise(object.PointToWorld(collider.Center())));
+    if (newShape == shape && newOffset == offset)
+        return false;
+    shape = newShape;
+    offset = newOffset;
+    return true;
+}
+
+void Proxy::Place(const btTransform& newPose, const btVector3& moved)
+{
+    pose = newPose;
+    travel = moved;
+    travelledInStep = TheWorld().StepNumber();
+    bounds = Grown(Carried(shape.LocalBounds(), pose), kContactMargin);
+    const bool isBodiless = shape.halfSize == Vec3{} && shape.radius == 0.0f && !shape.prebuilt;
+    if (isBodiless || !IsFinite(bounds.Size()) || (actor && !actor->body.DetectsCollisions())) {
+        Withdraw();
+        return;
+    }
+    Reserve();
+    if (!pairs.empty())
+        TheWorld().stirred.Add(*this, stirredSeat);
+}
+
+void Proxy::Reserve()
+{
+    constexpr float kElbowRoom = 0.3f;
+    constexpr float kStepsAhead = 3.0f;
+    const Bounds needed = Smeared(bounds, -Rounded(travel));
+    const bool isListed = leaf != BoundsTree<Proxy*>::kNone;
+    if (isListed && reserved.Contains(needed.min) && reserved.Contains(needed.max))
+        return;
+
+    BoundsTree<Proxy*>& tree = TheWorld().tree;
+    if (isListed)
+        tree.Remove(leaf);
+    // Scenery is not expected to move until it has done so once.
+    reserved = isListed || !IsScenery() ? Smeared(Grown(needed, kElbowRoom), Rounded(travel) * kStepsAhead) : needed;
+    tree.ForEachIn(reserved, [this](Proxy* other) { PairWith(*other); });
+    leaf = tree.Insert(reserved, this);
+}
+
+void Proxy::PairWith(Proxy& other)
+{
+    if ((IsScenery() && other.IsScenery()) || (actor && actor == other.actor))
+        return;
+    const Proxy& lonelier = pairs.size() < other.pairs.size() ? *this : other;
+    const Proxy* busier = &lonelier == this ? &other : this;
+    if (std::ranges::any_of(lonelier.pairs, [&](const auto& pair) { return &pair->Other(lonelier) == busier; }))
+        return;
+    pairs.push_back(std::make_shared<Pair>(Pair{.first = this, .second = &other}));
+    other.pairs.push_back(pairs.back());
+}
+
+void Proxy::ForgetContactPoints()
+{
+    for (const std::shared_ptr<Pair>& pair : pairs) {
+        for (Manifold& manifold : pair->manifolds)
+            manifold.points.clearManifold();
+    }
+}
+
+btVector3 Proxy::Travel() const
+{
+    return travelledInStep == TheWorld().StepNumber() ? travel : kZero;
+}
+
+bool Proxy::IsDynamic() const
+{
+    return actor && actor->IsDynamic();
+}
+
+int Proxy::Layer() const
+{
+    return collider.Owner().Layer();
+}
+
+Ref<Body> Proxy::AttachedBody() const
+{
+    return actor ? Ref<Body>(&actor->body) : Ref<Body>();
+}
+
+} // namespace vex::physics

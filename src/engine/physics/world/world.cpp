@@ -1,0 +1,228 @@
+#include "engine/physics/world/world.h"
+
+#include "engine/physics/world/joint_rows.h"
+
+#include <deque>
+
+namespace vex::physics {
+namespace {
+
+/// Empties a work list, including whatever the work adds to it.
+template <class T, class Work>
+void Drain(Roster<T>& list, RosterSeat T::*seat, Work&& work)
+{
+    while (list.Size() > 0) {
+        list.ForEach([&](T& member) {
+            work(member);
+            list.Remove(member.*seat);
+        });
+    }
+}
+
+/// Ends the pairs that have drifted apart. One that was touching is kept until its exit has been reported.
+void DropDistantPairs(Proxy& proxy)
+{
+    std::erase_if(proxy.pairs, [&](const std::shared_ptr<Pair>& pair) {
+        Proxy& other = pair->Other(proxy);
+        const bool isOver = !pair->isTouching && !proxy.reserved.Overlaps(other.reserved);
+        if (isOver)
+            std::erase(other.pairs, pair);
+        return isOver;
+    });
+}
+
+btContactSolverInfo SolverSettings(double step)
+{
+    btContactSolverInfo settings;
+    settings.m_timeStep = step;
+    settings.m_numIterations = 10;
+    settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    settings.m_linearSlop = 0.003;
+    settings.m_restitutionVelocityThreshold = 1.0;
+    // Overlaps are undone by moving bodies, never by speeding them up, so nothing bursts out of a wall.
+    settings.m_splitImpulsePenetrationThreshold = 0.0;
+    settings.m_splitImpulseTurnErp = 0.8;
+    settings.m_erp2 = 0.4;
+    return settings;
+}
+
+} // namespace
+
+World& TheWorld()
+{
+    static World world;
+    return world;
+}
+
+void World::Sync()
+{
+    Drain(teleported, &Actor::teleportedSeat, [](Actor& actor) { actor.ReadPose(); });
+    Drain(staleProxies, &Proxy::staleSeat, [](Proxy& proxy) { proxy.Refresh(); });
+    Drain(reshaped, &Actor::reshapedSeat, [](Actor& actor) { actor.Weigh(); });
+}
+
+void World::Step(double step)
+{
+    Sync();
+    FindContacts();
+    for (Actor* actor : moving)
+        actor->Accelerate(step);
+    Solve(step);
+    ReportContacts();
+    for (Actor* actor : moving)
+        actor->Advance(step);
+    WritePoses();
+    Sync();
+    TestTriggers();
+    PutIslandsToSleep();
+    ++stepNumber;
+}
+
+void World::FindContacts()
+{
+    moving.clear();
+    contacts.clear();
+    joints.clear();
+    awake.ForEach([this](Actor& actor) { Enlist(actor); });
+    Drain(jostled, &Proxy::jostledSeat, [this](Proxy& proxy) { FindContactsOf(proxy); });
+    // The list grows as bodies wake those that they touch.
+    for (size_t i = 0; i < moving.size(); ++i) {
+        FollowJoints(*moving[i]);
+        for (Proxy* proxy : moving[i]->proxies)
+            FindContactsOf(*proxy);
+    }
+}
+
+void World::Enlist(Actor& actor)
+{
+    if (!actor.IsDynamic() || std::exchange(actor.enlistedInStep, stepNumber) == stepNumber)
+        return;
+    awake.Add(actor, actor.awakeSeat);
+    actor.islandParent = &actor;
+    actor.isIslandRestless = false;
+    moving.push_back(&actor);
+}
+
+void World::FindContactsOf(Proxy& proxy)
+{
+    for (const std::shared_ptr<Pair>& pair : proxy.pairs) {
+        if (pair->HasTrigger() || std::exchange(pair->testedInStep, stepNumber) == stepNumber)
+            continue;
+        Proxy& other = pair->Other(proxy);
+        const bool hadPoints = !pair->manifolds.empty();
+        if ((proxy.IsDynamic() || other.IsDynamic()) && MayMeet(proxy, other))
+            pair->UpdateManifolds();
+        else
+            pair->manifolds.clear();
+        if (!hadPoints && pair->manifolds.empty())
+            continue;
+        contacts.push_back(pair.get());
+        for (Proxy* side : {&proxy, &other}) {
+            if (side->actor)
+                Enlist(*side->actor);
+        }
+        if (proxy.IsDynamic() && other.IsDynamic())
+            proxy.actor->Island().islandParent = &other.actor->Island();
+    }
+}
+
+void World::FollowJoints(Actor& actor)
+{
+    for (Joint* joint : actor.Joints()) {
+        const bool isOwn = joint->OwnBody() == actor.body;
+        const Ref<Body> partnerBody = isOwn ? joint->ConnectedBody() : joint->OwnBody();
+        Actor* partner = partnerBody ? Actor::Of(*partnerBody) : nullptr;
+        if (!partner)
+            continue;
+        if (partner->IsDynamic()) {
+            Enlist(*partner);
+            actor.Island().islandParent = &partner->Island();
+        } else {
+            // What hangs from a kinematic body stays awake, to follow it at any time.
+            partner->ReadPose();
+            actor.Wake();
+        }
+        if (isOwn || !partner->IsDynamic())
+            joints.push_back(joint);
+    }
+}
+
+void World::Solve(double step)
+{
+    if (moving.empty())
+        return;
+    std::vector<btCollisionObject*> bodies;
+    for (Actor* actor : moving)
+        bodies.push_back(&actor->rigid);
+    std::vector<btPersistentManifold*> manifolds;
+    for (Pair* pair : contacts) {
+        for (Manifold& manifold : pair->manifolds)
+            manifolds.push_back(&manifold.points);
+    }
+    std::deque<JointRows> jointRows;
+    std::vector<btTypedConstraint*> constraints;
+    for (Joint* joint : joints) {
+        constraints.push_back(
+            &jointRows.emplace_back(*joint, *Actor::Of(*joint->OwnBody()), *Actor::Of(*joint->ConnectedBody()), step));
+    }
+
+    const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+    solver.solveGroup(bodies.data(), count(bodies), manifolds.data(), count(manifolds), constraints.data(),
+                      count(constraints), SolverSettings(step), nullptr, nullptr);
+
+    for (const JointRows& rows : jointRows) {
+        if (!rows.isEnabled())
+            Destroy(rows.joint);
+    }
+}
+
+void World::ReportContacts()
+{
+    for (Pair* pair : contacts) {
+        const bool isTouching = pair->IsPressed() || (pair->isTouching && !pair->manifolds.empty());
+        reports.Note(*pair, std::exchange(pair->isTouching, isTouching));
+    }
+}
+
+/// Moving an object moves those below it, so a body under another is put back in its place afterwards.
+void World::WritePoses()
+{
+    for (Actor* actor : moving)
+        unwritten.Add(*actor, actor->unwrittenSeat);
+    isWritingPoses = true;
+    Drain(unwritten, &Actor::unwrittenSeat, [](Actor& actor) { actor.WritePose(); });
+    isWritingPoses = false;
+}
+
+void World::TestTriggers()
+{
+    stirred.ForEach([this](Proxy& proxy) {
+        bool isInTrigger = false;
+        for (const std::shared_ptr<Pair>& pair : proxy.pairs) {
+            if (!pair->HasTrigger())
+                continue;
+            if (std::exchange(pair->testedInStep, stepNumber) != stepNumber) {
+                const bool isTouching = MayMeet(*pair->first, *pair->second) && pair->Overlaps();
+                reports.Note(*pair, std::exchange(pair->isTouching, isTouching));
+            }
+            isInTrigger |= pair->isTouching;
+        }
+        DropDistantPairs(proxy);
+        // Characters and kinematic bodies never sleep, so their stay events go on while they stand still.
+        if (!isInTrigger || proxy.IsScenery() || proxy.IsDynamic())
+            stirred.Remove(proxy.stirredSeat);
+    });
+}
+
+void World::PutIslandsToSleep()
+{
+    constexpr float kSleepAfter = 0.5f; // Seconds.
+    for (Actor* actor : moving)
+        actor->Island().isIslandRestless |= actor->restTime < kSleepAfter;
+    for (Actor* actor : moving) {
+        if (!actor->Island().isIslandRestless)
+            actor->Sleep();
+    }
+}
+
+} // namespace vex::physics
