@@ -45,6 +45,8 @@ public:
     std::vector<Vertex> vertices;
     /// Three to a triangle (a, b, c), clockwise seen from the front: its normal is cross(b - a, c - a).
     std::vector<uint32_t> indices;
+    /// Triangles are drawn exactly as listed, and none is dropped for being small: for layers that overlap.
+    bool keepsOrder = false;
 
     /// Call after editing a mesh that is already in use.
     void MarkChanged();

@@ -24,7 +24,7 @@ struct PictureSetup {
 };
 
 /// The meshes of a tree as it stands now. The root may be inactive; inactive objects below it are left out.
-std::vector<Model> ModelsOf(Object& root);
+std::vector<Model> ModelsOf(const Object& root);
 
 /// A texture that is drawn, and whose models are asked for, only when it is first shown.
 TexturePtr MakePicture(const PictureSetup& setup, std::function<std::vector<Model>()> models);

@@ -32,7 +32,8 @@ public:
 private:
     struct Passes;
 
-    Passes& ReadyPasses();
+    void Prepare();
+    void DrawInto(unsigned framebuffer, glm::ivec2 size);
 
     std::unique_ptr<Passes> passes;
 };

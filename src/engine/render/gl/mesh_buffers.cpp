@@ -55,7 +55,7 @@ const std::vector<MeshBatch>& MeshBuffers::Bind(const Mesh& mesh)
 void MeshBuffers::Upload(const Mesh& mesh, bool isFirstTime)
 {
     // A mesh that has changed once will change again: sorting it each time would cost more than it saves.
-    BatchedMesh batched = isFirstTime ? SortIntoBatches(mesh) : AsOneBatch(mesh);
+    BatchedMesh batched = isFirstTime && !mesh.keepsOrder ? SortIntoBatches(mesh) : AsOneBatch(mesh);
     const GLenum usage = isFirstTime ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     Fill(GL_ARRAY_BUFFER, mesh.vertices, usage);

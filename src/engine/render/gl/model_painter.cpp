@@ -1,0 +1,264 @@
+#include "engine/render/gl/model_painter.h"
+
+#include "engine/base/time.h"
+#include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/texture.h"
+
+namespace vex::gl {
+namespace {
+
+constexpr int kShadowUnit = 1;
+constexpr float kOutlineWidth = 0.035f;
+constexpr float kSpecularGloss = 0.3f;
+constexpr int kTrianglesPerFlush = 12000;
+
+const Material& MaterialOf(const Model& model)
+{
+    static const Material kPlain;
+    return model.material ? *model.material : kPlain;
+}
+
+unsigned FeaturesOf(const Pass& pass, const Model& model)
+{
+    const Material& material = MaterialOf(model);
+    const unsigned shape = (model.bones.empty() ? 0u : kBones) | (material.blend == Blend::Cutout ? kCutout : 0u);
+    const unsigned texture = material.texture ? kTextured : 0u;
+    if (pass.isDepthOnly)
+        return shape | kDepthOnly | (shape & kCutout ? texture : 0u);
+    if (ModelPainter::IsSeeThrough(model))
+        return shape | texture | kBlended;
+
+    const Bounds bounds = model.WorldBounds();
+    const bool isLampLit = std::ranges::any_of(pass.lamps, [&](const Lamp& lamp) { return lamp.reach.Overlaps(bounds); });
+    const bool isShadowed = pass.shadows && pass.shadows->view.Sees(bounds);
+    return shape | texture | (isLampLit ? kLampLit : 0u) | (isShadowed ? kShadowed : 0u);
+}
+
+Vec4 FogPlane(const Pass& pass)
+{
+    if (!pass.hasFog)
+        return {};
+    const View& view = pass.view;
+    const float start = view.lens.farClip * pass.environment.fogStart;
+    return Vec4{view.forward, -Dot(view.forward, view.position) - start} / (view.lens.farClip - start);
+}
+
+void SetShadows(const Program& program, const Shadows& shadows)
+{
+    const float depthScale = HasFullDepthRange() ? 1.0f : 0.5f;
+    const Mat4 clipToTexture = Compose({0.5f, 0.5f, 1.0f - depthScale}, {}, {0.5f, 0.5f, depthScale});
+    program.Set("worldToShadow", clipToTexture * shadows.view.worldToClip);
+    program.Set("shadowTexel", shadows.texelSize);
+    program.Set("shadowMap", kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows.depthTexture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SetLamps(const Program& program, const std::vector<Lamp>& lamps)
+{
+    std::array<Vec4, kMaxLamps> places;
+    std::array<Vec4, kMaxLamps> aims;
+    std::array<Vec3, kMaxLamps> colors;
+    for (size_t i = 0; i < lamps.size(); ++i) {
+        places[i] = lamps[i].place;
+        aims[i] = lamps[i].aim;
+        colors[i] = lamps[i].color;
+    }
+    glUniform4fv(program.Uniform("lampPlaces"), kMaxLamps, &places[0].x);
+    glUniform4fv(program.Uniform("lampAims"), kMaxLamps, &aims[0].x);
+    glUniform3fv(program.Uniform("lampColors"), kMaxLamps, &colors[0].x);
+}
+
+void SetPass(const Program& program, const Pass& pass)
+{
+    const Environment& environment = pass.environment;
+    program.Set("worldToClip", pass.view.worldToClip);
+    program.Set("eye", pass.view.position);
+    program.Set("fogPlane", FogPlane(pass));
+    program.Set("fogColor", FogColor(environment).Rgb());
+    program.Set("towardsLight", environment.towardsLight);
+    program.Set("light", environment.light.Rgb());
+    program.Set("ambient", environment.ambient.Rgb());
+    program.Set("zenith", environment.zenith.Rgb());
+    program.Set("horizon", environment.horizon.Rgb());
+    program.Set("night", environment.night);
+    program.Set("time", GameTime());
+    SetLamps(program, pass.lamps);
+    if (pass.shadows)
+        SetShadows(program, *pass.shadows);
+}
+
+/// Unlit, gloss, translucency, wind.
+Vec4 StyleOf(const Material& material)
+{
+    const Shader shader = material.shader;
+    const bool isWindy = shader == Shader::WindyFoliage;
+    return {shader == Shader::Unlit || material.blend == Blend::Additive,
+            shader == Shader::Specular ? kSpecularGloss : 0.0f, isWindy || shader == Shader::Foliage, isWindy};
+}
+
+void SetModel(const SurfaceShader& shader, const Model& model, float night)
+{
+    const Material& material = MaterialOf(model);
+    if (model.bones.empty())
+        SetUniform(shader.toWorld, model.toWorld);
+    else
+        glUniformMatrix4fv(shader.toWorld, std::min<GLsizei>(model.bones.size(), kMaxBones), GL_FALSE, &model.bones[0][0].x);
+
+    std::array<Color, kTintCount + 1> tints;
+    tints.back() = material.color.WithAlpha(material.color.a * (material.isNightOnly ? night : 1.0f));
+    std::ranges::transform(model.tints, tints.begin(), [&](Color tint) { return tint * tints.back(); });
+    glUniform4fv(shader.tints, tints.size(), &tints[0].r);
+
+    SetUniform(shader.emission, material.emission.Rgb());
+    SetUniform(shader.style, StyleOf(material));
+    SetUniform(shader.uvTransform, Vec4{material.textureScale, material.textureOffset});
+    SetUniform(shader.coverage, material.blend == Blend::Additive ? 0.0f : 1.0f);
+}
+
+/// The indices of the models that pass the test, by their distance from the eye.
+template <class Wanted>
+std::vector<std::pair<float, size_t>> NearestFirst(const View& view, const std::vector<Model>& models, Wanted wanted)
+{
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < models.size(); ++i) {
+        if (wanted(models[i]))
+            order.emplace_back(Distance(view.position, models[i].WorldBounds().Center()), i);
+    }
+    std::ranges::sort(order);
+    return order;
+}
+
+} // namespace
+
+Color FogColor(const Environment& environment)
+{
+    return (environment.horizon * environment.skyMaterial->color).WithAlpha(1.0f);
+}
+
+ModelPainter& ModelPainter::Shared()
+{
+    static ModelPainter painter;
+    if (!painter.shaders.empty() && !painter.shaders.begin()->second.program.IsAlive())
+        painter.shaders.clear();
+    return painter;
+}
+
+void ModelPainter::Clear(Color color)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearDepthf(0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool ModelPainter::IsSeeThrough(const Model& model)
+{
+    const Blend blend = MaterialOf(model).blend;
+    return blend == Blend::Alpha || blend == Blend::Additive;
+}
+
+void ModelPainter::DrawSolid(const Pass& pass, const std::vector<Model>& models)
+{
+    BeginPass(true);
+    int flushed = triangles;
+    for (const auto& [distance, index] : NearestFirst(pass.view, models, std::not_fn(IsSeeThrough))) {
+        Draw(pass, models[index]);
+        // A software driver fills pixels on other threads, but only once it is told to start.
+        if (IsSoftware() && triangles - flushed > kTrianglesPerFlush) {
+            glFlush();
+            flushed = triangles;
+        }
+    }
+}
+
+void ModelPainter::DrawSeeThrough(const Pass& pass, const std::vector<Model>& models)
+{
+    BeginPass(false);
+    const auto order = NearestFirst(pass.view, models, IsSeeThrough);
+    for (auto entry = order.rbegin(); entry != order.rend(); ++entry)
+        Draw(pass, models[entry->second]);
+}
+
+void ModelPainter::DrawBackdrop(const Pass& pass, const std::vector<Model>& models)
+{
+    BeginPass(false);
+    glDepthRangef(0.0f, 0.0f);
+    for (const Model& model : models)
+        Draw(pass, model);
+    glDepthRangef(0.0f, 1.0f);
+}
+
+void ModelPainter::BeginPass(bool writesDepth)
+{
+    ++passCount;
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GEQUAL);
+    glDepthMask(writesDepth);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ModelPainter::Draw(const Pass& pass, const Model& model)
+{
+    const Material& material = MaterialOf(model);
+    if (model.mesh->indices.empty() || (material.isNightOnly && pass.environment.night <= 0.0f))
+        return;
+    // First, because painting a texture may itself draw models.
+    if (material.texture)
+        Bind(*material.texture);
+
+    const SurfaceShader& shader = Use(pass, FeaturesOf(pass, model));
+    const bool isMirrored = glm::determinant(Mat3(model.toWorld)) < 0.0f;
+    SetModel(shader, model, pass.environment.night);
+    SetEnabled(GL_BLEND, IsSeeThrough(model));
+    SetEnabled(GL_CULL_FACE, !material.isTwoSided);
+    glFrontFace(isMirrored ? GL_CCW : GL_CW);
+    DrawBatches(pass, model, !material.isTwoSided);
+
+    if (material.shader == Shader::Outlined && !pass.isDepthOnly) {
+        SetUniform(shader.outline, Vec4{material.outlineColor.Rgb(), kOutlineWidth});
+        glEnable(GL_CULL_FACE);
+        glFrontFace(isMirrored ? GL_CW : GL_CCW);
+        DrawBatches(pass, model, false);
+        SetUniform(shader.outline, Vec4{});
+    }
+}
+
+SurfaceShader& ModelPainter::Use(const Pass& pass, unsigned features)
+{
+    SurfaceShader& shader = shaders.try_emplace(features, features).first->second;
+    shader.program.Use();
+    if (std::exchange(shader.pass, passCount) != passCount)
+        SetPass(shader.program, pass);
+    return shader;
+}
+
+void ModelPainter::DrawBatches(const Pass& pass, const Model& model, bool skipsBackFaces)
+{
+    constexpr float kFarAway = 1e5f;
+    const View& view = pass.view;
+    const Mat4& toWorld = model.toWorld;
+    const Vec3 eye = view.IsOrthographic() ? view.position - view.forward * kFarAway : view.position;
+    const Vec3 localEye = TransformPoint(glm::inverse(toWorld), eye);
+    const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+    const bool hasBones = !model.bones.empty();
+
+    for (const MeshBatch& batch : MeshBuffers::Bind(*model.mesh)) {
+        if (skipsBackFaces && !hasBones && !batch.Faces(localEye))
+            continue;
+        const Bounds bounds = hasBones ? model.WorldBounds() : batch.bounds.Transformed(toWorld);
+        if (!view.Sees(bounds))
+            continue;
+        const float viewHeight = 2 * view.HalfSizeAt(Distance(view.position, bounds.ClosestPoint(view.position))).y;
+        const uint32_t count = batch.CountDownTo(pass.smallestDetail * viewHeight / scale);
+        if (count == 0)
+            continue;
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
+        triangles += count / 3;
+    }
+}
+
+} // namespace vex::gl
