@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/render/model_source.h"
 
 namespace vex {
@@ -80,7 +81,7 @@ public:
     bool isLit = true;    ///< Darkens at night. Additive particles never do.
     float stretch = 0.0f; ///< Above 0, a particle is a streak as long as this many seconds of its flight.
 
-    LayerMask collisionMask = 0; ///< Layers that particles bounce off. Each costs a ray a frame.
+    LayerMask collisionMask = 0; ///< Layers to bounce off, unless `isLocal`. A particle costs a ray a frame.
     float bounce = 0.3f;
     /// Where each particle dies, this system emits `deathCount`: a firework's burst.
     Ref<ParticleSystem> deathEffect;
@@ -114,15 +115,17 @@ private:
         Vec3 lastPosition;
         RosterSeat playingSeat;
         MeshPtr drawn;
+        Rng rng;
     };
 
     void StartRound();
     void Step(float seconds);
     void Move(float seconds);
-    void Collide(Particle& particle, float seconds);
+    /// Moves one particle, and gives what it struck.
+    Ref<Object> Fly(Particle& particle, float seconds) const;
     int CountBirths(float seconds);
     void Spawn(int count, Vec3 from, Vec3 to, float seconds);
-    Particle NewParticle() const;
+    Particle NewParticle();
 
     Transient<State> state;
 };

@@ -14,4 +14,15 @@ void ModelSource::OnDisable()
     drawables.sources.Remove(seat);
 }
 
+Mesh& ModelSource::Emptied(MeshPtr& mesh)
+{
+    if (!mesh)
+        mesh = std::make_shared<Mesh>();
+    mesh->keepsOrder = true;
+    mesh->vertices.clear();
+    mesh->indices.clear();
+    mesh->MarkChanged();
+    return *mesh;
+}
+
 } // namespace vex

@@ -18,6 +18,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    /// Readies a mesh, which is made if need be, for being filled again.
+    static Mesh& Emptied(MeshPtr& mesh);
+
 private:
     RosterSeat seat;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/gl/lens_blur.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/sky.h"
+#include "engine/scene/pose_smoothing.h"
 
 namespace vex {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr float kSmallestPiecePixels = 1.6f;
 /// The world hardly uses depths above this, which are nearer than twice the near clip distance.
 constexpr float kForegroundDepth = 0.9f;
+
+Renderer* current = nullptr;
 
 gl::BlurSettings BlurOf(const Camera& camera, const View& view)
 {
@@ -88,8 +91,22 @@ void Renderer::Passes::DrawSky(const Camera& camera, const View& view)
     gl::ModelPainter::Shared().DrawBackdrop({fromOrigin, TheEnvironment()}, sky.Models(TheEnvironment(), GameTime()));
 }
 
-Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+Renderer::Renderer()
+{
+    current = this;
+    TheEnvironment() = {};
+    TheQuality() = {};
+}
+
+Renderer::~Renderer()
+{
+    current = nullptr;
+}
+
+Renderer& Renderer::Current()
+{
+    return *current;
+}
 
 void Renderer::Draw()
 {
@@ -144,6 +161,12 @@ void Renderer::DrawInto(unsigned framebuffer, glm::ivec2 size)
         glDisable(capability);
     if (drawOnScreen)
         drawOnScreen();
+}
+
+Bitmap CaptureScreen(int scale)
+{
+    const PoseSmoothing smoothing;
+    return Renderer::Current().Capture(scale);
 }
 
 } // namespace vex

@@ -15,6 +15,9 @@ public:
     Renderer();
     ~Renderer();
 
+    /// The running engine's renderer.
+    static Renderer& Current();
+
     /// Called after the world's see-through things, with its depth buffer bound and tested (GL_GEQUAL, no writes).
     std::function<void(const View&)> drawInWorld;
     /// Called last, with the whole screen as the viewport and no depth test, culling or blending.
@@ -37,5 +40,8 @@ private:
 
     std::unique_ptr<Passes> passes;
 };
+
+/// The screen as it would be drawn now, UI included. It works in a run without a window too.
+Bitmap CaptureScreen(int scale = 1);
 
 } // namespace vex
