@@ -2,7 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/ribbons.h"
 #include "engine/physics/physics.h"
+#include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/pose_smoothing.h"
 #include "engine/scene/scene_tree.h"
@@ -25,6 +30,9 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
     engineClock = {};
     Random() = Rng(options.seed);
     storage = std::make_unique<Storage>(options.dataDir);
+    display = std::make_unique<Display>(DisplayOptions{options.title, options.width, options.height, options.fullscreen,
+                                                       options.video == EngineOptions::Video::Window});
+    renderer = std::make_unique<Renderer>();
 }
 
 Engine::~Engine()
@@ -57,15 +65,22 @@ void Engine::Simulate(float elapsed)
     Scheduler::ResumeSequences(Scheduler::Moment::AfterFrameCallbacks);
 
     UpdateAnimators();
+    StepParticles(FrameTime());
 
     Lifecycle::RunCallbacks(Callback::LateFrame);
+    StepTrails(FrameTime());
+    UpdateVisibility();
 
     Lifecycle::RunDestructions();
 }
 
 void Engine::Draw()
 {
+    if (options.video == EngineOptions::Video::None)
+        return;
     const PoseSmoothing smoothing;
+    renderer->Draw();
+    display->Present();
 }
 
 void Engine::FinishFrame()

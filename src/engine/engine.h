@@ -6,6 +6,8 @@
 
 namespace vex {
 
+class Display;
+class Renderer;
 class Storage;
 
 struct EngineOptions {
@@ -19,7 +21,7 @@ struct EngineOptions {
     std::string dataDir;
 
     enum class Video {
-        None,      ///< Nothing is drawn, and no GL is needed. Everything else works as usual.
+        None,      ///< Nothing is drawn, and no GL is needed unless a picture is asked for.
         Offscreen, ///< Drawn without a window.
         Window,
     };
@@ -52,6 +54,8 @@ private:
 
     EngineOptions options;
     std::unique_ptr<Storage> storage;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Renderer> renderer;
     double unsteppedTime = 0.0; ///< Scaled seconds that physics has still to cover.
 };
 

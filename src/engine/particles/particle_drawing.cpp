@@ -60,10 +60,13 @@ void ParticleSystem::AddModels(const View& view, std::vector<Model>& models)
         const float age = InverseLerp(particle.startLifetime, 0.0f, particle.remainingLifetime);
         const float width = particle.size * scale * Lerp(1.0f, endSize, age);
         if (view.Sees(Bounds::Around(particle.position, Vec3{2 * width + stretch * Length(particle.velocity)})))
-            Append(drawn, figure, particle.position, AxesOf(*this, particle, view, width), ColorAt(*this, particle, age), mesh != nullptr);
+            Append(drawn, figure, particle.position, AxesOf(*this, particle, view, width),
+                   ColorAt(*this, particle, age), mesh != nullptr);
     }
     if (!drawn.indices.empty())
-        models.push_back({state->drawn, MakeMaterial({.shader = isLit ? Shader::Diffuse : Shader::Unlit, .blend = blend, .isTwoSided = !mesh})});
+        models.push_back(
+            {state->drawn,
+             MakeMaterial({.shader = isLit ? Shader::Diffuse : Shader::Unlit, .blend = blend, .isTwoSided = !mesh})});
 }
 
 } // namespace vex

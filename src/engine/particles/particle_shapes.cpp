@@ -37,7 +37,8 @@ Mesh Puff()
 {
     Mesh mesh = Fan(Round(15, {0.5f, 0.49f, 0.42f}));
     for (Vertex& vertex : mesh.vertices)
-        vertex.color = kWhite.Shaded(0.93f + 0.25f * vertex.position.y).WithAlpha(vertex.position == Vec3{} ? 1.0f : 0.75f);
+        vertex.color =
+            kWhite.Shaded(0.93f + 0.25f * vertex.position.y).WithAlpha(vertex.position == Vec3{} ? 1.0f : 0.75f);
     return mesh;
 }
 
@@ -65,7 +66,7 @@ Mesh Note()
 
 Mesh Flame()
 {
-    const std::vector<Vec2> outline{{0, 0.7f},       {0.2f, 0.3f},     {0.38f, -0.1f}, {0.28f, -0.38f},
+    const std::vector<Vec2> outline{{0, 0.7f},  {0.2f, 0.3f},     {0.38f, -0.1f},  {0.28f, -0.38f},
                                     {0, -0.5f}, {-0.28f, -0.38f}, {-0.38f, -0.1f}, {-0.2f, 0.3f}};
     return Fan(outline, {1.0f, 0.75f, 0.55f, 0.7f}, {0.0f, -0.2f});
 }

@@ -98,7 +98,8 @@ void ParticleSystem::Step(float seconds)
     if (state->isEmitting) {
         constexpr float kLongestStride = 10.0f; // Farther than this in one frame is a jump, which leaves no trace.
         const Vec3 from = std::exchange(state->lastPosition, Position());
-        Spawn(CountBirths(seconds), Distance(from, Position()) < kLongestStride ? from : Position(), Position(), seconds);
+        Spawn(CountBirths(seconds), Distance(from, Position()) < kLongestStride ? from : Position(), Position(),
+              seconds);
     }
     if (!IsPlaying())
         playing.Remove(state->playingSeat);

@@ -115,7 +115,7 @@ private:
         Vec3 lastPosition;
         RosterSeat playingSeat;
         MeshPtr drawn;
-        Rng rng;
+        Rng rng{0};
     };
 
     void StartRound();

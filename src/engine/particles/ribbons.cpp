@@ -19,7 +19,8 @@ void Ribbon::AddModels(const View& view, std::vector<Model>& models)
     for (uint32_t i = 0; i <= last; ++i) {
         const float fraction = static_cast<float>(i) / static_cast<float>(last);
         const Vec3 along = path[std::min(i + 1, last)] - path[std::max(i, 1u) - 1];
-        const Vec3 side = Normalized(Cross(Normalized(along), path[i] - view.position)) * Lerp(startWidth, endWidth, fraction) / 2.0f;
+        const Vec3 side =
+            Normalized(Cross(Normalized(along), path[i] - view.position)) * Lerp(startWidth, endWidth, fraction) / 2.0f;
         for (const Vec3 position : {path[i] - side, path[i] + side})
             mesh.vertices.push_back({.position = position, .color = Lerp(startColor, endColor, fraction)});
         if (i < last)

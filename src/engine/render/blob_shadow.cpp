@@ -8,7 +8,7 @@ namespace vex {
 namespace {
 
 constexpr float kDrawDistance = 70.0f;
-constexpr float kProbeLift = 0.5f; ///< The object's origin may lie at ground level, or just below it.
+constexpr float kProbeLift = 0.5f;  ///< The object's origin may lie at ground level, or just below it.
 constexpr float kClearance = 0.05f; ///< Enough to lie over road markings.
 constexpr Color kShade{0.02f, 0.03f, 0.1f, 0.42f};
 
@@ -32,7 +32,8 @@ MeshPtr Patch()
 
 std::optional<RayHit> GroundBelow(Object& object, float reach)
 {
-    for (const RayHit& hit : CastRayAll(object.Position() + kUp * kProbeLift, -kUp, reach + kProbeLift, kAllLayers, Triggers::Ignore)) {
+    for (const RayHit& hit :
+         CastRayAll(object.Position() + kUp * kProbeLift, -kUp, reach + kProbeLift, kAllLayers, Triggers::Ignore)) {
         if (!hit.body && !hit.collider->Owner().IsWithin(object))
             return hit;
     }

@@ -34,7 +34,8 @@ void CameraShake::OnFrame()
     for (const Shake& shake : shakes)
         offset += shake.Offset();
     if (cameraToShake)
-        cameraToShake->SetLocalPose(restPosition + offset * positionInfluence, Euler(restAngles + offset * rotationInfluence));
+        cameraToShake->SetLocalPose(restPosition + offset * positionInfluence,
+                                    Euler(restAngles + offset * rotationInfluence));
 }
 
 } // namespace vex

@@ -76,6 +76,8 @@ void Display::Present()
 {
     if (options.hasWindow)
         SDL_GL_SwapWindow(window);
+    else
+        glFinish();
 }
 
 void Display::Open()

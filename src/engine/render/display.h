@@ -34,7 +34,7 @@ public:
     Vec2 MonitorSize() const;
     /// Makes sure that GL can be called. Throws FatalError.
     void RequireContext();
-    /// Shows what has been drawn.
+    /// Shows what has been drawn. Without a window it waits until the drawing is done, so that it can be timed.
     void Present();
 
 private:

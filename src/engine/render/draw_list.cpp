@@ -39,7 +39,9 @@ gl::Lamp LampOf(const Light& light)
 DrawList GatherModels(const Camera& camera, const View& view, const std::optional<View>& sun)
 {
     DrawList list;
-    const auto isInFront = [&](const Component& part) { return (camera.foregroundLayers & MaskOf(part.Owner().Layer())) != 0; };
+    const auto isInFront = [&](const Component& part) {
+        return (camera.foregroundLayers & MaskOf(part.Owner().Layer())) != 0;
+    };
     drawables.meshes.ForEach([&](const MeshRenderer& renderer) {
         const Bounds bounds = renderer.WorldBounds();
         if (bounds.IsEmpty())
@@ -71,7 +73,9 @@ std::vector<gl::Lamp> GatherLamps(const View& view, float night)
             lamps.push_back(lamp);
     });
     // Distance in units of the lamp's range.
-    std::ranges::sort(lamps, {}, [&](const gl::Lamp& lamp) { return LengthSquared(Vec3{lamp.place} - view.position) * lamp.place.w; });
+    std::ranges::sort(lamps, {}, [&](const gl::Lamp& lamp) {
+        return LengthSquared(Vec3{lamp.place} - view.position) * lamp.place.w;
+    });
     lamps.resize(std::min<size_t>(lamps.size(), gl::kMaxLamps));
     return lamps;
 }

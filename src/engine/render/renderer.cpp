@@ -127,12 +127,6 @@ Bitmap Renderer::Capture(int scale)
     return bitmap;
 }
 
-void Renderer::Finish()
-{
-    if (passes)
-        glFinish();
-}
-
 int Renderer::TriangleCount() const
 {
     return passes ? passes->triangles : 0;

@@ -27,8 +27,6 @@ public:
     void Draw();
     /// Draws a frame and reads it back, at `scale` times the screen's size.
     Bitmap Capture(int scale = 1);
-    /// Waits until the frame has really been drawn, for timing.
-    void Finish();
     /// How many triangles the last frame drew, shadows included.
     int TriangleCount() const;
 

@@ -63,7 +63,9 @@ Mesh Stars()
         const float radius = Lerp(0.0015f, 0.0032f, Square(Square(rng.Value())));
         const Color color = Lerp(Color::Hex(0xb8ccff), Color::Hex(0xfff2cc), rng.Value())
                                 .WithAlpha(rng.Range(0.5f, 1.0f) * InverseLerp(0, 20, elevation));
-        AddFan(mesh, 4, [&](Vec2 point) { return Vertex{.position = place * Vec3{point * radius, 1}, .color = color}; });
+        AddFan(mesh, 4, [&](Vec2 point) {
+            return Vertex{.position = place * Vec3{point * radius, 1}, .color = color};
+        });
     }
     return mesh;
 }
@@ -100,7 +102,8 @@ void AddCloud(Mesh& mesh, Quat place, float size, Rng& rng)
         const float radius = rng.Range(0.8f, 1.15f) * (0.5f - 0.24f * Square(along));
         AddFan(mesh, 18, [&](Vec2 point) {
             const Vec2 flat{along + point.x * radius * 1.2f, std::max(radius * (point.y + 0.45f), 0.0f)};
-            return Vertex{.position = place * Vec3{flat * size, 1.0f}, .color = Lerp(kCloudBelly, kWhite, flat.y * 1.5f)};
+            return Vertex{.position = place * Vec3{flat * size, 1.0f},
+                          .color = Lerp(kCloudBelly, kWhite, flat.y * 1.5f)};
         });
     }
 }

@@ -29,7 +29,8 @@ unsigned FeaturesOf(const Pass& pass, const Model& model)
         return shape | texture | kBlended;
 
     const Bounds bounds = model.WorldBounds();
-    const bool isLampLit = std::ranges::any_of(pass.lamps, [&](const Lamp& lamp) { return lamp.reach.Overlaps(bounds); });
+    const bool isLampLit =
+        std::ranges::any_of(pass.lamps, [&](const Lamp& lamp) { return lamp.reach.Overlaps(bounds); });
     const bool isShadowed = pass.shadows && pass.shadows->view.Sees(bounds);
     return shape | texture | (isLampLit ? kLampLit : 0u) | (isShadowed ? kShadowed : 0u);
 }
@@ -104,7 +105,8 @@ void SetModel(const SurfaceShader& shader, const Model& model, float night)
     if (model.bones.empty())
         SetUniform(shader.toWorld, model.toWorld);
     else
-        glUniformMatrix4fv(shader.toWorld, std::min<GLsizei>(model.bones.size(), kMaxBones), GL_FALSE, &model.bones[0][0].x);
+        glUniformMatrix4fv(shader.toWorld, std::min<GLsizei>(model.bones.size(), kMaxBones), GL_FALSE,
+                           &model.bones[0][0].x);
 
     std::array<Color, kTintCount + 1> tints;
     tints.back() = material.color.WithAlpha(material.color.a * (material.isNightOnly ? night : 1.0f));
@@ -256,7 +258,8 @@ void ModelPainter::DrawBatches(const Pass& pass, const Model& model, bool skipsB
         const uint32_t count = batch.CountDownTo(pass.smallestDetail * viewHeight / scale);
         if (count == 0)
             continue;
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
         triangles += count / 3;
     }
 }

@@ -3,7 +3,7 @@
 namespace vex::gl {
 namespace {
 
-constexpr float kReach = 250.0f;        ///< How far towards the sun, and away from it, things cast and take shadows.
+constexpr float kReach = 250.0f; ///< How far towards the sun, and away from it, things cast and take shadows.
 constexpr float kWidthPerDistance = 1.4f;
 constexpr float kCentreAhead = 0.42f;   ///< Fraction of the shadow distance.
 constexpr float kSunStep = 1.0f / 256;  ///< The sun moves in small jumps, or the edges of shadows would crawl.
@@ -27,7 +27,9 @@ Shadows ShadowMap::Draw(const View& sun, const Environment& environment, int siz
     target.Begin({.width = size, .height = size, .hasColor = false, .hasDepth = true});
     ModelPainter& painter = ModelPainter::Shared();
     painter.Clear(kClear);
-    painter.DrawSolid({.view = sun, .environment = environment, .isDepthOnly = true,
+    painter.DrawSolid({.view = sun,
+                       .environment = environment,
+                       .isDepthOnly = true,
                        .smallestDetail = kSmallestCaster / static_cast<float>(size)},
                       casters);
 

@@ -168,10 +168,11 @@ void main()
 std::string Defines(unsigned features)
 {
     const std::pair<const char*, int> values[] = {
-        {"MAX_BONES", kMaxBones},           {"TINT_COUNT", kTintCount},        {"MAX_LAMPS", kMaxLamps},
-        {"BONES", features & kBones},       {"TEXTURED", features & kTextured}, {"CUTOUT", features & kCutout},
-        {"BLENDED", features & kBlended},   {"SHADOWED", features & kShadowed}, {"LAMP_LIT", features & kLampLit},
-        {"DEPTH_ONLY", features & kDepthOnly},
+        {"MAX_BONES", kMaxBones},           {"TINT_COUNT", kTintCount},
+        {"MAX_LAMPS", kMaxLamps},           {"BONES", features & kBones},
+        {"TEXTURED", features & kTextured}, {"CUTOUT", features & kCutout},
+        {"BLENDED", features & kBlended},   {"SHADOWED", features & kShadowed},
+        {"LAMP_LIT", features & kLampLit},  {"DEPTH_ONLY", features & kDepthOnly},
     };
     std::string defines;
     for (const auto& [name, value] : values)
