@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/ribbons.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
@@ -63,6 +64,8 @@ void Engine::Simulate(float elapsed)
 
     Scheduler::RunTimers();
     Scheduler::ResumeSequences(Scheduler::Moment::AfterFrameCallbacks);
+
+    UpdateNavigation(FrameTime());
 
     UpdateAnimators();
     StepParticles(FrameTime());

@@ -59,7 +59,9 @@ private:
 
     /// Its route, starting where its object is now; null when it is disabled or off the mesh.
     nav::Route* PlacedRoute() const;
+    Vec3 Steer(nav::Route& route, Vec3 avoidance, float elapsed) const;
     void Advance(nav::Route& route, Vec3 avoidance, float elapsed);
+    void StandAt(Vec3 ground) const;
 
     mutable Transient<State> state;
     RosterSeat seat;

@@ -7,7 +7,7 @@
 
 namespace vex {
 
-/// Each has a mesh of its own: cars keep farther from walls, and kerbs stop them.
+/// Each has a mesh of its own: cars keep farther from walls. It is areas that keep them off the pavement.
 enum class NavKind { Person, Car };
 
 /// Areas are numbered 0 to 15, and the game gives them their meanings. Bit n of a mask allows area n.

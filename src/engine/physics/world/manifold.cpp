@@ -23,18 +23,24 @@ struct Gaps final : btDiscreteCollisionDetectorInterface::Result {
             found[count++] = gap;
     }
 
+    std::span<Gap> Found() { return {found.data(), count}; }
+
     std::array<Gap, 8> found;
     size_t count = 0;
 };
 
 void FindBetweenBoxes(const Piece& a, const Piece& b, Gaps& gaps)
 {
-    const btBoxShape first(a.halfSize);
-    const btBoxShape second(b.halfSize);
+    // The detector sees only overlaps. Swelling both boxes makes it find the corners that are about to touch as well.
+    constexpr double kSwell = 0.005;
+    const btBoxShape first(a.halfSize + btVector3(kSwell, kSwell, kSwell));
+    const btBoxShape second(b.halfSize + btVector3(kSwell, kSwell, kSwell));
     btDiscreteCollisionDetectorInterface::ClosestPointInput input;
     input.m_transformA = a.pose;
     input.m_transformB = b.pose;
     btBoxBoxDetector(&first, &second).getClosestPoints(input, gaps, nullptr);
+    for (Gap& gap : gaps.Found())
+        gap = {gap.distance + 2 * kSwell, gap.normal, gap.point - gap.normal * kSwell};
 }
 
 /// Takes the edges off a box, so that it too rests on padding and not on its core.
@@ -83,7 +89,7 @@ void SmoothSeam(const Piece& moving, const Piece& scenery, Gaps& gaps)
     const double dip = scenery.Extent(up) + moving.Extent(-up);
     if (dip > kLip)
         return;
-    for (Gap& gap : std::span(gaps.found.data(), gaps.count)) {
+    for (Gap& gap : gaps.Found()) {
         if (gap.normal.dot(up) < kOnFace)
             gap = {std::max(gap.distance, -dip), up, gap.point};
     }
@@ -112,7 +118,7 @@ void Manifold::Update(const Piece& a, const Piece& b)
         SmoothSeam(a, b, gaps);
 
     points.refreshContactPoints(points.getBody0()->getWorldTransform(), points.getBody1()->getWorldTransform());
-    for (const Gap& gap : std::span(gaps.found.data(), gaps.count))
+    for (const Gap& gap : gaps.Found())
         Add(gap);
     isCurrent = true;
 }

@@ -35,7 +35,8 @@ btContactSolverInfo SolverSettings(double step)
 {
     btContactSolverInfo settings;
     settings.m_timeStep = step;
-    settings.m_numIterations = 10;
+    settings.m_numIterations = 16;
+    settings.m_warmstartingFactor = 1.0;
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_linearSlop = 0.003;
     settings.m_restitutionVelocityThreshold = 1.0;
