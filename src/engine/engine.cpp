@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/ribbons.h"
-#include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
