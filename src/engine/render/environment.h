@@ -17,7 +17,7 @@ struct Environment {
     Vec3 towardsMoon{};
     Vec3 towardsLight{}; ///< Where shading and shadows come from: the sun by day, the moon by night.
     Color light{};
-    Color ambient{}; ///< About 0.65 by day.
+    Color ambient{}; ///< About 0.7 by day.
     Color zenith{};
     Color horizon{}; ///< Also the colour of the fog.
     Color sunGlow{}; ///< The sky round the sun.

@@ -8,7 +8,8 @@ namespace vex {
 namespace {
 
 constexpr float kLargestPiece = 16.0f; ///< Class 0 is this and up; each two classes down halve the size.
-constexpr float kCellSize = 64.0f;
+constexpr float kCellSize = 48.0f;
+constexpr float kLeastWallArea = 6.0f;
 constexpr size_t kLeastToSplit = 200; ///< Triangles. Under this, more draws cost more than they save.
 constexpr float kGlowWeight = 4.0f;   ///< A lit window shows from farther off than its area suggests.
 constexpr Vec3 kFacings[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, 0, 0}, {0, 1, 0}};
@@ -120,6 +121,18 @@ std::vector<Face> Classify(const Mesh& mesh)
     return triangles;
 }
 
+std::vector<Occluder> WallsOf(const Mesh& mesh)
+{
+    std::vector<Occluder> walls;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t offset) { return mesh.vertices[mesh.indices[i + offset]].position; };
+        const Vec3 normal = Cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (Length(Flat(normal)) / 2 >= kLeastWallArea)
+            walls.push_back({corner(0), corner(1), corner(2)});
+    }
+    return walls;
+}
+
 } // namespace
 
 uint32_t MeshBatch::CountDownTo(float pieceSize) const
@@ -137,7 +150,7 @@ BatchedMesh SortIntoBatches(const Mesh& mesh)
     std::vector<Face> triangles = Classify(mesh);
     std::ranges::stable_sort(triangles, {}, &Face::Order);
 
-    BatchedMesh result;
+    BatchedMesh result{.occluders = WallsOf(mesh)};
     result.indices.reserve(mesh.indices.size());
     for (size_t i = 0; i < triangles.size(); ++i) {
         const Face& triangle = triangles[i];
@@ -161,7 +174,7 @@ BatchedMesh AsOneBatch(const Mesh& mesh)
 {
     MeshBatch batch{.bounds = mesh.LocalBounds()};
     batch.counts.fill(static_cast<uint32_t>(mesh.indices.size()));
-    return {mesh.indices, {batch}};
+    return {mesh.indices, {batch}, {}};
 }
 
 } // namespace vex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 
 namespace vex {
 
@@ -25,6 +26,7 @@ struct MeshBatch {
 struct BatchedMesh {
     std::vector<uint32_t> indices;
     std::vector<MeshBatch> batches;
+    std::vector<Occluder> occluders;
 };
 
 /// A piece is a set of triangles joined at their corners. Pieces are dropped whole, so nothing ever shows a hole.

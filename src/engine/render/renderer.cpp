@@ -37,6 +37,7 @@ struct Renderer::Passes {
     void DrawSky(const Camera& camera, const View& view);
 
     Sky sky;
+    OcclusionMap occlusion;
     gl::ShadowMap shadowMap;
     gl::LensBlur lensBlur;
     gl::Target scene;
@@ -63,14 +64,21 @@ const gl::Target& Renderer::Passes::DrawWorld(const Camera& camera, glm::ivec2 s
     if (sun)
         pass.shadows = shadowMap.Draw(*sun, environment, quality.shadowMapSize, list.shadowCasters);
 
+    if (!view.IsOrthographic()) {
+        occlusion.Reset(view.worldToClip);
+        pass.occlusion = &occlusion;
+    }
+
     gl::ModelPainter& painter = gl::ModelPainter::Shared();
     scene.Begin({.width = size.x, .height = size.y, .hasDepth = true, .isMultisampled = !gl::IsSoftware()});
     painter.Clear(gl::FogColor(environment));
     painter.DrawSolid(pass, list.world);
+    painter.WarmUp(pass);
     DrawSky(camera, view);
     painter.DrawSeeThrough(pass, list.world);
     if (extras)
         extras(view);
+    pass.occlusion = nullptr;
     glDepthRangef(kForegroundDepth, 1.0f);
     painter.DrawSolid(pass, list.foreground);
     painter.DrawSeeThrough(pass, list.foreground);

@@ -113,7 +113,7 @@ Mesh Clouds()
     Mesh mesh;
     Rng rng(7);
     for (int i = 0; i < kCloudCount; ++i) {
-        const float elevation = 6.0f + (i % 3) * 11.0f + rng.Range(0, 8);
+        const float elevation = 5.0f + (i % 3) * 7.0f + rng.Range(0, 6);
         const float bearing = 360.0f * (i + rng.Range(0, 0.6f)) / kCloudCount;
         AddCloud(mesh, Towards(bearing, elevation), rng.Range(0.7f, 1.2f) * (0.05f + elevation * 0.0022f), rng);
     }

@@ -66,8 +66,11 @@ const Target& LensBlur::Apply(const Target& scene, const Lens& lens, const BlurS
 
     const TargetFormat& full = scene.Format();
     small = {.width = std::max(kBlurHeight * full.width / full.height, 1), .height = kBlurHeight};
-    Smear(scene, across, {0.5f, 0.0f});
-    Smear(across, blurred, {0.0f, 0.5f});
+    // The first smear also shrinks the picture.
+    Smear(scene, across, {0.0f, 0.25f});
+    Smear(across, blurred, {0.5f, 0.0f});
+    Smear(blurred, across, {0.0f, 0.4f});
+    std::swap(across, blurred);
     if (settings.everywhere > 0.0f) {
         Smear(blurred, across, {settings.everywhere, 0.0f});
         Smear(across, blurred, {0.0f, settings.everywhere});

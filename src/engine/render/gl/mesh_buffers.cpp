@@ -40,7 +40,7 @@ MeshBuffers::MeshBuffers()
     }
 }
 
-const std::vector<MeshBatch>& MeshBuffers::Bind(const Mesh& mesh)
+const MeshBuffers& MeshBuffers::Bind(const Mesh& mesh)
 {
     GpuCopy<MeshBuffers>& gpu = mesh.gpu;
     const bool isFirstTime = !gpu.data || !gpu.data->vertexArray.IsAlive();
@@ -49,7 +49,7 @@ const std::vector<MeshBatch>& MeshBuffers::Bind(const Mesh& mesh)
     glBindVertexArray(gpu.data->vertexArray.Id());
     if (std::exchange(gpu.isStale, false) || isFirstTime)
         gpu.data->Upload(mesh, isFirstTime);
-    return gpu.data->batches;
+    return *gpu.data;
 }
 
 void MeshBuffers::Upload(const Mesh& mesh, bool isFirstTime)
@@ -61,6 +61,7 @@ void MeshBuffers::Upload(const Mesh& mesh, bool isFirstTime)
     Fill(GL_ARRAY_BUFFER, mesh.vertices, usage);
     Fill(GL_ELEMENT_ARRAY_BUFFER, batched.indices, usage);
     batches = std::move(batched.batches);
+    occluders = std::move(batched.occluders);
 }
 
 } // namespace vex::gl

@@ -8,10 +8,13 @@ namespace vex::gl {
 /// A Mesh's copy on the graphics device.
 class MeshBuffers {
 public:
-    /// Binds the mesh for drawing, first uploading it if need be, and gives its batches.
-    static const std::vector<MeshBatch>& Bind(const Mesh& mesh);
+    /// Binds the mesh for drawing, first uploading it if need be.
+    static const MeshBuffers& Bind(const Mesh& mesh);
 
     MeshBuffers();
+
+    std::vector<MeshBatch> batches;
+    std::vector<Occluder> occluders;
 
 private:
     void Upload(const Mesh& mesh, bool isFirstTime);
@@ -19,7 +22,6 @@ private:
     Handle vertexArray{Kind::VertexArray};
     Handle vertexBuffer{Kind::Buffer};
     Handle indexBuffer{Kind::Buffer};
-    std::vector<MeshBatch> batches;
 };
 
 } // namespace vex::gl

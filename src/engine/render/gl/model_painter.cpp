@@ -10,12 +10,26 @@ namespace {
 constexpr int kShadowUnit = 1;
 constexpr float kOutlineWidth = 0.035f;
 constexpr float kSpecularGloss = 0.3f;
+constexpr float kOccluderReach = 200.0f;
 constexpr int kTrianglesPerFlush = 12000;
+
+constexpr unsigned kCommonFeatures[] = {0, kBones, kBlended, kLampLit, kBones | kLampLit};
 
 const Material& MaterialOf(const Model& model)
 {
     static const Material kPlain;
     return model.material ? *model.material : kPlain;
+}
+
+bool IsMirrored(const Model& model)
+{
+    return glm::determinant(Mat3(model.toWorld)) < 0.0f;
+}
+
+bool HidesWhatIsBehind(const Model& model)
+{
+    const Material& material = MaterialOf(model);
+    return material.blend == Blend::Opaque && !material.isNightOnly && model.bones.empty() && !IsMirrored(model);
 }
 
 unsigned FeaturesOf(const Pass& pass, const Model& model)
@@ -167,7 +181,12 @@ void ModelPainter::DrawSolid(const Pass& pass, const std::vector<Model>& models)
     BeginPass(true);
     int flushed = triangles;
     for (const auto& [distance, index] : NearestFirst(pass.view, models, std::not_fn(IsSeeThrough))) {
-        Draw(pass, models[index]);
+        const Model& model = models[index];
+        if (pass.occlusion && pass.occlusion->Hides(model.WorldBounds()))
+            continue;
+        Draw(pass, model);
+        if (pass.occlusion && distance < kOccluderReach && HidesWhatIsBehind(model))
+            pass.occlusion->Add(MeshBuffers::Bind(*model.mesh).occluders, model.toWorld);
         // A software driver fills pixels on other threads, but only once it is told to start.
         if (IsSoftware() && triangles - flushed > kTrianglesPerFlush) {
             glFlush();
@@ -193,6 +212,25 @@ void ModelPainter::DrawBackdrop(const Pass& pass, const std::vector<Model>& mode
     glDepthRangef(0.0f, 1.0f);
 }
 
+void ModelPainter::WarmUp(const Pass& pass)
+{
+    for (unsigned features : kCommonFeatures) {
+        const bool isBlended = features == kBlended;
+        features |= pass.shadows && !isBlended ? kShadowed : 0u;
+        if (shaders.contains(features))
+            continue;
+        BeginPass(!isBlended);
+        SetEnabled(GL_BLEND, isBlended);
+        Use(pass, features);
+        Mesh speck;
+        speck.vertices.resize(1);
+        speck.indices = {0, 0, 0};
+        MeshBuffers::Bind(speck);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
+}
+
 void ModelPainter::BeginPass(bool writesDepth)
 {
     ++passCount;
@@ -213,7 +251,7 @@ void ModelPainter::Draw(const Pass& pass, const Model& model)
         Bind(*material.texture);
 
     const SurfaceShader& shader = Use(pass, FeaturesOf(pass, model));
-    const bool isMirrored = glm::determinant(Mat3(model.toWorld)) < 0.0f;
+    const bool isMirrored = IsMirrored(model);
     SetModel(shader, model, pass.environment.night);
     SetEnabled(GL_BLEND, IsSeeThrough(model));
     SetEnabled(GL_CULL_FACE, !material.isTwoSided);
@@ -248,7 +286,7 @@ void ModelPainter::DrawBatches(const Pass& pass, const Model& model, bool skipsB
     const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
     const bool hasBones = !model.bones.empty();
 
-    for (const MeshBatch& batch : MeshBuffers::Bind(*model.mesh)) {
+    for (const MeshBatch& batch : MeshBuffers::Bind(*model.mesh).batches) {
         if (skipsBackFaces && !hasBones && !batch.Faces(localEye))
             continue;
         const Bounds bounds = hasBones ? model.WorldBounds() : batch.bounds.Transformed(toWorld);
@@ -256,7 +294,7 @@ void ModelPainter::DrawBatches(const Pass& pass, const Model& model, bool skipsB
             continue;
         const float viewHeight = 2 * view.HalfSizeAt(Distance(view.position, bounds.ClosestPoint(view.position))).y;
         const uint32_t count = batch.CountDownTo(pass.smallestDetail * viewHeight / scale);
-        if (count == 0)
+        if (count == 0 || (pass.occlusion && pass.occlusion->Hides(bounds)))
             continue;
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));

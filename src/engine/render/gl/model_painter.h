@@ -3,6 +3,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gl/surface_shader.h"
 #include "engine/render/model.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/view.h"
 
 #include <map>
@@ -34,6 +35,7 @@ struct Pass {
     float smallestDetail = 0.0f;
     std::optional<Shadows> shadows{};
     std::vector<Lamp> lamps{};
+    OcclusionMap* occlusion = nullptr; ///< When given, it collects the walls drawn and skips what they hide.
 };
 
 /// Draws models into the bound framebuffer.
@@ -51,6 +53,10 @@ public:
     void DrawSeeThrough(const Pass& pass, const std::vector<Model>& models);
     /// Draws in the order given, behind everything that is already there.
     void DrawBackdrop(const Pass& pass, const std::vector<Model>& models);
+
+    /// Readies one more of the shaders that a game soon needs, so that a driver which compiles them on first use does
+    /// so in the first frames and not at nightfall. Call it with the pass's framebuffer bound.
+    void WarmUp(const Pass& pass);
 
     /// Gives the triangles drawn since the last call.
     int TakeTriangleCount() { return std::exchange(triangles, 0); }

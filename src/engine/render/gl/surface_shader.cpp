@@ -81,7 +81,7 @@ void main()
     glint *= glint;
     direct += light * (glint * glint * gloss * 0.45);
 
-    float glow = max(style.x, finish == kUnlit ? 1.0 : finish == kWindow || finish == kLamp ? night : 0.0);
+    float glow = max(style.x, finish == kUnlit ? 1.0 : finish == kWindow || finish == kLamp ? min(night * 3.0, 1.0) : 0.0);
     vec3 ownLight = finish == kWindow ? kLamplight * (0.88 + 0.2 * base.g) : base.rgb;
     if (outline.w > 0.0) {
         glow = 1.0;
@@ -144,7 +144,8 @@ void main()
     color.rgb += sunlit * Sunshine();
 #endif
 #if LAMP_LIT
-    color.rgb += surface * min(Lamplight(0) + Lamplight(1), 1.2);
+    vec3 lamplight = Lamplight(0) + Lamplight(1);
+    color.rgb += surface * lamplight / (0.8 + 0.7 * max(lamplight.r, lamplight.b)); // Levels off without losing its hue.
 #endif
 #if TEXTURED
     color *= texture(picture, texel);
@@ -154,7 +155,7 @@ void main()
         discard;
 #endif
     float fog = clamp(shade.a, 0.0, 1.0);
-    fog *= fog;
+    fog *= fog * (3.0 - 2.0 * fog);
 #if DEPTH_ONLY
     result = vec4(1.0);
 #elif BLENDED
