@@ -164,7 +164,7 @@ std::vector<Model> Sky::Models(const Environment& environment, float seconds)
     std::vector<Model> models{Backdrop(dome, tint, Blend::Opaque)};
     if (environment.night > 0.0f)
         models.push_back(Backdrop(stars, kWhite.WithAlpha(Square(environment.night)), Blend::Alpha));
-    models.push_back(HeavenlyBody(sun, environment.towardsSun, Lerp(environment.sunGlow, kWhite, 0.6f)));
+    models.push_back(HeavenlyBody(sun, environment.towardsSun, Lerp(environment.sunGlow, kWhite, 0.8f)));
     models.push_back(HeavenlyBody(moon, environment.towardsMoon, kWhite));
     models.push_back(Backdrop(clouds, environment.cloud * tint, Blend::Opaque, Euler(0, seconds * kCloudDrift, 0)));
     return models;

@@ -8,10 +8,11 @@ namespace vex::gl {
 namespace {
 
 constexpr int kShadowUnit = 1;
-constexpr float kOutlineWidth = 0.035f;
+constexpr float kOutlineWidth = 0.05f;
+constexpr float kOutlineSetBack = 0.3f;
 constexpr float kSpecularGloss = 0.3f;
 constexpr float kOccluderReach = 200.0f;
-constexpr int kTrianglesPerFlush = 12000;
+constexpr int kTrianglesPerFlush = 5000;
 
 constexpr unsigned kCommonFeatures[] = {0, kBones, kBlended, kLampLit, kBones | kLampLit};
 
@@ -251,19 +252,28 @@ void ModelPainter::Draw(const Pass& pass, const Model& model)
         Bind(*material.texture);
 
     const SurfaceShader& shader = Use(pass, FeaturesOf(pass, model));
-    const bool isMirrored = IsMirrored(model);
+    
     SetModel(shader, model, pass.environment.night);
     SetEnabled(GL_BLEND, IsSeeThrough(model));
     SetEnabled(GL_CULL_FACE, !material.isTwoSided);
-    glFrontFace(isMirrored ? GL_CCW : GL_CW);
-    DrawBatches(pass, model, !material.isTwoSided);
+    glFrontFace(IsMirrored(model) ? GL_CCW : GL_CW);
+    DrawBatches(pass, model);
+    if (material.shader == Shader::Outlined && !pass.isDepthOnly)
+        DrawOutline(pass, model);
+}
 
-    if (material.shader == Shader::Outlined && !pass.isDepthOnly) {
-        SetUniform(shader.outline, Vec4{material.outlineColor.Rgb(), kOutlineWidth});
-        glEnable(GL_CULL_FACE);
-        glFrontFace(isMirrored ? GL_CW : GL_CCW);
-        DrawBatches(pass, model, false);
-        SetUniform(shader.outline, Vec4{});
+// Flat-shaded meshes come apart when swollen along their normals, so the rim is four silhouettes just behind the model.
+void ModelPainter::DrawOutline(const Pass& pass, const Model& model)
+{
+    const View& view = pass.view;
+    const Vec3 away = Normalized(model.WorldBounds().Center() - view.position) * kOutlineSetBack;
+    Model silhouette = model;
+    silhouette.material = MakeMaterial({.shader = Shader::Unlit, .color = kBlack, .emission = model.material->outlineColor});
+    for (const Vec2 side : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        const Mat4 shift = Compose(away + (view.right * side.x + view.up * side.y) * kOutlineWidth, {});
+        silhouette.toWorld = shift * model.toWorld;
+        std::ranges::transform(model.bones, silhouette.bones.begin(), [&](const Mat4& bone) { return shift * bone; });
+        Draw(pass, silhouette);
     }
 }
 
@@ -276,7 +286,7 @@ SurfaceShader& ModelPainter::Use(const Pass& pass, unsigned features)
     return shader;
 }
 
-void ModelPainter::DrawBatches(const Pass& pass, const Model& model, bool skipsBackFaces)
+void ModelPainter::DrawBatches(const Pass& pass, const Model& model)
 {
     constexpr float kFarAway = 1e5f;
     const View& view = pass.view;
@@ -287,7 +297,7 @@ void ModelPainter::DrawBatches(const Pass& pass, const Model& model, bool skipsB
     const bool hasBones = !model.bones.empty();
 
     for (const MeshBatch& batch : MeshBuffers::Bind(*model.mesh).batches) {
-        if (skipsBackFaces && !hasBones && !batch.Faces(localEye))
+        if (!MaterialOf(model).isTwoSided && !hasBones && !batch.Faces(localEye))
             continue;
         const Bounds bounds = hasBones ? model.WorldBounds() : batch.bounds.Transformed(toWorld);
         if (!view.Sees(bounds))

@@ -65,7 +65,8 @@ private:
     void BeginPass(bool writesDepth);
     void Draw(const Pass& pass, const Model& model);
     SurfaceShader& Use(const Pass& pass, unsigned features);
-    void DrawBatches(const Pass& pass, const Model& model, bool skipsBackFaces);
+    void DrawBatches(const Pass& pass, const Model& model);
+    void DrawOutline(const Pass& pass, const Model& model);
 
     std::map<unsigned, SurfaceShader> shaders;
     int passCount = 0;

@@ -31,8 +31,7 @@ uniform float shadowTexel;
 uniform mat4 toWorld[BONES != 0 ? MAX_BONES : 1];
 uniform vec4 tints[TINT_COUNT + 1]; // The last is for vertices without a tint.
 uniform vec3 emission;
-uniform vec4 style;   // Unlit, gloss, translucency, wind.
-uniform vec4 outline; // Colour and width. With a width, only the rim is drawn.
+uniform vec4 style; // Unlit, gloss, translucency, wind.
 uniform vec4 uvTransform;
 
 out vec4 shade; // The fourth value is the fog, still unclamped so that it holds across huge triangles.
@@ -59,7 +58,7 @@ void main()
     mat4 place = toWorld[BONES != 0 ? int(traits.z) : 0];
     vec3 point = (place * vec4(position, 1.0)).xyz;
     vec3 n = normalize(mat3(place) * normal);
-    point += Wind(point) * (style.w * traits.w / 255.0) + n * outline.w;
+    point += Wind(point) * (style.w * traits.w / 255.0);
     gl_Position = worldToClip * vec4(point, 1.0);
     texel = uv * uvTransform.xy + uvTransform.zw;
 
@@ -83,10 +82,6 @@ void main()
 
     float glow = max(style.x, finish == kUnlit ? 1.0 : finish == kWindow || finish == kLamp ? min(night * 3.0, 1.0) : 0.0);
     vec3 ownLight = finish == kWindow ? kLamplight * (0.88 + 0.2 * base.g) : base.rgb;
-    if (outline.w > 0.0) {
-        glow = 1.0;
-        ownLight = outline.rgb;
-    }
     indirect = mix(indirect, ownLight, glow) + emission;
     direct *= 1.0 - glow;
 

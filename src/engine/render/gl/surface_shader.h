@@ -27,7 +27,6 @@ struct SurfaceShader {
     GLint tints = program.Uniform("tints");
     GLint emission = program.Uniform("emission");
     GLint style = program.Uniform("style");
-    GLint outline = program.Uniform("outline");
     GLint uvTransform = program.Uniform("uvTransform");
     GLint coverage = program.Uniform("coverage");
     int pass = -1; ///< The pass whose view and lighting the program holds.
