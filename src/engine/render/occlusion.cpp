@@ -53,7 +53,8 @@ bool OcclusionMap::Hides(const Bounds& bounds) const
 {
     Bounds onMap;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip = worldToClip * Vec4{glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1.0f};
+        const Vec4 clip =
+            worldToClip * Vec4{glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1.0f};
         if (!(PastNearPlane(clip) > 0.0f))
             return false;
         onMap.Include(ToMap(clip));
@@ -88,7 +89,8 @@ void OcclusionMap::Fill(Vec3 a, Vec3 b, Vec3 c)
         float left = kWidth;
         float right = 0.0f;
         for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}}) {
-            // Clockwise, an edge that rises is on the left. Measuring from the lower end leaves no crack between neighbours.
+            // Clockwise, an edge that rises is on the left. Measuring from the lower end leaves no crack between
+            // neighbours.
             if (from.y <= height && height < to.y)
                 left = from.x + (to.x - from.x) * (height - from.y) / (to.y - from.y);
             else if (to.y <= height && height < from.y)

@@ -149,8 +149,7 @@ Sky::Sky()
     : dome(std::make_shared<Mesh>(Dome())), stars(std::make_shared<Mesh>(Stars())), sun(std::make_shared<Mesh>(Sun())),
       moon(std::make_shared<Mesh>(Moon())), clouds(std::make_shared<Mesh>(Clouds()))
 {
-    // Their discs overlap in the order they were made.
-    for (const MeshPtr& mesh : {sun, moon})
+    for (const MeshPtr& mesh : {dome, stars, sun, moon, clouds})
         mesh->keepsOrder = true;
 }
 

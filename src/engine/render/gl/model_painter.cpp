@@ -252,7 +252,7 @@ void ModelPainter::Draw(const Pass& pass, const Model& model)
         Bind(*material.texture);
 
     const SurfaceShader& shader = Use(pass, FeaturesOf(pass, model));
-    
+
     SetModel(shader, model, pass.environment.night);
     SetEnabled(GL_BLEND, IsSeeThrough(model));
     SetEnabled(GL_CULL_FACE, !material.isTwoSided);
@@ -266,11 +266,14 @@ void ModelPainter::Draw(const Pass& pass, const Model& model)
 void ModelPainter::DrawOutline(const Pass& pass, const Model& model)
 {
     const View& view = pass.view;
-    const Vec3 away = Normalized(model.WorldBounds().Center() - view.position) * kOutlineSetBack;
+    // Growing about the eye moves it back without changing how it looks.
+    const float growth = 1 + kOutlineSetBack / std::max(Distance(model.WorldBounds().Center(), view.position), 1.0f);
+    const Vec3 away = view.position * (1 - growth);
     Model silhouette = model;
-    silhouette.material = MakeMaterial({.shader = Shader::Unlit, .color = kBlack, .emission = model.material->outlineColor});
+    silhouette.material =
+        MakeMaterial({.shader = Shader::Unlit, .color = kBlack, .emission = model.material->outlineColor});
     for (const Vec2 side : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-        const Mat4 shift = Compose(away + (view.right * side.x + view.up * side.y) * kOutlineWidth, {});
+        const Mat4 shift = Compose(away + (view.right * side.x + view.up * side.y) * kOutlineWidth, {}, Vec3{growth});
         silhouette.toWorld = shift * model.toWorld;
         std::ranges::transform(model.bones, silhouette.bones.begin(), [&](const Mat4& bone) { return shift * bone; });
         Draw(pass, silhouette);
