@@ -41,7 +41,7 @@ std::optional<Spot> TiledMesh::Nearest(Vec3 point, const dtQueryFilter& filter, 
         return std::nullopt;
 
     Spot spot;
-    for (const float reach : {0.5f, 4.0f, 16.0f, 48.0f}) {
+    for (const float reach : {0.5f, 2.0f, 5.0f, 10.0f, 20.0f, 48.0f}) {
         const Vec3 extents{reach, kAnyHeight, reach};
         const Tile first = Tile::At(*near - extents);
         const Tile last = Tile::At(*near + extents);
