@@ -9,7 +9,7 @@ namespace vex {
 /// most to the camera shine at once, so fake the many (street lamps) with Finish::Lamp and an additive pool.
 class Light : public Component {
 public:
-    Color color{1.0f, 0.92f, 0.72f, 1.0f};
+    Color color{1.0f, 0.84f, 0.5f};
     float intensity = 1.0f;
     float range = 20.0f;
     float coneAngle = 360.0f; ///< Degrees across, about the object's forward axis.

@@ -12,7 +12,7 @@ constexpr float kOutlineWidth = 0.05f;
 constexpr float kOutlineSetBack = 0.3f;
 constexpr float kSpecularGloss = 0.3f;
 constexpr float kOccluderReach = 200.0f;
-constexpr int kTrianglesPerFlush = 5000;
+constexpr int kFirstFlush = 3000; ///< Triangles.
 
 constexpr unsigned kCommonFeatures[] = {0, kBones, kBlended, kLampLit, kBones | kLampLit};
 
@@ -180,7 +180,8 @@ bool ModelPainter::IsSeeThrough(const Model& model)
 void ModelPainter::DrawSolid(const Pass& pass, const std::vector<Model>& models)
 {
     BeginPass(true);
-    int flushed = triangles;
+    const int before = triangles;
+    int nextFlush = kFirstFlush;
     for (const auto& [distance, index] : NearestFirst(pass.view, models, std::not_fn(IsSeeThrough))) {
         const Model& model = models[index];
         if (pass.occlusion && pass.occlusion->Hides(model.WorldBounds()))
@@ -188,10 +189,11 @@ void ModelPainter::DrawSolid(const Pass& pass, const std::vector<Model>& models)
         Draw(pass, model);
         if (pass.occlusion && distance < kOccluderReach && HidesWhatIsBehind(model))
             pass.occlusion->Add(MeshBuffers::Bind(*model.mesh).occluders, model.toWorld);
-        // A software driver fills pixels on other threads, but only once it is told to start.
-        if (IsSoftware() && triangles - flushed > kTrianglesPerFlush) {
+        // A software driver fills pixels on other threads, but only once it is told to start. The nearest things
+        // fill the most, and each start has its price, so the starts grow rarer.
+        if (IsSoftware() && triangles - before > nextFlush) {
             glFlush();
-            flushed = triangles;
+            nextFlush *= 3;
         }
     }
 }
