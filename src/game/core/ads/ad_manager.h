@@ -1,25 +1,10 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/core/ads/gifts.h"
 #include "services/ads/ad_network.h"
 
 namespace vex {
-
-/// What a rewarded video can pay for.
-enum class Gift {
-    None,
-    Money,
-    Car,
-    Gun,
-    Life,
-    MPGun,
-    Kestle,
-    RepairCar,
-    CarColor,
-    Tires,
-    Nos,
-    Quest,
-};
 
 /// The user's answer to the consent question, as it is stored.
 enum class AdConsent { Refused, Given, NeverAsked };

@@ -21,6 +21,9 @@ public:
     /// Pays after a short pause, so that the payment is not lost in the fanfare that earned it.
     void CollectReward(int reward);
     void CollectRewardNow() { CollectMoney(rewardToCollect); }
+
+private:
+    void ChangeBalance(int change);
 };
 
 } // namespace vex

@@ -18,6 +18,8 @@ public:
     static constexpr int kHighestQuality = 4;
     static constexpr float kDefaultSensitivity = 500.0f;
 
+    static constexpr bool IsQualityLevel(int level) { return level >= kLowestQuality && level <= kHighestQuality; }
+
     int deaths = 0; ///< Restarts of the city in this run.
     int selectedCharacter = 0;
     int menuLoadedCount = -1; ///< 0 in the run's first menu.

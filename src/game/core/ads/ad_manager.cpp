@@ -1,0 +1,100 @@
+#include "game/core/ads/ad_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/storage.h"
+#include "game/core/state/my_player_prefs.h"
+#include "services/config/configuration.h"
+#include "services/device/device.h"
+
+namespace vex {
+namespace {
+
+constexpr std::string_view kBannerPlacement = "default";
+
+bool IsRestrictedDevice()
+{
+    const std::string& model = Device().model;
+    const std::string lastWord = model.substr(model.rfind(' ') + 1);
+    const auto matches = [&](const std::string& entry) { return entry.ends_with(lastWord); };
+    return !lastWord.empty() && std::ranges::any_of(Config().ads.restrictedDevices, matches);
+}
+
+} // namespace
+
+void AdManager::OnCreate()
+{
+    Instance = this;
+    Settings().SetBool(MyPlayerPrefs::isRestrictedDevice, IsRestrictedDevice());
+    network.callbacks = {
+        .onStarted = [] { LogInfo("The ad network has started"); },
+        .onLoaded = [](AdKind) { LogInfo("An advert has loaded"); },
+        .onInterstitialShown = [this] { giveReward |= std::exchange(fromBadBehavDevice, false); },
+        .onRewardedVideoFinished = [this] { giveReward = true; },
+    };
+}
+
+void AdManager::OnStart()
+{
+    isBadBehaviourDevice = Settings().GetBool(MyPlayerPrefs::isRestrictedDevice);
+}
+
+void AdManager::OnFrame()
+{
+    if (std::exchange(giveReward, false))
+        GiveReward();
+}
+
+void AdManager::Initiallize(bool userConsent)
+{
+    Settings().SetInt(MyPlayerPrefs::Consent, static_cast<int>(userConsent ? AdConsent::Given : AdConsent::Refused));
+    network.Start({.appKey = Config().ads.appKey, .personalised = userConsent, .testing = Config().ads.testing});
+    network.SetAutoCache(AdKind::Interstitial, true);
+}
+
+bool AdManager::IsReady(AdKind kind)
+{
+    if (network.IsLoaded(kind))
+        return true;
+    if (!network.IsAutoCacheOn(kind))
+        network.Cache(kind);
+    return false;
+}
+
+void AdManager::ShowRewardedVideo(Gift gift)
+{
+    const AdKind kind = isBadBehaviourDevice ? AdKind::Interstitial : AdKind::RewardedVideo;
+    if (!IsReady(kind))
+        return;
+    requestedGift = gift;
+    fromBadBehavDevice = isBadBehaviourDevice;
+    network.Show(kind, PlacementOf(gift));
+}
+
+void AdManager::GiveReward()
+{
+    Grant(std::exchange(requestedGift, Gift::None));
+}
+
+void AdManager::ShowInterstitial(std::string_view placement)
+{
+    if (IsReady(AdKind::Interstitial))
+        network.Show(AdKind::Interstitial, placement);
+}
+
+void AdManager::CacheInterstitial()
+{
+    if (!network.IsLoaded(AdKind::Interstitial))
+        network.Cache(AdKind::Interstitial);
+}
+
+void AdManager::ShowBannerTop()
+{
+    network.ShowBanner(BannerPosition::Top, kBannerPlacement);
+}
+
+void AdManager::ShowBannerBottom()
+{
+    network.ShowBanner(BannerPosition::Bottom, kBannerPlacement);
+}
+
+} // namespace vex
