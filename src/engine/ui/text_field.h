@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+#include <functional>
+
+namespace vex {
+
+class Label;
+struct InputEvent;
+
+/// One line of typed text. While focused it takes all keys; Return submits, and Escape or a click elsewhere leaves.
+class TextField : public Control {
+public:
+    Ref<Label> label;
+    Ref<Object> placeholder; ///< Active while the field is empty and not focused.
+    Ref<Widget> caret;       ///< A child of the label, anchored at its left.
+    Key key = Key::None;     ///< Focuses the field.
+    int maxLength = 64;      ///< Characters.
+    bool digitsOnly = false;
+    std::function<void(const std::string&)> onChange;
+    std::function<void(const std::string&)> onSubmit;
+
+    std::string Text() const;
+    /// Calls `onChange` if that is a change.
+    void SetText(std::string_view newText);
+
+    /// The field that has the keyboard, if any.
+    static Ref<TextField> Focused();
+    void Focus();
+    void Leave();
+
+    void OnPointerDown(const PointerEvent&) override { Focus(); }
+    void OnUsable() override;
+    void OnUnusable() override { Leave(); }
+
+private:
+    void Handle(const InputEvent& event);
+    void HandleKey(Key pressed);
+    void Insert(std::string_view typed);
+    void Refresh();
+
+    std::u32string text;
+    std::size_t cursor = 0;
+    std::uint64_t focusFrame = 0;
+};
+
+} // namespace vex
