@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input_system.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_system.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
     display = std::make_unique<Display>(DisplayOptions{options.title, options.width, options.height, options.fullscreen,
                                                        options.video == EngineOptions::Video::Window});
     renderer = std::make_unique<Renderer>();
+    input::Reset();
 }
 
 Engine::~Engine()
@@ -59,6 +61,8 @@ void Engine::Simulate(float elapsed)
     Lifecycle::RunStarts();
 
     RunPhysicsSteps();
+
+    input::BeginFrame(RealFrameTime());
 
     Lifecycle::RunCallbacks(Callback::Frame);
 
