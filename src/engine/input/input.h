@@ -10,6 +10,8 @@
 
 namespace vex {
 
+class Texture;
+
 /// While a text field or a KeyTrap has the keyboard, keys read as untouched. A tap shorter than a frame is held in it.
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
@@ -70,6 +72,8 @@ bool IsCursorLocked();
 /// A panel that asks for the pointer shows the cursor whatever is set here.
 void SetCursorVisible(bool visible);
 bool IsCursorVisible();
+/// It points with its top left corner.
+void SetCursorPicture(const Texture& picture);
 
 bool HasFocus();
 

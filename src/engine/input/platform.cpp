@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
 
 #include <SDL2/SDL.h>
 #include <utility>
@@ -125,6 +126,28 @@ std::string KeyName(Key key)
     const auto scancode = static_cast<SDL_Scancode>(key);
     const bool dependsOnLayout = key >= Key::A && key <= Key::Z && HasWindow();
     return dependsOnLayout ? SDL_GetKeyName(SDL_GetKeyFromScancode(scancode)) : SDL_GetScancodeName(scancode);
+}
+
+void SetCursorPicture(const Texture& picture)
+{
+    if (!HasWindow())
+        return;
+    const Bitmap& bitmap = picture.Pixels();
+    std::vector<Pixel> topDown;
+    for (int y = bitmap.height - 1; y >= 0; --y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            topDown.push_back(bitmap.At(x, y));
+    }
+    constexpr int kPixelBytes = sizeof(Pixel);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), bitmap.width, bitmap.height, 8 * kPixelBytes,
+                                           bitmap.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* previous = SDL_GetCursor();
+    if (SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 0, 0)) {
+        SDL_SetCursor(cursor);
+        SDL_FreeCursor(previous); // Leaves the system's own alone.
+    }
+    SDL_FreeSurface(surface);
 }
 
 void EnableGyroscope()

@@ -66,6 +66,14 @@ Vec2 Display::MonitorSize() const
     return Size();
 }
 
+void Display::SetWindowed(int width, int height)
+{
+    if (!options.hasWindow)
+        return;
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, width, height);
+}
+
 void Display::RequireContext()
 {
     if (!context)

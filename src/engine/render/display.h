@@ -32,6 +32,8 @@ public:
     Vec2 Size() const;
     /// The size of the whole monitor in pixels; without a window, the same as Size.
     Vec2 MonitorSize() const;
+    /// Leaves full screen, for a window of this size.
+    void SetWindowed(int width, int height);
     /// Makes sure that GL can be called. Throws FatalError.
     void RequireContext();
     /// Shows what has been drawn. Without a window it waits until the drawing is done, so that it can be timed.

@@ -4,7 +4,7 @@
 
 namespace vex {
 
-class AudioSource;
+class SoundSource;
 class Image;
 class Label;
 class Widget;
@@ -45,7 +45,7 @@ private:
     void DriftPictures();
 
     Ref<Widget> group;
-    Ref<AudioSource> aud;
+    Ref<SoundSource> aud;
 };
 
 /// Placed in the city's scenes. The first to start in a visit takes the loading screen down.
