@@ -10,6 +10,6 @@ add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${ENGINE_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_compile_definitions(engine_libraries INTERFACE BT_USE_DOUBLE_PRECISION)
 target_link_libraries(engine_libraries INTERFACE
-    ${ENGINE_LIBRARIES} Recast Detour DetourCrowd flite flite_cmu_us_kal16 flite_usenglish flite_cmulex)
+    ${ENGINE_LIBRARIES} Recast Detour DetourCrowd flite flite_cmu_us_awb flite_cmu_us_slt flite_cmu_us_kal16 flite_usenglish flite_cmulex)
 
 add_library(service_libraries INTERFACE)

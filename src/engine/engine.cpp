@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input_system.h"
+#include "engine/audio/audio.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_system.h"
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
                                                        options.video == EngineOptions::Video::Window});
     renderer = std::make_unique<Renderer>();
     input::Reset();
+    Audio::Open(options.sound ? AudioOutput::Device : AudioOutput::Silent);
 }
 
 Engine::~Engine()
@@ -44,6 +46,7 @@ Engine::~Engine()
     Scheduler::Reset();
     Lifecycle::Reset();
     ResetPhysics();
+    Audio::Close();
 }
 
 void Engine::RunFrame(float elapsed)
@@ -79,6 +82,7 @@ void Engine::Simulate(float elapsed)
     UpdateVisibility();
 
     Lifecycle::RunDestructions();
+    Audio::Step(elapsed);
 }
 
 void Engine::Draw()
