@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
-#include "engine/input/input_system.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input_system.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_system.h"
