@@ -109,7 +109,7 @@ void ParticleSystem::Move(float seconds)
 {
     const Vec3 gain = (isLocal ? Owner().DirectionToLocal(acceleration) : acceleration) * seconds;
     const float keptSpeed = std::max(1.0f - drag * seconds, 0.0f);
-    std::vector<Vec3> deaths;
+    std::vector<std::pair<Vec3, Color>> deaths;
     std::vector<Ref<Object>> struck;
     for (Particle& particle : state->particles) {
         particle.remainingLifetime -= seconds;
@@ -118,12 +118,12 @@ void ParticleSystem::Move(float seconds)
         if (const Ref<Object> obstacle = Fly(particle, seconds))
             struck.push_back(obstacle);
         if (particle.remainingLifetime <= 0.0f && deathEffect)
-            deaths.push_back(isLocal ? Owner().PointToWorld(particle.position) : particle.position);
+            deaths.emplace_back(isLocal ? Owner().PointToWorld(particle.position) : particle.position, particle.color);
     }
     std::erase_if(state->particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
 
-    for (const Vec3 place : deaths)
-        deathEffect->Spawn(deathCount, place, place, 0.0f);
+    for (const auto& [place, color] : deaths)
+        deathEffect->Spawn(deathCount, place, place, 0.0f, color);
     for (const Ref<Object>& obstacle : struck)
         Owner().Notify<ParticleListener>([&](ParticleListener& listener) { listener.OnParticleCollision(*obstacle); });
 }
@@ -163,7 +163,7 @@ int ParticleSystem::CountBirths(float seconds)
     return count;
 }
 
-void ParticleSystem::Spawn(int count, Vec3 from, Vec3 to, float seconds)
+void ParticleSystem::Spawn(int count, Vec3 from, Vec3 to, float seconds, Color tint)
 {
     if (!IsRunning())
         return;
@@ -176,6 +176,7 @@ void ParticleSystem::Spawn(int count, Vec3 from, Vec3 to, float seconds)
         Particle particle = NewParticle();
         particle.position += particle.velocity * age + (isLocal ? Vec3{} : Lerp(from, to, fraction));
         particle.remainingLifetime -= age;
+        particle.color = particle.color * tint;
         state->particles.push_back(particle);
     }
 }

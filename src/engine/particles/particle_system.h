@@ -83,7 +83,7 @@ public:
 
     LayerMask collisionMask = 0; ///< Layers to bounce off, unless `isLocal`. A particle costs a ray a frame.
     float bounce = 0.3f;
-    /// Where each particle dies, this system emits `deathCount`: a firework's burst.
+    /// Where each particle dies, this system emits `deathCount` in its colour: a firework's burst.
     Ref<ParticleSystem> deathEffect;
     int deathCount = 0;
 
@@ -124,7 +124,7 @@ private:
     /// Moves one particle, and gives what it struck.
     Ref<Object> Fly(Particle& particle, float seconds) const;
     int CountBirths(float seconds);
-    void Spawn(int count, Vec3 from, Vec3 to, float seconds);
+    void Spawn(int count, Vec3 from, Vec3 to, float seconds, Color tint = kWhite);
     Particle NewParticle();
 
     Transient<State> state;
