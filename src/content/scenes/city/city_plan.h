@@ -95,7 +95,6 @@ enum class LandUse {
     StuntPark,
     GolfCourse,
     Airfield,
-    TownShops,
     TownGreen,
     PoliceStation,
 };
