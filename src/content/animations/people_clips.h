@@ -42,6 +42,7 @@ Clip Skip();
 Clip Strut();
 Clip Sidestep(bool toTheRight);
 Clip Run();
+Clip Charge();
 Clip Flee();
 Clip Scurry();
 
@@ -58,6 +59,10 @@ Clip Rant();
 Clip UsePhone();
 Clip Cheer();
 Clip Cower();
+Clip Spar();
+
+/// A zombie at rest.
+Clip Sway();
 
 /// On the ground, taking aim with a finger.
 Clip SitAndAim();

@@ -76,6 +76,11 @@ Clip Run()
     return MirroredCycle("Run", 0.52f, {RunLanding(), RunPassing()});
 }
 
+Clip Charge()
+{
+    return MirroredCycle("Charge", 0.5f, {RunLanding().Frown(1).Mouth(0.6f), RunPassing().Frown(1).Mouth(0.3f)});
+}
+
 Clip Flee()
 {
     return MirroredCycle(

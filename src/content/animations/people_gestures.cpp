@@ -78,6 +78,17 @@ Clip Cower()
     return MirroredCycle("Cower", 0.24f, {low.Chest(18, 2).Head(6, 3)});
 }
 
+Clip Spar()
+{
+    return Cycle("Spar", 0.55f, {stances::Guard(), stances::Guard().Legs({34, 8, 44}, {6, 9, 44}).Chest(10)});
+}
+
+Clip Sway()
+{
+    const Stance slack = Stance().Legs({8, 6, 18}).Hips(0, 0, -4).Chest(14, 0, 10).Head(0, 8, 14).Frown(0.6f);
+    return MirroredCycle("Sway", 2.2f, {slack.Arms({46, 8, 14, 0, 40}, {20, 14, 20, 0, 30}).Mouth(0.7f)});
+}
+
 Clip SitAndAim()
 {
     const Stance seated = Stance().HipsAt(0.15f).Hips(-12).Legs({78, 14, 4}, {112, 10, 84}).LeftArm({-36, 16, 6});

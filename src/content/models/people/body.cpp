@@ -68,15 +68,7 @@ public:
     }
 
 private:
-    void Add(int bone, const MeshPtr& part)
-    {
-        if (!part)
-            return;
-        Mesh onBone = *part;
-        for (Vertex& vertex : onBone.vertices)
-            vertex.bone = static_cast<std::uint8_t>(bone);
-        body.Append(onBone);
-    }
+    void Add(int bone, const MeshPtr& part) { AppendOnBone(body, bone, part); }
 
     void AddTrunk(const Girth& girth)
     {
@@ -164,6 +156,16 @@ MeshBuilder::Points Ring(float y, Vec2 size, float z)
 MeshBuilder::Points HeadRing(float y, float scale)
 {
     return Ring(y, Vec2{kHeadSize.x, kHeadSize.z} * scale);
+}
+
+void AppendOnBone(MeshBuilder& mesh, int bone, const MeshPtr& part)
+{
+    if (!part)
+        return;
+    Mesh onBone = *part;
+    for (Vertex& vertex : onBone.vertices)
+        vertex.bone = static_cast<std::uint8_t>(bone);
+    mesh.Append(onBone);
 }
 
 MeshPtr BodyMesh(const Outfit& outfit)

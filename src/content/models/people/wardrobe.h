@@ -40,6 +40,9 @@ MeshBuilder::Points Ring(float y, Vec2 size, float z = 0.0f);
 /// The cross-section of the head, `scale` times as wide.
 MeshBuilder::Points HeadRing(float y, float scale);
 
+/// Adds `part`, which may be null, to a mesh that is drawn on the skeleton's bones.
+void AppendOnBone(MeshBuilder& mesh, int bone, const MeshPtr& part);
+
 /// Builds `key`'s mesh with `make` the first time it is asked for.
 template <class Key, class Make>
 MeshPtr Shared(const Key& key, Make make)

@@ -5,7 +5,7 @@
 namespace vex {
 
 class Animator;
-class AudioSource;
+class SoundSource;
 class Body;
 class CapsuleCollider;
 class Figure;
@@ -82,7 +82,7 @@ public:
     Ref<NavAgent> agent;
     Ref<CapsuleCollider> coll;
     Ref<Animator> anim;
-    Ref<AudioSource> aud;
+    Ref<SoundSource> aud;
     std::vector<Ref<Body>> bodies;
     Ref<PoliceTrigger> popoTrigger;
 

@@ -1,0 +1,181 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/math/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/effects/fx_manager.h"
+#include "game/core/figure.h"
+#include "game/core/game_manager.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/saves/bank.h"
+#include "game/core/state/progress_manager.h"
+#include "game/core/tags.h"
+#include "game/world/ai_manager.h"
+#include "game/world/people/culler.h"
+#include "game/world/people/man_ai.h"
+
+namespace vex {
+namespace {
+
+constexpr float kVeerChance = 0.3f;
+constexpr float kFightBackChance = 0.3f;
+constexpr float kCashChance = 0.7f;
+constexpr int kLeastZombieBounty = 3;
+constexpr int kMostZombieBounty = 9;
+
+constexpr int kMostHealthCarsKill = 200;
+constexpr float kSlowestCarToKillPolice = 2.0f;
+constexpr float kCarReboundSpeed = 20.0f;
+constexpr int kThrownObjectDamage = 16;
+constexpr float kThrownObjectPush = 350.0f; ///< For each unit between the object and the person.
+constexpr float kHeadHeight = 1.0f;         ///< A ragdoll that strikes above this scores a head hit.
+
+constexpr float kKillTimeScale = 0.2f;
+constexpr float kKillSlowMotionSeconds = 0.3f;
+constexpr float kCorpseSeconds = 10.0f;
+
+/// Whether running somebody over with this vehicle is the player's crime.
+bool IsPlayersVehicle(const Object& vehicle)
+{
+    const Ref<MobileInputGet> driven = GameManager::Instance->carToDrive;
+    return std::ranges::any_of(vehicle.Components(), [&](const auto& part) { return part->Id() == driven.Id(); });
+}
+
+} // namespace
+
+void ManAI::OnTriggerEnter(Collider& other)
+{
+    if (!IsAlive)
+        return;
+    Object& thing = other.Owner();
+    const Vec3 offset = thing.Position() - Position();
+    if (thing.HasTag(tag::kCar)) {
+        MeetCar(other);
+    } else if (thing.HasTag(tag::kLooseObject)) {
+        thing.SetActive(false);
+        Tumble();
+        TakeDamage(kThrownObjectDamage, Flat(offset) * kThrownObjectPush, false);
+    } else if (thing.HasTag(tag::kRagdollPart)) {
+        const Ref<Body> limb = other.AttachedBody();
+        Die(limb ? limb->Velocity() : Vec3{}, false, offset.y > kHeadHeight);
+    }
+}
+
+void ManAI::TakeDamage(int amount, Vec3 hitForce, bool headHit)
+{
+    if (!IsAlive) {
+        health -= amount;
+        return;
+    }
+    if (!IsFrozen && Random().Chance(kVeerChance))
+        SetRandomTarget();
+    if (!IsPolice) {
+        if (health == kUnhurt && !IsFrozen)
+            ReactToFirstHit();
+        agent->SetStopped(false);
+    }
+    Scream();
+    CanGreet = false;
+    Cancel(&ManAI::GetObjectInView);
+
+    health -= amount;
+    if (health <= 0)
+        Die(hitForce, true, headHit);
+    else if (IsGangsta && !IsPolice)
+        AlertGang();
+}
+
+void ManAI::Die(Vec3 hitForce, bool callPolice, bool headHit)
+{
+    if (!std::exchange(IsAlive, false))
+        return;
+    Collapse(hitForce);
+    if (IsPolice)
+        LeaveThePolice();
+    if (!IsCheatObject && gangID != gang::kZombie && Random().Chance(kCashChance))
+        GameManager::Instance->SpawnCash(Position() + kUp);
+    FxManager::Instance->PlayBloodPs(bodies.front()->Position());
+    if (callPolice) {
+        UIManager::Instance->ShowActionMessage(headHit);
+        if (ProgressManager::Instance && ProgressManager::Instance->SMKs)
+            FxManager::Instance->SloMoShort(kKillTimeScale, kKillSlowMotionSeconds);
+    }
+    LeaveThePopulation();
+    if (IsGangsta)
+        SettleGangDeath();
+    aud->Stop();
+}
+
+void ManAI::ReactToFirstHit()
+{
+    anim->rootMotion = false;
+    if (Random().Chance(kFightBackChance))
+        GoAfterPlayer();
+    else
+        RunForLife();
+}
+
+void ManAI::MeetCar(Collider& car)
+{
+    const Ref<Body> vehicle = car.AttachedBody();
+    if (!vehicle)
+        return;
+    if (health > kMostHealthCarsKill)
+        return vehicle->SetVelocity(Normalized(car.Position() - Position()) * kCarReboundSpeed);
+    if (IsPolice && vehicle->Speed() < kSlowestCarToKillPolice)
+        return;
+    Die({}, IsPlayersVehicle(vehicle->Owner()), false);
+    AudioManager::Instance->PlayRandomCarAHit();
+}
+
+void ManAI::Collapse(Vec3 hitForce)
+{
+    anim->SetEnabled(false);
+    agent->SetEnabled(false);
+    coll->SetEnabled(false);
+    if (hitTrigger)
+        hitTrigger->SetActive(false);
+    rig->SetActive(true);
+    figure->SetLimp(true);
+    bodies.front()->AddForce(hitForce, Push::Impulse);
+    CancelAll();
+    After(kCorpseSeconds, &ManAI::EnableDestroy);
+}
+
+void ManAI::LeaveThePolice()
+{
+    if (popoTrigger)
+        popoTrigger->Owner().SetActive(false);
+    DeMuzzle();
+    DeActivatePoliceDirectionIndicator();
+    Destroy(policeLocator);
+    std::erase(AIManager::Instance->alivePolice, Ref(Owner()));
+}
+
+void ManAI::LeaveThePopulation()
+{
+    AIManager& city = *AIManager::Instance;
+    for (auto* people : {&city.idlePeople, &city.shopPeople, &city.alivePeople})
+        std::erase(*people, Ref(Owner()));
+}
+
+void ManAI::SettleGangDeath()
+{
+    // The gang hears of it first: once its last member is struck off, the id names another gang.
+    if (!IsPolice)
+        AlertGang();
+    AIManager::Instance->UpdateGang(*this);
+    if (gangID == gang::kZombie) {
+        Bank::Instance->CollectMoney(Random().Int(kLeastZombieBounty, kMostZombieBounty + 1));
+        --GameManager::Instance->aliveZombies;
+    }
+}
+
+void ManAI::EnableDestroy()
+{
+    GetInChildren<Culler>()->StartRemoval();
+}
+
+} // namespace vex
