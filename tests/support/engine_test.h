@@ -1,53 +1,37 @@
 #pragma once
 
-#include "engine/base/log.h"
-#include "engine/engine.h"
-#include "engine/scene/scenes.h"
+#include "support/stage.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace vex {
 
-/// A running engine with an empty world, its own data folder and a stepped clock. An error in the log fails the test.
-class EngineTest : public testing::Test {
+/// Makes a test fixture of a kind of Stage. An error in the log, also during shut-down, fails the test.
+template <class StageKind>
+class StagedTest : public testing::Test, public StageKind {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    explicit StagedTest(EngineOptions::Video video = EngineOptions::Video::None) : StageKind(TestName(), video) {}
 
-    explicit EngineTest(EngineOptions::Video video = EngineOptions::Video::None);
-    ~EngineTest() override;
-
-    void RunFrames(int count = 1);
-
-    /// Real seconds, whatever the time scale.
-    void RunFor(float seconds);
-
-    /// False if `condition` has not come true within `seconds`.
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
-
-    /// Shuts the engine down and starts it again on the same data folder.
-    void RestartEngine();
-
-    /// Hands over the errors logged so far, which then no longer fail the test.
-    std::vector<std::string> TakeErrors();
-
-    /// Whether any line so far contains `text`.
-    bool Logged(std::string_view text) const;
-
-    /// This test's folder: under $VEXMOOR_KEEP when that is set, otherwise temporary.
-    const std::filesystem::path& Folder() const { return folder; }
-    std::filesystem::path DataDir() const { return folder / "data"; }
-    static bool IsKeeping();
-
-protected:
-    EngineOptions options;
-    std::optional<Engine> engine;
+    ~StagedTest() override
+    {
+        this->engine.reset();
+        for (const std::string& error : this->TakeErrors())
+            ADD_FAILURE() << "Logged error: " << error;
+    }
 
 private:
-    std::filesystem::path folder;
-    std::vector<std::string> lines;
-    std::vector<std::string> errors;
-    LogSink previousSink;
+    static std::string TestName()
+    {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+        std::ranges::replace(name, '/', '-');
+        return name;
+    }
+};
+
+class EngineTest : public StagedTest<Stage> {
+public:
+    using StagedTest::StagedTest;
 };
 
 } // namespace vex

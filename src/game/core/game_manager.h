@@ -140,6 +140,19 @@ public:
     std::vector<Ref<ManAI>> frozenPeeps;
     std::vector<Ref<FollowAI>> frozenAiCars;
 
+    void GrabIt(bool grab);
+    /// Takes the body off the oldest thrown object once the player has left it behind.
+    void DestroyLastRigidBody();
+    void TryStandUp();
+    void StandUp();
+    /// Throws a real one in place of `fakeNade`. See ThrowableOf for `tPow`.
+    void SpawnGrenade(Object& fakeNade, Vec3 force, float explodeDelay, int tPow);
+    void ExplodeOldestGrenade();
+    /// Every blast in the city. A boogie bomb's only makes people dance.
+    void MakeExplosion(Vec3 pos, float radius, float forceMultiplier, bool boogieNade);
+    void FreezeStuffAround();
+    void UnFreezeRBs();
+
     // Cheats and zombie mode: player/.
 
     std::vector<std::string> cheatCodes;
@@ -194,6 +207,12 @@ private:
     void EndSwitchFlight();
     void FollowCutSceneTarget();
     void HideUntilMended(Object& scenery);
+
+    // player/.
+    Object& TakeThrowable(float explodeDelay, int tPow);
+    void FreezePerson(Object& person);
+    void FreezeVehicle(Object& hull);
+    void FreezeBody(Ref<Body> body);
 
     ObjectPool bulletDecals{ObjectPool::Reuse::Detach};
     ObjectPool moneyBalls{ObjectPool::Reuse::Activate};

@@ -53,6 +53,8 @@ namespace vex::named {
 constexpr std::string_view kPlayerCamera = "FirstPersonCharacter_Cam";
 constexpr std::string_view kHandRig = "Slap_Rig";
 constexpr std::string_view kMoneyRig = "Money_Rig";
+constexpr std::string_view kGrenadeRig = "Grenade_Rig";
+constexpr std::string_view kBoogieBombRig = "Boogie Bomb_Rig";
 constexpr std::string_view kThrownMoney = "CMO(Clone)";
 constexpr std::string_view kPlaneDoor = "PDoor";
 constexpr std::string_view kHelicopterBody = "HeliBody";

@@ -11,6 +11,7 @@ struct DeviceInfo {
     int memoryMb = 0;
     std::string model;
     bool isPc = true; ///< Played with mouse and keyboard, as every desktop is.
+    bool isChromeOs = false;
     bool hasKeyboard = true;
     bool hasGyroscope = false;
     std::function<void(const std::string& address)> openInBrowser;

@@ -1,4 +1,4 @@
-#include "support/engine_test.h"
+#include "support/stage.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -10,11 +10,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kKeepVariable = "VEXMOOR_KEEP";
 
-fs::path FolderOfCurrentTest()
+fs::path FolderFor(const std::string& name)
 {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
-    std::ranges::replace(name, '/', '-');
     if (const char* keep = std::getenv(kKeepVariable))
         return fs::path(keep) / name;
     return fs::temp_directory_path() / fmt::format("vexmoor-{}-{}", getpid(), name);
@@ -22,7 +19,7 @@ fs::path FolderOfCurrentTest()
 
 } // namespace
 
-EngineTest::EngineTest(EngineOptions::Video video) : folder(FolderOfCurrentTest())
+Stage::Stage(const std::string& name, EngineOptions::Video video) : folder(FolderFor(name))
 {
     fs::remove_all(folder);
     fs::create_directories(DataDir());
@@ -36,35 +33,37 @@ EngineTest::EngineTest(EngineOptions::Video video) : folder(FolderOfCurrentTest(
     engine.emplace(options);
 }
 
-EngineTest::~EngineTest()
+Stage::~Stage()
 {
     engine.reset();
     SetLogSink(previousSink);
-    for (const std::string& error : errors)
-        ADD_FAILURE() << "Logged error: " << error;
     if (!IsKeeping())
         fs::remove_all(folder);
 }
 
-bool EngineTest::IsKeeping()
+bool Stage::IsKeeping()
 {
     return std::getenv(kKeepVariable) != nullptr;
 }
 
-void EngineTest::RunFrames(int count)
+void Stage::RunFrames(int count)
 {
-    for (int i = 0; i < count; ++i) {
-        engine->Simulate(kFrame);
-        engine->FinishFrame();
-    }
+    for (int i = 0; i < count; ++i)
+        RunFrame();
 }
 
-void EngineTest::RunFor(float seconds)
+void Stage::RunFrame()
+{
+    engine->Simulate(kFrame);
+    engine->FinishFrame();
+}
+
+void Stage::RunFor(float seconds)
 {
     RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
-bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
+bool Stage::RunUntil(const std::function<bool()>& condition, float seconds)
 {
     for (auto frames = std::lround(seconds / kFrame); !condition(); --frames) {
         if (frames <= 0)
@@ -74,18 +73,18 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
     return true;
 }
 
-void EngineTest::RestartEngine()
+void Stage::RestartEngine()
 {
     engine.reset();
     engine.emplace(options);
 }
 
-std::vector<std::string> EngineTest::TakeErrors()
+std::vector<std::string> Stage::TakeErrors()
 {
     return std::exchange(errors, {});
 }
 
-bool EngineTest::Logged(std::string_view text) const
+bool Stage::Logged(std::string_view text) const
 {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
