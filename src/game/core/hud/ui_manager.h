@@ -72,6 +72,7 @@ public:
     Ref<Label> moneyText;
     Ref<Label> moneyAddedText;
     Ref<Label> bulletCountText;
+    Ref<Object> weaponIcons; ///< The rack keeps the held weapon's picture in here.
     Ref<Label> carOfferTxt;
     Ref<Label> zombieTimerTxt;
     std::vector<Ref<Label>> shopPriceTxts;

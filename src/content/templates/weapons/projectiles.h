@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace vex {
+
+class GameManager;
+class Rocket;
+
+/// A rocket that trails fire and smoke, switched off until it is fired from `spawn`.
+Rocket& NewRocket(Ref<Object> spawn);
+
+/// Gives the hub its templates of grenades, snowballs, money and bullet holes.
+void AddThrownThings(GameManager& hub);
+
+} // namespace vex
