@@ -1,10 +1,24 @@
 #include "game/player/character/player_controller.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
+#include "game/world/ai_manager.h"
+#include "game/world/people/man_ai.h"
 
 namespace vex {
+namespace {
+
+void RouseGang(Collider& turf)
+{
+    if (const Ref<ManAI> member = turf.GetInChildren<ManAI>())
+        member->AlertGang();
+    AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->shockSound);
+    turf.SetEnabled(false);
+}
+
+} // namespace
 
 void PlayerController::OnTriggerEnter(Collider& other)
 {
@@ -17,9 +31,17 @@ void PlayerController::OnTriggerEnter(Collider& other)
         hud.ShowMessage("Destination Reached");
     } else if (trigger.name == named::kElectricFence) {
         GetElectrocuted();
+    } else if (trigger.HasTag(tag::kInterior) && AIManager::Instance) {
+        AIManager::Instance->MinimizeDist();
+    } else if (trigger.name == named::kGangTurf) {
+        RouseGang(other);
     }
 }
 
-void PlayerController::OnTriggerExit(Collider&) {}
+void PlayerController::OnTriggerExit(Collider& other)
+{
+    if (other.Owner().HasTag(tag::kInterior) && AIManager::Instance)
+        AIManager::Instance->ResetDist();
+}
 
 } // namespace vex
