@@ -174,9 +174,9 @@ ParticleSystem& AddMusicNotes(Object& parent)
     notes.duration = 1.5f;
     notes.rate = 7.0f;
     notes.radius = 0.3f;
-    notes.speed = {1, 2};
+    notes.speed = {1.5f, 2.5f};
     notes.drag = 1.5f;
-    notes.acceleration = {0, 2.4f, 0};
+    notes.acceleration = {0, 3.5f, 0};
     notes.angle = {-20, 20};
     notes.spin = {-25, 25};
     notes.lifetime = {1.3f, 1.9f};
@@ -195,7 +195,7 @@ ParticleSystem& AddConfetti(Object& parent)
     confetti.drag = 3.0f;
     confetti.acceleration = {0, -6, 0};
     confetti.lifetime = {2.0f, 3.2f};
-    confetti.size = {0.2f, 0.32f};
+    confetti.size = {0.26f, 0.42f};
     return confetti;
 }
 

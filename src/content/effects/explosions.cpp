@@ -15,7 +15,7 @@ void AddFlash(Object& blast, Color color)
     star.startColor = color;
     star.speed = 0.0f;
     star.lifetime = {0.16f, 0.24f};
-    star.size = {6, 8};
+    star.size = {8, 11};
     star.endSize = 2.0f;
     star.fadeOut = 0.4f;
 
@@ -32,16 +32,17 @@ void AddFlash(Object& blast, Color color)
 
 ParticleSystem& AddFireball(Object& parent, std::string name, std::vector<Color> colors)
 {
-    ParticleSystem& fire = NewBurst(parent, std::move(name), 24);
+    ParticleSystem& fire = NewBurst(parent, std::move(name), 30);
     MakeSolid(fire, BlobMesh(), 90);
+    AimUp(fire, 105);
     fire.isLit = false;
     fire.palette = std::move(colors);
     fire.radius = 0.8f;
-    fire.speed = {8, 24};
+    fire.speed = {12, 32};
     fire.drag = 6.0f;
     fire.acceleration = {0, 14, 0};
-    fire.lifetime = {0.55f, 0.95f};
-    fire.size = {2.8f, 4.6f};
+    fire.lifetime = {0.6f, 1.1f};
+    fire.size = {2.8f, 4.8f};
     return fire;
 }
 
@@ -91,17 +92,17 @@ ParticleSystem& AddExplosion(Object& parent)
     // The smoke starts inside the fireball and outlasts it.
     ParticleSystem& smoke = NewBurst(parent, "Explosion", 16);
     MakeSolid(smoke, BlobMesh(), 40);
-    smoke.palette = {kSlate, kSteel, kCharcoal};
+    smoke.palette = {kSlate, kSteel, kSteel};
     smoke.endTint = {1.8f, 1.8f, 1.7f};
     smoke.radius = 0.5f;
-    smoke.speed = {2, 7};
+    smoke.speed = {3, 9};
     smoke.drag = 2.2f;
-    smoke.acceleration = {0, 9, 0};
+    smoke.acceleration = {0, 11, 0};
     smoke.lifetime = {1.5f, 2.5f};
-    smoke.size = {2.6f, 4.0f};
+    smoke.size = {3.0f, 4.6f};
 
     Object& blast = smoke.Owner();
-    AddFireball(blast, "Fireball", {kYellow, kYellow, kOrange, kButter}).endTint = {1.0f, 0.35f, 0.2f};
+    AddFireball(blast, "Fireball", {kYellow, kYellow, kOrange, kButter, kCream}).endTint = {1.0f, 0.45f, 0.15f};
     AddFlash(blast, kButter);
     AddEmbers(blast, {kYellow, kButter, kOrange});
     AddRubble(blast);
@@ -111,13 +112,18 @@ ParticleSystem& AddExplosion(Object& parent)
 
 ParticleSystem& AddRainbowExplosion(Object& parent)
 {
-    ParticleSystem& balls = AddFireball(parent, "Rainbow explosion", kRainbow);
-    balls.size = {1.6f, 2.8f};
-    AddFlash(balls.Owner(), kRose);
-    AddEmbers(balls.Owner(), kRainbow);
-    AddConfetti(balls.Owner());
-    AddMusicNotes(balls.Owner()).Owner().SetLocalScale(Vec3{2.5f});
-    return balls;
+    ParticleSystem& notes = AddMusicNotes(parent);
+    notes.radius = 4.0f;
+    notes.rate = 14.0f;
+    notes.size = {1.0f, 1.5f};
+
+    Object& blast = notes.Owner();
+    blast.name = "Rainbow explosion";
+    AddFireball(blast, "Balls", kRainbow).size = {1.8f, 3.2f};
+    AddFlash(blast, kRose);
+    AddEmbers(blast, kRainbow);
+    AddConfetti(blast);
+    return notes;
 }
 
 ParticleSystem& AddFireworkRockets(Object& parent)

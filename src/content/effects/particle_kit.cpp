@@ -61,10 +61,10 @@ void AimUp(ParticleSystem& system, float coneAngle)
 MeshPtr BlobMesh()
 {
     static const MeshPtr mesh = [] {
-        auto blob = std::make_shared<Mesh>(*MeshBuilder().Paint(kWhite).Sphere({}, 0.5f, 7).Build());
+        auto blob = std::make_shared<Mesh>(*MeshBuilder().Paint(kWhite).Sphere({}, 0.5f, 8).Build());
         for (Vertex& vertex : blob->vertices) {
-            const float shade = 0.5f - 0.5f * Vec3(vertex.normal).y;
-            vertex.color = Lerp(kWhite, Color{0.92f, 0.8f, 0.8f}, shade);
+            vertex.normal = Normalized(vertex.position);
+            vertex.color = Lerp(kWhite, Color{0.95f, 0.88f, 0.88f}, 0.5f - vertex.position.y);
         }
         return blob;
     }();
@@ -79,7 +79,7 @@ MeshPtr ChipMesh()
 
 MeshPtr PlankMesh()
 {
-    static const MeshPtr mesh = MeshBuilder().Paint(kWhite).TaperBox({}, {0.2f, 1, 0.06f}, {0.1f, 0.05f}).Build();
+    static const MeshPtr mesh = MeshBuilder().Paint(kWhite).TaperBox({}, {0.28f, 1, 0.1f}, {0.16f, 0.08f}).Build();
     return mesh;
 }
 

@@ -24,7 +24,7 @@ void MakeStreaks(ParticleSystem& system, float seconds);
 /// Makes the particles leave upwards, within `coneAngle` degrees.
 void AimUp(ParticleSystem& system, float coneAngle);
 
-// White solids about 1 across. The blob's facets are shaded, so that it looks round even when it glows.
+// White solids about 1 across. The blob is smooth, or a cloud of them would look like a heap of rocks.
 MeshPtr BlobMesh();
 MeshPtr ChipMesh();
 MeshPtr PlankMesh();

@@ -21,7 +21,7 @@ struct CityScenery {
     MaterialPtr lake;
     MaterialPtr trees;
     std::vector<Turning> turning;       ///< Windmills, radars and the lighthouse's lamp.
-    std::vector<Ref<Object>> hourHands; ///< They show 12 until rolled about their own Z.
+    std::vector<Ref<Object>> hourHands; ///< They hang down until rolled about their own Z, which points into the wall.
     std::vector<Ref<Object>> minuteHands;
     Ref<Object> ferrisWheel; ///< Turns about its own forward axis.
     std::vector<Ref<Object>> ferrisSeats;

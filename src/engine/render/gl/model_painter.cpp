@@ -33,11 +33,17 @@ bool HidesWhatIsBehind(const Model& model)
     return material.blend == Blend::Opaque && !material.isNightOnly && model.bones.empty() && !IsMirrored(model);
 }
 
+/// A texture of one texel is only a colour, which is far cheaper to multiply in than to sample.
+bool HasSwatch(const Material& material)
+{
+    return material.texture && material.texture->Width() == 1 && material.texture->Height() == 1;
+}
+
 unsigned FeaturesOf(const Pass& pass, const Model& model)
 {
     const Material& material = MaterialOf(model);
     const unsigned shape = (model.bones.empty() ? 0u : kBones) | (material.blend == Blend::Cutout ? kCutout : 0u);
-    const unsigned texture = material.texture ? kTextured : 0u;
+    const unsigned texture = material.texture && !HasSwatch(material) ? kTextured : 0u;
     if (pass.isDepthOnly)
         return shape | kDepthOnly | (shape & kCutout ? texture : 0u);
     if (ModelPainter::IsSeeThrough(model))
@@ -124,7 +130,8 @@ void SetModel(const SurfaceShader& shader, const Model& model, float night)
                            &model.bones[0][0].x);
 
     std::array<Color, kTintCount + 1> tints;
-    tints.back() = material.color.WithAlpha(material.color.a * (material.isNightOnly ? night : 1.0f));
+    const Color color = HasSwatch(material) ? material.color * material.texture->ColorAt(0, 0) : material.color;
+    tints.back() = color.WithAlpha(color.a * (material.isNightOnly ? night : 1.0f));
     std::ranges::transform(model.tints, tints.begin(), [&](Color tint) { return tint * tints.back(); });
     glUniform4fv(shader.tints, tints.size(), &tints[0].r);
 

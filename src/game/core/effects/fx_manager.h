@@ -34,6 +34,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     // Shared particle systems, moved to wherever they are wanted.
 
@@ -126,6 +127,8 @@ public:
     TexturePtr GetRandomSuit() const;
 
 private:
+    static constexpr float kEnvironmentPeriod = 0.1f;
+
     void SlowTime(float scale);
     void UpdatePowersBar();
     void DressTrees(TexturePtr TreeInfo::*texture);
@@ -133,6 +136,8 @@ private:
     void MoveScenery();
     void MoveSnow();
     void SetClocks();
+
+    Vec3 lastPlayerPosition;
 };
 
 } // namespace vex
