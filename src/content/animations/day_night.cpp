@@ -40,7 +40,7 @@ Keyframes AmbientLight()
 
 Clip DayNight()
 {
-    const Keyframes leaves{{At(4.5f), kNightLeaves}, {At(6), kDawnLeaves},       {At(8), kWhite},
+    const Keyframes leaves{{At(4.5f), kNightLeaves}, {At(6), kDawnLeaves},     {At(8), kWhite},
                            {At(kEvening), kWhite},   {At(18.4f), kDuskLeaves}, {At(20), kNightLeaves}};
     const Keyframes eyes{{At(5), kGlowingEyes}, {At(6), kBlack}, {At(19), kBlack}, {At(20), kGlowingEyes}};
     const Keyframes flakes{{0, 0}, {At(kSnowBegins), kSnowflakes}, {At(kSnowEnds), 0}};

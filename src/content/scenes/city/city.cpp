@@ -61,7 +61,11 @@ void AddNavigation(Object& city, const CityModel& model)
 void AddClock(Object& city, const SiteFittings::Clock& clock, CityScenery& scenery)
 {
     const auto hand = [](float length, float width) {
-        return MeshBuilder().Push({}, {180, 0, 0}).Paint(palette::kInk).Panel({0, length * 0.4f, 0}, {width, length}).Build();
+        return MeshBuilder()
+            .Push({}, {180, 0, 0})
+            .Paint(palette::kInk)
+            .Panel({0, length * 0.4f, 0}, {width, length})
+            .Build();
     };
     static const MeshPtr hourHand = hand(0.6f, 0.12f);
     static const MeshPtr minuteHand = hand(0.9f, 0.08f);

@@ -72,7 +72,10 @@ void AddSpookyStuff(FxManager& fx)
 {
     static const MeshPtr eyes = [] {
         MeshBuilder m;
-        return m.Mirrored([&] { m.Push({0.17f, 0, 0}, {0, 0, 20}).Ellipsoid({}, {0.12f, 0.06f, 0.06f}, 6).Pop(); }).Build();
+        return m.Mirrored([&] {
+                    m.Push({0.17f, 0, 0}, {0, 0, 20}).Ellipsoid({}, {0.12f, 0.06f, 0.06f}, 6).Pop();
+                })
+            .Build();
     }();
     fx.eyeMat = MakeMaterial({.shader = Shader::Unlit});
     Object& stuff = fx.Owner().AddChild("Spooky stuff");
