@@ -16,6 +16,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/ui_system.h"
 
 namespace vex {
 namespace {
@@ -37,6 +38,7 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
                                                        options.video == EngineOptions::Video::Window});
     renderer = std::make_unique<Renderer>();
     input::Reset();
+    ui = std::make_unique<UiSystem>(*renderer);
     Audio::Open(options.sound ? AudioOutput::Device : AudioOutput::Silent);
 }
 
@@ -66,6 +68,7 @@ void Engine::Simulate(float elapsed)
     RunPhysicsSteps();
 
     input::BeginFrame(RealFrameTime());
+    ui->Update();
 
     Lifecycle::RunCallbacks(Callback::Frame);
 

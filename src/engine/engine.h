@@ -9,6 +9,7 @@ namespace vex {
 class Display;
 class Renderer;
 class Storage;
+class UiSystem;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Storage> storage;
     std::unique_ptr<Display> display;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiSystem> ui;
     double unsteppedTime = 0.0; ///< Scaled seconds that physics has still to cover.
 };
 

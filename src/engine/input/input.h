@@ -12,7 +12,7 @@ namespace vex {
 
 class Texture;
 
-/// While a text field or a KeyTrap has the keyboard, keys read as untouched. A tap shorter than a frame is held in it.
+/// While a text field or a panel has the keyboard, keys read as untouched. A tap shorter than a frame is held in it.
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
 bool KeyReleased(Key key);
@@ -57,7 +57,7 @@ Vec3 GyroRate();
 void EnableGyroscope();
 
 /// Capture hides the pointer and turns the mouse into pure motion. It is suspended, without being forgotten, while
-/// the window lacks focus or a panel asks for the pointer (see PointerRequest).
+/// the window lacks focus or a panel asks for the pointer (see Claim).
 void SetPointerCapture(bool wanted);
 bool IsPointerCaptureWanted();
 bool IsPointerCaptured();

@@ -2,6 +2,8 @@
 
 #include "engine/math/math.h"
 
+#include <array>
+
 namespace vex {
 
 /// An upright rectangle. As everywhere in the UI, y is up.
@@ -15,6 +17,8 @@ struct Rect {
     Vec2 Center() const { return (min + max) * 0.5f; }
     /// The point at fractions of the width and height.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+    /// Anticlockwise from `min`.
+    std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
@@ -43,6 +47,22 @@ struct Affine {
         const Vec2 d = p - origin;
         return AreaScale() == 0.0f ? Vec2{} : Vec2{d.x * y.y - d.y * y.x, x.x * d.y - x.y * d.x} / AreaScale();
     }
+};
+
+/// A line that keeps what lies on one side of it.
+struct Cut {
+    Vec2 point;
+    Vec2 inward;
+
+    /// Keeps the left of the way from `a` to `b`, as it is before `placement`.
+    static Cut Along(Vec2 a, Vec2 b, const Affine& placement)
+    {
+        const Vec2 way = (placement(b) - placement(a)) * Sign(placement.AreaScale());
+        return {placement(a), {-way.y, way.x}};
+    }
+
+    /// Positive on the side that is kept.
+    float Depth(Vec2 p) const { return Dot(p - point, inward); }
 };
 
 /// Points of a rectangle as fractions of its size, for anchors, pivots and alignment.

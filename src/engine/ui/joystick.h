@@ -28,6 +28,7 @@ public:
     void OnDrag(const PointerEvent& pointer) override;
     void OnUsable() override;
     void OnUnusable() override;
+    void OnDisable() override;
 
 private:
     /// How far the knob travels, in the widget's units.

@@ -52,6 +52,10 @@ public:
 
     void Arrange() override;
     void Paint(Brush& brush, const Rect& area) const override;
+
+private:
+    std::shared_ptr<const TextLayout> legend;
+    Key legendKey = Key::None;
 };
 
 } // namespace vex

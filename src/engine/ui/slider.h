@@ -6,11 +6,12 @@
 
 namespace vex {
 
-/// Picks a number along the longer side of its widget. Disable it for a gauge that only shows one.
+/// Picks a number along its widget. Disable it for a gauge that only shows one.
 class Slider : public Control {
 public:
     Ref<Widget> bar;    ///< Stretched from the low end to the value.
     Ref<Widget> handle; ///< Anchored at the value.
+    bool isUpright = false;
     bool isWhole = false;
     Key lowerKey = Key::None;
     Key raiseKey = Key::None;
@@ -40,7 +41,6 @@ private:
         bool isKeyDown = false;
     };
 
-    int LongAxis() const;
     void Become(State next);
 
     float value = 0.0f;

@@ -37,12 +37,12 @@ public:
 private:
     void Handle(const InputEvent& event);
     void HandleKey(Key pressed);
-    void Insert(std::string_view typed);
+    /// Leaves the cursor after what was put in.
+    void Replace(std::size_t start, std::size_t count, std::string_view replacement);
     void Refresh();
 
     std::u32string text;
     std::size_t cursor = 0;
-    std::uint64_t focusFrame = 0;
 };
 
 } // namespace vex

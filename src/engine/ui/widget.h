@@ -18,7 +18,8 @@ enum class Claim {
 /// A rectangle in a Canvas, and the base of all that is drawn there. An object has at most one.
 ///
 /// The object's local position is the offset of the pivot from the anchor; its scale and its rotation about z
-/// (anticlockwise) work about the pivot. Later siblings are drawn over earlier ones.
+/// (anticlockwise) work about the pivot. Later siblings are drawn over earlier ones. An object without a widget is a
+/// plain group that has its parent's area.
 class Widget : public Component {
 public:
     static constexpr int kOrder = kEngineOrder;
@@ -45,7 +46,7 @@ public:
 
     /// In the widget's own space, whose origin is the pivot.
     Rect Area() const;
-    Rect AreaWithin(const Rect& parentArea) const;
+    virtual Rect AreaWithin(const Rect& parentArea) const;
     /// From the widget's own space to its parent's.
     Affine PlacementWithin(const Rect& parentArea) const;
 
@@ -63,13 +64,6 @@ public:
     /// Runs before each use of the layout, after the children's.
     virtual void Arrange() {}
     virtual void Paint(Brush&, const Rect& /*area*/) const {}
-
-protected:
-    /// The area of the nearest widget above.
-    Rect ParentArea() const;
-
-private:
-    Affine ToCanvas() const;
 };
 
 /// The root of a tree of widgets.
@@ -88,6 +82,13 @@ public:
     static float ScreenScale();
     static Roster<Canvas>& Shown();
 
+    /// To the plane that the canvas is drawn in: the screen's pixels, or its object's x-y plane.
+    Affine Placement() const;
+    /// Between that plane and the screen.
+    Vec2 ToScreen(Vec2 point) const;
+    Vec2 FromScreen(Vec2 point) const;
+
+    Rect AreaWithin(const Rect& parentArea) const override;
     void OnEnable() override { Shown().Add(*this, seat); }
     void OnDisable() override { Shown().Remove(seat); }
 
