@@ -60,6 +60,7 @@ void AddChunkDetail(Object& parent, const CityChunk& chunk)
     ShowChunkMesh(parent, chunk.medium, layer::kCullNear, Shadow::None);
     ShowChunkMesh(parent, chunk.small, layer::kCullNearest, Shadow::None);
     ShowChunkMesh(parent, chunk.lightPool, layer::kCullFar, Shadow::None, TheCityModel().lightPoolMaterial);
+    ShowChunkMesh(parent, chunk.shade, layer::kCullNear, Shadow::None, TheCityModel().shadeMaterial);
     for (const auto& tree : chunk.fittings.trees)
         AddTree(parent, tree);
     for (const auto& panel : chunk.fittings.fences)

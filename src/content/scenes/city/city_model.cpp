@@ -105,7 +105,8 @@ public:
         model.treeMaterial = MakeMaterial({.shader = Shader::Foliage});
         model.lightPoolMaterial =
             MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Additive, .isNightOnly = true});
-        return std::move(model);
+        model.shadeMaterial = MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Alpha});
+ return std::move(model);
     }
 
 private:
@@ -129,7 +130,7 @@ private:
         const std::vector<OrientedBox> boxes = std::exchange(site.fittings.solids, {});
         solids.insert(solids.end(), boxes.begin(), boxes.end());
         model.chunks.push_back({district, Take(site.ground), Take(site.skyline), Take(site.large), Take(site.medium),
-                                Take(site.small), Take(site.lightPool), Take(site.tallGrass), Take(site.water),
+                                Take(site.small), Take(site.lightPool), Take(site.shade), Take(site.tallGrass), Take(site.water),
                                 std::move(site.fittings)});
     }
 

@@ -10,7 +10,7 @@ namespace vex {
 /// A finished site. A mesh is null where the site drew nothing of its kind.
 struct CityChunk {
     std::optional<District> district; ///< The part that streams its detail; without one it is always there.
-    MeshPtr ground, skyline, large, medium, small, lightPool, tallGrass, water;
+    MeshPtr ground, skyline, large, medium, small, lightPool, shade, tallGrass, water;
     SiteFittings fittings;
 };
 
@@ -22,7 +22,7 @@ struct CityModel {
     CollisionShapePtr buildings;  ///< All that stands on the ground and cannot be broken.
     CollisionShapePtr breakables; ///< Trees and fences, for navigation only.
     MeshPtr sea;
-    MaterialPtr seaMaterial, lakeMaterial, treeMaterial, lightPoolMaterial;
+    MaterialPtr seaMaterial, lakeMaterial, treeMaterial, lightPoolMaterial, shadeMaterial;
 };
 
 /// Built at the first call, and the same in every run.

@@ -38,7 +38,7 @@ Spot SpotOf(Place place)
     switch (place) {
     case Place::FirstHome: return At(220.5f, 162, 180);
     case Place::FirstBed: return At(227.1f, 170.4f, 180);
-    case Place::FirstStart: return At(220.5f, 150.5f, 250);
+    case Place::FirstStart: return At(220.5f, 155, 232);
     case Place::SecondHome: return At(-236, -519);
     case Place::SecondBed: return At(-242.67f, -521.22f, 86.5f);
     case Place::SecondStart: return At(-236, -511, 20);
@@ -52,7 +52,7 @@ Spot SpotOf(Place place)
     case Place::DinerKeeper: return At(-160, -432);
 
     case Place::Garage: return At(254, 168, 180);
-    case Place::GarageSign: return At(247.5f, 155, 180);
+    case Place::GarageSign: return At(260.5f, 154.5f, 180);
     case Place::Studio: return At(-240, -142);
     case Place::StudioDoor: return At(-240, -130);
     case Place::Dealer: return At(-160, -126);
@@ -107,7 +107,7 @@ std::vector<Spot> SpotsOf(Places places)
     case Places::GunRacks: return GunRacks();
     case Places::SavePoints:
         return {SpotOf(Place::FirstHome).Moved({-3, 0, -5}), SpotOf(Place::SecondHome).Moved({-3, 0, -5}),
-                At(260.5f, 158, 180), At(-138, -2, 90), At(70, -290, 270)};
+                At(264, 160, 180), At(-138, -2, 90), At(70, -290, 270)};
     case Places::GangCorners:
         return {At(-390, -60, 90), At(-390, 160, 90),  At(-260, -120),      At(-20, -120),
                 At(-176, -2, 180), At(308, -190, 270), At(-254, -482, 180), At(-18, -198)};

@@ -56,12 +56,32 @@ void CentreLine(Site& site, float length)
         site.Cover(kSilver, {side * 2 * kLaneOffset, 0}, {0.16f, length}, 1);
 }
 
+/// Along the z axis: two lanes laid in stretches of slightly different age, between paler parking strips.
+void Asphalt(Site& site, float length)
+{
+    constexpr float kLane = 2 * kLaneOffset;
+    const int stretches = CountIn(length, 14);
+    for (const float side : {-1.0f, 1.0f}) {
+        site.Cover(kAsphalt.Shaded(1.12f), {side * kParkingOffset, 0}, {kKerbOffset - kLane, length});
+        for (int i = 0; i < stretches; ++i) {
+            site.Cover(kAsphalt.Shaded(site.rng.Range(0.95f, 1.04f)), {side * kLaneOffset, Share(i, stretches, length)},
+                       {kLane, length / static_cast<float>(stretches)});
+        }
+    }
+}
+
+void Manhole(Site& site, Vec2 center)
+{
+    const Vec3 lid{center.x, Site::CoatHeight(1), center.y};
+    site.ground.Paint(kSlate.Shaded(0.8f)).Disc(lid, 0.55f, Along::Y, 8).Paint(kSteel).Disc(lid, 0.7f, Along::Y, 8, 0.55f);
+}
+
 void MarkedRoad(Site& site, const Road& road)
 {
     constexpr int kStripes = 9;
     const float length = Distance(road.from, road.to);
     const auto middle = site.Enter((road.from + road.to) / 2.0f, YawOf(road.to - road.from));
-    site.Cover(kAsphalt, {}, {kRoadWidth, length - kRoadWidth});
+    Asphalt(site, length - kRoadWidth);
     const float stopLine = length / 2 - kWalkOffset - kCrossingWidth;
     CentreLine(site, 2 * stopLine);
     for (const float end : {-1.0f, 1.0f}) {
@@ -70,8 +90,7 @@ void MarkedRoad(Site& site, const Road& road)
                        {0.85f, kCrossingWidth}, 1);
         site.Cover(kSnow, {end * kLaneOffset, end * stopLine}, {2 * kLaneOffset, 0.45f}, 2);
     }
-    site.ground.Paint(kSlate.Shaded(0.85f))
-        .Disc({-kLaneOffset, Site::CoatHeight(1), site.rng.Range(-15, 15)}, 0.65f, Along::Y, 8);
+    Manhole(site, {-kLaneOffset, site.rng.Range(-15, 15)});
 }
 
 /// Where a junction lacks an arm inside the city, the block's own pavement runs past. The ring road has no block on
@@ -121,17 +140,21 @@ void Furnish(Site& site, const CityBlock& block, float length)
     const int bays = CountIn(length, 56);
     for (int bay = 0; bay < bays; ++bay) {
         const auto frame = site.Enter({Share(bay, bays, length), 0, kByKerb});
-        if (block.district == District::SmallTown)
-            props::Lantern(site, {-9, 0, 0});
-        else if (!isRural || bay == 0)
-            props::StreetLamp(site, {{-9, 0, 0}});
+        for (const float x : {-9.0f, -25.0f, 20.5f}) {
+            if (block.district == District::SmallTown)
+                props::Lantern(site, {x, 0, 0});
+            else
+                props::StreetLamp(site, {{x, 0, 0}});
+            if (!IsBuiltUp(block))
+                break;
+        }
         if (!IsBuiltUp(block))
             continue;
 
         const TreeKind kind = block.district == District::Beach ? TreeKind::Palm
                               : site.rng.Chance(0.2f)           ? TreeKind::Blossom
                                                                 : TreeKind::Round;
-        for (const float x : {-20.0f, 10.0f}) {
+        for (const float x : {-17.0f, 10.0f}) {
             site.Tree(kind, {x, 0, 0}, 0.85f);
             site.medium.Paint(kSoil).Tile({x, Site::CoatHeight(1), -0.2f}, {1.4f, 1.2f});
         }
@@ -171,8 +194,11 @@ void LayRoads(Site& site)
 {
     for (const Road& road : CityRoads())
         MarkedRoad(site, road);
-    for (const Vec3 junction : CityJunctions())
-        site.ground.Paint(kAsphalt).Tile(junction, Vec2{kRoadWidth});
+    for (const Vec3 junction : CityJunctions()) {
+        const auto middle = site.Enter(junction);
+        site.Pave(kAsphalt, {}, Vec2{kRoadWidth}, kKerbOffset);
+        Manhole(site, site.rng.InCircle() * 4.0f);
+    }
     OuterPavements(site);
 }
 
@@ -195,7 +221,7 @@ void LayCauseway(Site& site, int stretch)
     const Vec2 whole = kCauseway.Size();
     const float length = whole.y / kCausewayStretches;
     const auto middle = site.Enter(kCauseway.Center() + kForward * Share(stretch, kCausewayStretches, whole.y));
-    site.Cover(kAsphalt, {}, {kRoadWidth, length});
+    Asphalt(site, length);
     CentreLine(site, length);
     props::Signpost(site, {{0, 0, length / 2 - 30}}, kNotices[stretch], kForest, {21, 2.2f}, 7);
     if (stretch % 2 == 1)

@@ -29,7 +29,7 @@ float TerrainHeight(float x, float z)
     const float out =
         Distance(point, glm::clamp(point, {kFlatLand.west, kFlatLand.south}, {kFlatLand.east, kFlatLand.north}));
     const bool isHarbour = kQuay.Inset(-kCell).Contains({x, 0, z});
-    const float shoreWidth = isHarbour ? kCell : 30 + 60 * Noise(x / 110 + 20, z / 110 + 20);
+    const float shoreWidth = isHarbour ? kCell : 22 + 45 * Noise(x / 110 + 20, z / 110 + 20);
     float hills = 0.0f;
     for (const Hill& hill : kHills)
         hills += hill.height * SmoothStep(1 - Distance(point, hill.center) / hill.radius);
@@ -41,7 +41,7 @@ float TerrainHeight(float x, float z)
 Color LandColor(Vec3 point, Rng& rng)
 {
     const float height = point.y;
-    const bool isBeach = height < kStreetLevel / 2 || (point.x > kFlatLand.east - 2 * kCell && height < 2);
+    const bool isBeach = height < kStreetLevel - 0.05f || (point.x > kFlatLand.east - 2 * kCell && height < 2);
     if (isBeach)
         return kSand;
     const Color color = height > kSnowLine       ? kSnow

@@ -22,6 +22,35 @@ void Ledge(MeshBuilder& m, Vec3 center, Vec3 size)
     m.Quad(low - x, low + x, low + x + out, low - x + out);
 }
 
+/// A shelf of flat tins, boxes, bottles or balls, in two colours.
+void Goods(Site& site, Vec3 shelf, float width)
+{
+    constexpr Vec2 kSizes[] = {{0.55f, 0.42f}, {0.24f, 0.62f}, {0.42f, 0.55f}};
+    const Color colors[] = {site.rng.Pick(props::kBrightPaints), site.rng.Pick(props::kBrightPaints)};
+    const bool isRound = site.rng.Chance(0.3f);
+    const Vec2 size = site.rng.Pick(kSizes);
+    const int count = CountIn(width, 1);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 foot = shelf + kBarDepth + kRight * Share(i, count, width);
+        site.small.Paint(colors[i % 2]);
+        if (isRound) {
+            site.small.Disc(foot + kUp * 0.25f, 0.28f, Along::Z, 6);
+        } else {
+            site.small.Panel(foot + kUp * (size.y / 2), size);
+            site.small.Paint(kCream).Panel(foot + Vec3{0, size.y * 0.55f, 0.01f}, {size.x * 0.75f, size.y * 0.3f});
+        }
+    }
+}
+
+void Poster(Site& site, Vec3 center, std::string_view caption)
+{
+    const Color color = site.rng.Pick(props::kBrightPaints);
+    site.small.Paint(kSnow, Finish::Unlit).Panel(center + kFrameDepth, {1.9f, 1.5f});
+    site.small.Paint(color.Shaded(0.85f), Finish::Unlit).Panel(center + kPaneDepth, {1.75f, 1.35f});
+    site.small.Paint(kButter, Finish::Unlit).Disc(center + kBarDepth + kUp * 0.2f, 0.36f, Along::Z, site.rng.Int(5, 9));
+    site.small.Text(caption, center + kBarDepth - kUp * 0.42f, 0.26f, 1.6f);
+}
+
 void WindowDressing(Site& site, Vec3 center, Vec2 size, const WallStyle& style)
 {
     switch (style.windows) {
@@ -103,7 +132,7 @@ void RollerDoor(Site& site, float x, Vec2 size, Color color)
 void SignBoard(Site& site, std::string_view text, Vec3 center, Vec2 size, Color color, Color letters)
 {
     site.large.Paint(color).Box(center + Vec3{0, 0, 0.1f}, {size.x, size.y, 0.2f});
-    site.large.Glow(letters).Text(text, center + Vec3{0, 0, 0.23f}, size.y * 0.66f, size.x - size.y * 0.5f);
+    site.large.Paint(letters, Finish::Unlit).Text(text, center + Vec3{0, 0, 0.23f}, size.y * 0.66f, size.x - size.y * 0.5f);
 }
 
 void Awning(Site& site, Vec3 top, Vec2 size, Color color)
@@ -131,11 +160,20 @@ void ShopWindow(Site& site, float x, float width, Color frame)
             center + Vec3{Share(i, panes, width) - width / 2 / static_cast<float>(panes), 0, 0.11f}, {0.12f, 2.1f});
     Ledge(site.medium.Paint(kSnow), center - kUp * 1.1f, {width + 0.2f, 0.12f, 0.2f});
 
-    const int goods = CountIn(width, 0.8f);
-    for (int i = 0; i < goods; ++i) {
-        const Vec2 size{site.rng.Range(0.3f, 0.55f), site.rng.Range(0.3f, 0.8f)};
-        site.small.Paint(site.rng.Pick(props::kBrightPaints));
-        site.small.Panel(Vec3{x + Share(i, goods, width - 0.3f), 0.75f + size.y / 2, 0} + kBarDepth, size);
+    Goods(site, {x, 0.76f, 0}, width - 0.4f);
+    site.small.Paint(kSnow).Panel(Vec3{x, 1.62f, 0} + kBarDepth, {width, 0.05f});
+    Goods(site, {x, 1.65f, 0}, width - 1.2f);
+}
+
+void PostersOnSideWalls(Site& site, Vec3 size)
+{
+    constexpr std::string_view kSlogans[] = {"SALE", "BUY TWO", "NO REFUNDS", "SMILE", "NEW!", "BE NICE", "WHY NOT?"};
+    const int count = CountIn(size.z, 5);
+    size_t slogan = site.rng.Bits() % std::size(kSlogans);
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto wall = site.Enter({side * (size.x / 2 - kWallThickness), 0, -size.z / 2}, side * -90);
+        for (int i = 0; i < count; ++i)
+            Poster(site, {Share(i, count, size.z - 2), 3.55f, 0}, kSlogans[++slogan % std::size(kSlogans)]);
     }
 }
 

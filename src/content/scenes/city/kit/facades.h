@@ -40,6 +40,7 @@ void SignBoard(Site& site, std::string_view text, Vec3 center, Vec2 size, Color 
 void Awning(Site& site, Vec3 top, Vec2 size, Color color);
 /// A display window with goods on its shelves.
 void ShopWindow(Site& site, float x, float width, Color frame);
+
 /// A whole ground floor: display windows, a closed door, an awning and a name.
 void ShopFront(Site& site, float width, std::string_view name);
 
@@ -55,6 +56,8 @@ void BarrelRoof(Site& site, Vec3 top, Vec2 plan, float rise, Color color);
 /// Walls, floor and ceiling that can be walked into through an opening at `doorX`. It lies behind the front.
 void Room(Site& site, Vec3 size, float doorX, Vec2 doorSize, const RoomStyle& style);
 constexpr float kWallThickness = 0.4f;
+/// Inside a Room of this size.
+void PostersOnSideWalls(Site& site, Vec3 size);
 
 void ClockFace(Site& site, Vec3 center, float radius);
 /// Solid steps that climb toward +Z. They are walked as a smooth slope.

@@ -41,7 +41,9 @@ void FlowerBed(Site& site, Vec3 center, Vec2 size);
 void Rock(Site& site, Vec3 position, float radius);
 /// Mown stripes over the ground of a plot centred on `center`.
 void Lawn(Site& site, Vec2 center, Vec2 size, int coat = 0);
-void GrassTufts(Site& site, Vec2 size);
+/// Tall grass round the foot of something.
+void GrassTufts(Site& site, Vec3 center, float radius);
+void TrafficCones(Site& site, Vec3 from, Vec3 to);
 
 void Crates(Site& site, const Spot& spot);
 void Barrels(Site& site, Vec3 position);

@@ -120,6 +120,7 @@ void Fountain(Site& site, Vec3 position)
 
 void Bush(Site& site, Vec3 position, float radius)
 {
+ GrassTufts(site, position, radius + 0.3f);
     site.medium.Paint(kLeaf.Shaded(site.rng.Range(0.75f, 1.05f))).Dome(position, {radius, radius * 1.2f, radius}, 6);
 }
 
@@ -150,13 +151,24 @@ void Lawn(Site& site, Vec2 center, Vec2 size, int coat)
     }
 }
 
-void GrassTufts(Site& site, Vec2 size)
+void GrassTufts(Site& site, Vec3 center, float radius)
 {
+    constexpr int kTufts = 5;
     site.tallGrass.Paint(kLeaf);
-    for (int i = 0; i < CountIn(size.x * size.y, 40); ++i) {
-        const Vec3 root{site.rng.Range(-0.5f, 0.5f) * size.x, 0, site.rng.Range(-0.5f, 0.5f) * size.y};
+    for (int i = 0; i < kTufts; ++i) {
+        const Vec3 root = center + OnCircle(i, kTufts, radius * site.rng.Range(1, 1.5f));
         for (const float lean : {-0.2f, 0.2f})
             site.tallGrass.TaperRod(root, root + Vec3{lean, 0.45f, lean}, 0.09f, 0, 3);
+    }
+}
+
+void TrafficCones(Site& site, Vec3 from, Vec3 to)
+{
+    const int gaps = CountIn(Distance(from, to), 3);
+    for (int i = 0; i <= gaps; ++i) {
+        const Vec3 foot = Lerp(from, to, static_cast<float>(i) / static_cast<float>(gaps));
+        site.medium.Paint(kOrange).Lathe(foot, {{0.42f, 0.04f}, {0.26f, 0.08f}, {0.03f, 0.85f}}, Along::Y, 6);
+        site.small.Paint(kSnow).Lathe(foot, {{0.19f, 0.38f}, {0.14f, 0.54f}}, Along::Y, 6);
     }
 }
 

@@ -25,23 +25,12 @@ void Pole(Site& site, Color color, float height, float radius)
     site.Solid({}, {radius * 2, height, radius * 2});
 }
 
-const Mesh& PoolMesh()
-{
-    static const MeshPtr pool = [] {
-        constexpr Color kCentre{0.5f, 0.41f, 0.22f};
-        MeshPtr mesh = MeshBuilder().Lathe({}, {{1, 0}, {0.55f, 0}, {0, 0.001f}}, Along::Y, 10).Build();
-        for (Vertex& vertex : mesh->vertices)
-            vertex.color = kCentre.Shaded(1 - SmoothStep(Length(vertex.position)));
-        return mesh;
-    }();
-    return *pool;
-}
-
 } // namespace
 
 void LightPool(Site& site, Vec3 center, float radius)
 {
-    site.lightPool.Push(center + kUp * 0.14f, {}, {radius, 1, radius}).Append(PoolMesh()).Pop();
+    static const MeshPtr pool = SoftDisc({0.42f, 0.34f, 0.16f}, kBlack);
+    site.lightPool.Push(center + kUp * 0.14f, {}, {radius, 1, radius}).Append(*pool).Pop();
 }
 
 void StreetLamp(Site& site, const Spot& spot)

@@ -2,6 +2,13 @@
 
 namespace vex {
 
+namespace {
+
+constexpr Color kShade{0.05f, 0.08f, 0.2f, 0.3f};
+constexpr float kShadeHeight = Site::CoatHeight(8);
+
+} // namespace
+
 Site::Scope::Scope(Site& site, const Spot& spot) : site(site), outer(site.frame)
 {
     site.frame = site.ToWorld(spot);
@@ -17,9 +24,9 @@ Site::Scope::~Scope()
         builder->Pop();
 }
 
-std::array<MeshBuilder*, 9> Site::Builders()
+std::array<MeshBuilder*, 10> Site::Builders()
 {
-    return {&ground, &skyline, &large, &medium, &small, &lightPool, &tallGrass, &water, &hull};
+    return {&ground, &skyline, &large, &medium, &small, &lightPool, &shade, &tallGrass, &water, &hull};
 }
 
 Site::Scope Site::Visit(Place place)
@@ -38,6 +45,56 @@ void Site::Cover(Color color, Vec2 center, Vec2 size, int coat)
     ground.Paint(color).Tile({center.x, CoatHeight(coat), center.y}, size);
 }
 
+void Site::Pave(Color color, Vec2 center, Vec2 size, float slab, int coat)
+{
+    const int columns = CountIn(size.x, slab);
+    const int rows = CountIn(size.y, slab);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float tone = rng.Range(0.97f, 1.02f) - ((row + column) % 2 == 0 ? 0.0f : 0.03f);
+            const Vec2 offset{Share(column, columns, size.x), Share(row, rows, size.y)};
+            Cover(color.Shaded(tone), center + offset, size / Vec2(columns, rows), coat);
+        }
+    }
+}
+
+void Site::Mottle(Color color, Vec2 center, Vec2 size)
+{
+    constexpr float kFacet = 7.0f;
+    const int columns = CountIn(size.x, kFacet);
+    const int rows = CountIn(size.y, kFacet);
+    const auto corner = [&](int column, int row) {
+        Vec2 point = center + size * (Vec2(column, row) / Vec2(columns, rows) - 0.5f);
+        if (column % columns != 0 && row % rows != 0)
+            point += (Vec2{Noise(point.x, point.y), Noise(point.y, point.x)} - 0.5f) * (kFacet * 0.6f);
+        return Vec3{point.x, 0, point.y};
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec3 from = corner(column, row);
+            const Vec3 to = corner(column + 1, row + 1);
+            ground.Paint(color.Shaded(rng.Range(0.93f, 1))).Tri(from, corner(column, row + 1), to);
+            ground.Paint(color.Shaded(rng.Range(0.93f, 1))).Tri(from, to, corner(column + 1, row));
+        }
+    }
+}
+
+void Site::ShadeRound(Vec3 base, Vec3 size)
+{
+    // One unit long and wide, dark along z = 0.
+    static const MeshPtr strip = [] {
+        MeshPtr mesh = MeshBuilder().Tile({0, 0, 0.5f}, {1, 1}).Build();
+        for (Vertex& vertex : mesh->vertices)
+            vertex.color = kShade.WithAlpha(kShade.a * (1 - vertex.position.z));
+        return mesh;
+    }();
+    if (ToWorld({base}).position.y != kStreetLevel || std::max(size.x, size.z) < 1.0f)
+        return;
+    const float reach = std::min(size.y * 0.4f, 1.8f);
+    for (const auto& [middle, length] : WallsOf(size.x, size.z, base + kUp * kShadeHeight))
+        shade.Push(middle.position, {0, middle.yaw, 0}, {length, 1, reach}).Append(*strip).Pop();
+}
+
 void Site::Solid(Vec3 base, Vec3 size)
 {
     fittings.solids.push_back(BoxOn(base, size));
@@ -49,12 +106,14 @@ void Site::Structure(Color color, Vec3 base, Vec3 size)
         skyline.Paint(color).Box(base + kUp * (size.y / 2), size);
     else
         skyline.Paint(color).Block(base, size);
+    ShadeRound(base, size);
     Solid(base, size);
 }
 
 void Site::Fitting(Color color, Vec3 base, Vec3 size)
 {
     medium.Paint(color).Block(base, size);
+    ShadeRound(base, size);
     Solid(base, size);
 }
 
@@ -72,6 +131,8 @@ void Site::Indoors(Vec3 base, Vec3 size)
 
 void Site::Tree(TreeKind kind, Vec3 position, float scale)
 {
+    static const MeshPtr patch = SoftDisc(kShade, kShade.WithAlpha(0));
+    shade.Push(position + kUp * kShadeHeight, {}, Vec3{3 * scale}).Append(*patch).Pop();
     fittings.trees.push_back({kind, ToWorld({position, rng.Range(0, 360)}), scale * rng.Range(0.85f, 1.15f)});
 }
 
@@ -90,6 +151,15 @@ Vec3 OnCircle(int index, int count, float radius)
 {
     const float angle = 2 * kPi * static_cast<float>(index) / static_cast<float>(count);
     return {radius * std::sin(angle), 0, radius * std::cos(angle)};
+}
+
+MeshPtr SoftDisc(Color centre, Color rim)
+{
+    // The centre is raised a hair, or the inner ring would be closed by a lid with no vertex there.
+    MeshPtr mesh = MeshBuilder().Lathe({}, {{1, 0}, {0.55f, 0}, {0, 0.001f}}, Along::Y, 8).Build();
+    for (Vertex& vertex : mesh->vertices)
+        vertex.color = Lerp(centre, rim, Square(Length(vertex.position)));
+    return mesh;
 }
 
 std::array<Frontage, 4> WallsOf(float width, float depth, Vec3 center)

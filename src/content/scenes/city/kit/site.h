@@ -69,6 +69,7 @@ public:
     MeshBuilder medium;    ///< Window frames, fittings, markings.
     MeshBuilder small;     ///< Sills, flowers, goods.
     MeshBuilder lightPool; ///< Added to the scene by night.
+    MeshBuilder shade; ///< Soft darkness on the ground, which seats trees and walls in it.
     MeshBuilder tallGrass; ///< For the highest quality only.
     MeshBuilder water;
     MeshBuilder hull; ///< Never drawn: collision for what is not a box.
@@ -84,6 +85,10 @@ public:
 
     /// Paints the ground. Where covers overlap, give the upper one a higher `coat`.
     void Cover(Color color, Vec2 center, Vec2 size, int coat = 0);
+    /// Covers a wide area with slabs of about `slab` across, each in its own tone.
+    void Pave(Color color, Vec2 center, Vec2 size, float slab = 5, int coat = 0);
+    /// Covers a wide area with uneven facets: sand, dirt, rough grass.
+    void Mottle(Color color, Vec2 center, Vec2 size);
     /// The height at which to draw a coat of paint on the ground.
     static constexpr float CoatHeight(int coat) { return 0.012f * static_cast<float>(coat); }
 
@@ -104,8 +109,9 @@ public:
     void Fence(FenceKind kind, Vec3 from, Vec3 to);
 
 private:
-    std::array<MeshBuilder*, 9> Builders();
+    std::array<MeshBuilder*, 10> Builders();
     OrientedBox BoxOn(Vec3 base, Vec3 size) const;
+    void ShadeRound(Vec3 base, Vec3 size);
 
     Spot frame;
 };
@@ -124,6 +130,9 @@ constexpr int CountIn(float length, float spacing)
 
 /// The `index`th of `count` points round a level circle.
 Vec3 OnCircle(int index, int count, float radius);
+
+/// A level disc of radius 1 that fades from one colour at its centre to another at its rim.
+MeshPtr SoftDisc(Color centre, Color rim);
 
 /// The four walls of a box about the origin, front first.
 std::array<Frontage, 4> WallsOf(float width, float depth, Vec3 center = {});

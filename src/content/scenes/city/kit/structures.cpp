@@ -17,9 +17,11 @@ void WallPiece(Site& site, float left, float right, float bottom, float top, con
 
     const auto inside = site.Enter({base.x, 0, -kWallThickness - 0.01f}, 180);
     const float width = size.x - 0.02f;
-    site.medium.Paint(style.inside).Panel({0, bottom + size.y / 2, 0}, {width, size.y});
+    // Lit as if by the ceiling lamps, with each wall in its own tone so that the corners show.
+    const Color paper = style.inside.Shaded(0.84f + 0.08f * std::abs(site.ToWorld({}).Forward().z));
+    site.medium.Paint(paper, Finish::Unlit).Panel({0, bottom + size.y / 2, 0}, {width, size.y});
     if (bottom == 0.0f)
-        site.medium.Paint(style.inside.Shaded(0.75f)).Panel({0, 0.45f, 0.01f}, {width, 0.9f});
+        site.medium.Paint(paper.Shaded(0.78f), Finish::Unlit).Panel({0, 0.45f, 0.01f}, {width, 0.9f});
 }
 
 void RoomFloorAndCeiling(Site& site, Vec3 size, Color floor)
@@ -34,11 +36,12 @@ void RoomFloorAndCeiling(Site& site, Vec3 size, Color floor)
                              inner / Vec2(columns, rows));
         }
     }
-    site.Structure(kSnow, {0, size.y - 0.1f, 0}, {inner.x, 0.1f, inner.y});
+    site.skyline.Paint(kCream.Shaded(0.86f), Finish::Unlit).Box({0, size.y - 0.06f, 0}, {inner.x, 0.08f, inner.y});
+    site.Solid({0, size.y - 0.1f, 0}, {inner.x, 0.1f, inner.y});
     const int lamps = CountIn(inner.x, 5);
     for (int i = 0; i < lamps; ++i) {
         for (const float z : {-inner.y / 4, inner.y / 4})
-            site.medium.Paint(kLamplight, Finish::Unlit)
+            site.medium.Paint(kWhite, Finish::Unlit)
                 .Box({Share(i, lamps, inner.x), size.y - 0.15f, z}, {1.4f, 0.1f, 0.6f});
     }
 }

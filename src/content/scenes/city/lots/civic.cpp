@@ -94,7 +94,9 @@ void Jail(Site& site)
     Railing(site, kNavy, {7, 0, 0}, {7, 0, kTerrace});
     const auto steps = site.Enter({-12, -height, kTerrace / 2}, 90);
     Stairs(site, kStone, {}, {kTerrace, height, 10});
-    site.skyline.Paint(kStone).Wedge({0, height / 2 - 0.02f, 0}, {kTerrace - 0.05f, height, 10});
+    for (const float side : {-kTerrace / 2, kTerrace / 2})
+        Railing(site, kNavy, {side, 0, -5}, {side, height, 5});
+    site.Ramp(kGrey, {0, 0, 0.2f}, {kTerrace - 0.05f, height - 0.3f, 9.6f});
 }
 
 } // namespace
@@ -164,7 +166,6 @@ void TownGreen(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
     props::Lawn(site, {}, size);
-    props::GrassTufts(site, size);
     site.Cover(kTan, {0, 12}, {4, 42}, 1);
     site.Cover(kTan, {0, 10}, {size.x, 4}, 2);
     props::Fountain(site, {0, 0, 10});
@@ -193,7 +194,7 @@ void PoliceStation(Site& site, const CityBlock& block)
 {
     constexpr Vec2 kPlan{36, 16};
     constexpr float kHeight = kShopStorey + 2 * kStorey;
-    site.Cover(kConcrete, {}, block.Lot().Size());
+    site.Pave(kConcrete, {}, block.Lot().Size());
     Jail(site);
     for (int bay = 0; bay < 5; ++bay)
         site.Cover(kSnow, {Share(bay, 5, 22) - 12, -6}, {0.2f, 6}, 1);
@@ -201,6 +202,9 @@ void PoliceStation(Site& site, const CityBlock& block)
     site.Fence(FenceKind::Wire, {-27.5f, 0, 32.5f}, {27.5f, 0, 32.5f});
     site.Fence(FenceKind::Wire, {27.5f, 0, 32.5f}, {27.5f, 0, 8});
     props::Floodlight(site, {{24, 0, 28}, 225});
+    props::TrafficCones(site, {26, 0, 6}, {17, 0, 6});
+    props::Stall(site, {{18, 0, 24}, 180}, "DONUT RESERVE", kPink);
+    props::Signpost(site, {{26.5f, 0, -10.5f}, 90}, "NO CRIME PLEASE", kNavy, {6, 1}, 1.6f);
 
     const auto door = site.Visit(Place::PoliceStation);
     const auto front = site.Enter({0, 0, -3});
@@ -213,6 +217,10 @@ void PoliceStation(Site& site, const CityBlock& block)
     site.Structure(kBlue, {0, 3.3f, 1.2f}, {10, 0.3f, 2.4f});
     SignBoard(site, "POLICE", {0, 4.4f, 2.1f}, {10, 1.7f}, kBlue);
     for (const float side : {-1.0f, 1.0f}) {
+        {
+ const auto wall = site.Enter({side * (kPlan.x / 2 + 0.02f), 0, middle.z}, side * 90);
+            RollerDoor(site, 0, {7, 3.6f}, kSilver);
+        }
         for (const float x : {5.0f, 9.5f, 14.0f})
             Window(site, {side * x, 2, 0.02f}, {kNavy, kSnow, kNavy, WindowStyle::Wide});
         props::Planter(site, {{side * 7, 0, 2}});

@@ -68,7 +68,7 @@ void Farm(Site& site, const CityBlock& block)
     const Vec2 size = block.Lot().Size();
     const Vec2 quarter = size / 4.0f;
     const Vec2 field = size / 2.0f - 10.0f;
-    site.Cover(kGrass, {}, size);
+    site.Mottle(kGrass, {}, size);
     site.Cover(kTan, {}, {size.x, 5}, 1);
     Field(site, -quarter, field, kGold);
     Field(site, {quarter.x, -quarter.y}, field, block.district == District::Country ? kLeaf : kLilac);
@@ -89,7 +89,7 @@ void Farm(Site& site, const CityBlock& block)
     for (int i = 0; i < 7; ++i)
         Cow(site, {OnCircle(i, 7, site.rng.Range(8, 20)), site.rng.Range(0, 360)});
     site.Tree(TreeKind::Round, {}, 1.7f);
-    props::GrassTufts(site, field);
+    props::GrassTufts(site, {}, 3);
 }
 
 void Woods(Site& site, const CityBlock& block)
@@ -98,14 +98,14 @@ void Woods(Site& site, const CityBlock& block)
     constexpr int kRows = 12;
     constexpr float kClearing = 13.0f;
     const Vec2 size = block.Lot().Size();
-    site.Cover(kGrass.Shaded(0.82f), {}, size);
-    props::GrassTufts(site, size);
+    site.Mottle(kGrass.Shaded(0.85f), {}, size);
     for (int i = 0; i < kColumns * kRows; ++i) {
         const Vec3 cell{Share(i % kColumns, kColumns, size.x), 0, Share(i / kColumns, kRows, size.y)};
         if (Length(cell) < kClearing + 8 && std::abs(cell.x) < kClearing)
             continue;
         site.Tree(i % 5 == 2 ? TreeKind::Autumn : TreeKind::Pine, cell + Flat(site.rng.InSphere()) * 3.5f, 1.4f);
-        if (i % 4 == 0)
+        props::Bush(site, cell + Vec3{-3, 0, 4}, site.rng.Range(0.7f, 1.5f));
+ if (i % 4 == 0)
             props::Rock(site, cell + Vec3{4, 0, 4}, site.rng.Range(0.6f, 1.5f));
     }
     site.large.Paint(kOrange).TaperBox({5, 1.1f, 0}, {3.4f, 2.2f, 4}, {0, 4});

@@ -97,15 +97,14 @@ void CargoShip(Site& site, const Spot& spot)
     }
 }
 
-void Tombstone(Site& site, const Spot& spot)
+void FishMarket(Site& site, const Spot& spot)
 {
-    constexpr std::string_view kEpitaphs[] = {"BRB", "OOPS", "RIP", "NAPPING", "TOLD YOU"};
+    constexpr std::string_view kCatches[] = {"FRESH FISH", "OTHER FISH", "OLD BOOTS"};
     const auto frame = site.Enter(spot);
-    site.Fitting(kGrey, {}, {1.3f, 1.2f, 0.3f});
-    site.medium.Cylinder({0, 1.2f, 0}, 0.66f, 0.28f, Along::Z, 10)
-        .Paint(kSoil)
-        .Dome({0, 0, 1.5f}, {0.8f, 0.25f, 1.3f}, 6);
-    site.small.Paint(kCharcoal).Text(site.rng.Pick(kEpitaphs), {0, 1.05f, 0.17f}, 0.3f, 1.1f);
+    for (int i = 0; i < 3; ++i)
+        props::Stall(site, {{Share(i, 3, 18), 0, 0}}, kCatches[i], i == 1 ? kTeal : kBlue);
+    props::Barrels(site, {11, 0, 0});
+    props::Lantern(site, {3, 0, 3});
 }
 
 } // namespace
@@ -127,7 +126,7 @@ void SailingBoat(Site& site, const Spot& spot)
 
 void Warehouses(Site& site, const CityBlock& block)
 {
-    site.Cover(kConcrete, {}, block.Lot().Size());
+    site.Pave(kConcrete, {}, block.Lot().Size(), 7);
     const size_t first = site.rng.Bits() % std::size(kFirms);
     Warehouse(site, {{-21, 0, 14.5f}, 270}, kFirms[first]);
     Warehouse(site, {{-21, 0, -14.5f}, 270}, kFirms[(first + 1) % std::size(kFirms)]);
@@ -136,7 +135,7 @@ void Warehouses(Site& site, const CityBlock& block)
 void Containers(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
-    site.Cover(kGrey, {}, size);
+    site.Pave(kGrey, {}, size);
     for (const Frontage& side : WallsOf(size.x - 14, size.y - 14)) {
         for (const float x : {-15.0f, -11.5f, -8.0f, 8.0f, 11.5f})
             ContainerStack(site, side.middle.Moved({x, 0, 1}), site.rng.Int(1, 4));
@@ -146,41 +145,18 @@ void Containers(Site& site, const CityBlock& block)
     props::Floodlight(site, {{15, 0, 15}, 225});
 }
 
-void ZombieYard(Site& site, const CityBlock& block)
-{
-    const Vec2 size = block.Lot().Size();
-    site.Cover(kOlive, {}, size);
-    site.Cover(kSoil, {8, 0}, {40, 5}, 1);
-    const int graves = static_cast<int>(SpotsOf(Places::ZombieGraves).size());
-    for (int i = 0; i < graves; ++i) {
-        const Vec3 head = OnCircle(i, graves, 17);
-        Tombstone(site, {head, YawOf(-head)});
-    }
-    for (const Frontage& side : WallsOf(size.x - 1, size.y - 1)) {
-        const auto frame = site.Enter(side.middle);
-        const float gap = side.middle.yaw == 90.0f ? 4.0f : 0.0f;
-        for (const float hand : {-1.0f, 1.0f}) {
-            site.Structure(kSteel, {hand * (side.length / 4 + gap / 2), 0, 0}, {side.length / 2 - gap, 1.9f, 0.7f});
-            for (const float x : {4.0f, 12.0f, 20.0f, 27.0f})
-                site.large.Paint(kSlate).Lathe({hand * x, 0, 0}, {{0.75f, 0}, {0.75f, 2.4f}, {0, 3.2f}}, Along::Y, 4);
-        }
-        site.Tree(TreeKind::Dead, {20, 0, -6}, 1.3f);
-        site.Tree(TreeKind::Dead, {-12, 0, -5});
-    }
-    props::Signpost(site, {{size.x / 2 - 0.5f, 0, 0}, 90}, "REST IN PIECES", kCharcoal, {9, 1.3f}, 4);
-    props::Lantern(site, {22, 0, -4});
-
-    const auto crypt = site.Enter({-20, 0, 0}, 90);
-    site.Structure(kGrey, {0, 0, -3}, {7, 4.4f, 6});
-    GableRoof(site, {0, 4.4f, -3}, {7, 6}, 2.2f, kCharcoal, kGrey);
-    site.large.Glow(kLime).Panel({0, 1.5f, 0.03f}, {2.2f, 3}).Text("VACANCIES", {0, 3.7f, 0.03f}, 0.6f);
-}
-
 void Quay(Site& site)
 {
     const Vec2 size = kQuay.Size();
     const auto middle = site.Enter(kQuay.Center());
-    site.ground.Paint(kConcrete).Block({0, -2.5f, 0}, {size.x, 2.5f + Site::CoatHeight(1), size.y});
+    site.Pave(kConcrete, {}, size, 7, 1);
+    for (const Frontage& wall : WallsOf(size.x, size.y)) {
+        const auto side = site.Enter(wall.middle);
+        site.skyline.Paint(kSteel).Panel({0, -1, 0}, {wall.length, 2});
+    }
+    for (const float x : {-25.0f, -13.0f})
+        site.Cover(kSlate, {x, 5}, {0.4f, 110}, 2);
+    FishMarket(site, {{14, 0, -120}, 90});
     site.Cover(kYellow, {1.5f - size.x / 2, 0}, {0.5f, size.y}, 2);
     Helipad(site, Place::HarbourHelipad);
     for (int i = 0; i < 24; ++i)
@@ -191,6 +167,10 @@ void Quay(Site& site)
     for (const float z : {-110.0f, -85.0f, 0.0f, 65.0f, 135.0f}) {
         for (const float x : {-4.0f, -0.5f, 3.0f})
             ContainerStack(site, {{x, 0, z}}, site.rng.Int(1, 4));
+        ContainerStack(site, {{-16, 0, z + 12}, 90}, 2);
+        
+        props::Barrels(site, {17, 0, z + 11});
+        props::TrafficCones(site, {6.5f, 0, z - 5}, {6.5f, 0, z + 5});
         props::Crates(site, {{12, 0, z + 8}, 70});
         props::Floodlight(site, {{8, 0, z - 8}, 100});
     }

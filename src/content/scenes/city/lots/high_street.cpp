@@ -254,7 +254,7 @@ void Towers(Site& site, const CityBlock& block)
 void Hotels(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
-    site.Cover(kCream, {}, size);
+    site.Pave(kCream.Shaded(0.92f), {}, size);
     const size_t firstName = block.bounds.south < kStreets[6] ? 0 : 2;
     for (size_t i = 0; i < 2; ++i) {
         const float z = i == 0 ? -15.0f : 15.0f;

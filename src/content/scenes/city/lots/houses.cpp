@@ -120,7 +120,6 @@ void Houses(Site& site, const CityBlock& block)
     const Vec2 size = block.Lot().Size();
     const bool isCottage = block.district == District::SmallTown;
     props::Lawn(site, {}, size);
-    props::GrassTufts(site, size);
     for (const float yaw : {0.0f, 180.0f}) {
         const auto side = site.Enter({}, yaw);
         for (int i = 0; i < kHousesPerSide; ++i) {

@@ -154,6 +154,7 @@ void WalkInShop(Site& site, Place place)
     SignBoard(site, shop.name, {0, 4.1f, 0.1f}, {19, 1.4f}, shop.color, kYellow);
     site.medium.Paint(kLime, Finish::Unlit).Text("OPEN", {5.8f, 2.1f, 0.13f}, 0.55f);
     site.medium.Paint(shop.color).Text(shop.motto, {0, 3.6f, kWallThickness + 0.05f - kWalkInShopSize.z}, 0.7f);
+    PostersOnSideWalls(site, kWalkInShopSize);
     Counter(site, shop.color);
     shop.furnish(site);
 }

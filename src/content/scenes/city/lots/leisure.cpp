@@ -167,7 +167,6 @@ void Park(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
     props::Lawn(site, {}, size);
-    props::GrassTufts(site, size);
     site.Cover(kTan, {}, {5, size.y}, 1);
     site.Cover(kTan, {}, {size.x, 5}, 1);
     site.ground.Disc(kUp * Site::CoatHeight(1), 62, Along::Y, 32, 58)
@@ -209,7 +208,7 @@ void SportsGround(Site& site, const CityBlock& block)
 void BowlingAlley(Site& site, const CityBlock& block)
 {
     constexpr Vec3 kHall{30, 7, 36};
-    site.Cover(kPaving, {}, block.Lot().Size());
+    site.Pave(kPaving, {}, block.Lot().Size());
     Lanes(site);
     for (const float x : {-22.0f, 22.0f}) {
         for (const float z : {-22.0f, -8.0f, 6.0f})
@@ -222,7 +221,8 @@ void BowlingAlley(Site& site, const CityBlock& block)
 
     const auto front = site.Enter({0, 0, 15});
     Room(site, kHall, 0, {6, 3.6f}, {kPurple, kNavy, kLilac});
-    site.Indoors({0, 0, -kHall.z / 2}, kHall - 2.0f);
+    PostersOnSideWalls(site, kHall);
+ site.Indoors({0, 0, -kHall.z / 2}, kHall - 2.0f);
     BarrelRoof(site, {0, kHall.y, -kHall.z / 2}, {kHall.x, kHall.z}, 4, kPink);
     SignBoard(site, "BOWL OVER", {0, 6.4f, 0.1f}, {20, 3.2f}, kNavy, kYellow);
     Awning(site, {0, 4.5f, 0}, {28, 2.2f}, kPink);
@@ -233,7 +233,7 @@ void BowlingAlley(Site& site, const CityBlock& block)
 void GolfCourse(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
-    site.Cover(kGrass.Shaded(0.88f), {}, size);
+    site.Mottle(kGrass.Shaded(0.9f), {}, size);
     const auto tee = site.Visit(Place::GolfTee);
     props::Lawn(site, {0, 92}, {26, 190}, 1);
     site.Cover(kLime, {}, {7, 6}, 2);

@@ -44,6 +44,7 @@ void WalkInShop(Site& site, Place place);
 void Home(Site& site, Place door, Place bed, const WallStyle& style);
 void Helipad(Site& site, Place place);
 void Hangar(Site& site, const Spot& front, Color color, std::string_view name);
+void ControlTower(Site& site, Vec3 position, Color wall, Color trim);
 void SailingBoat(Site& site, const Spot& spot);
 
 /// The Ferris wheel's moving pieces. The wheel's axle runs along its z axis; a seat hangs from its origin.

@@ -53,7 +53,7 @@ void StuntRamp(Site& site, const Spot& lip, Vec3 size, Color color)
 
 void Studio(Site& site, const CityBlock& block)
 {
-    site.Cover(kConcrete, {}, block.Lot().Size());
+    site.Pave(kConcrete, {}, block.Lot().Size());
     props::Billboard(site, {{0, 0, -24}, 180});
     for (const float x : {-22.0f, 22.0f}) {
         props::Barrels(site, {x, 0, -6});
@@ -70,7 +70,8 @@ void Studio(Site& site, const CityBlock& block)
 
     const auto door = site.Visit(Place::StudioDoor);
     Room(site, kStudioSize, 0, kStudioDoorSize, {kSlate, kSilver, kSteel});
-    SignBoard(site, "SPRAY & PRAY", {0, 6.8f, 0}, {20, 2}, kOrange);
+    PostersOnSideWalls(site, kStudioSize);
+ SignBoard(site, "WHEELY SHINY", {0, 6.8f, 0}, {20, 2}, kOrange);
     site.Cover(kAsphalt, {0, 9}, {10, 18}, 1);
     for (const float x : {-8.2f, 8.2f})
         ShopWindow(site, x, 5.5f, kOrange);
@@ -83,7 +84,7 @@ void Studio(Site& site, const CityBlock& block)
 void Dealer(Site& site, const CityBlock& block)
 {
     constexpr Vec3 kShowroom{36, 7, 16};
-    site.Cover(kAsphalt.Shaded(1.25f), {}, block.Lot().Size());
+    site.Pave(kAsphalt.Shaded(1.3f), {}, block.Lot().Size());
     for (int bay = 0; bay < 5; ++bay) {
         for (const float x : {-23.0f, 23.0f})
             site.Cover(kSnow, {x, 10 + Share(bay, 5, 22)}, {7, 0.2f}, 1);
@@ -112,7 +113,7 @@ void Dealer(Site& site, const CityBlock& block)
 
 void PetrolStation(Site& site, const CityBlock& block)
 {
-    site.Cover(kConcrete, {}, block.Lot().Size());
+    site.Pave(kConcrete, {}, block.Lot().Size());
     const auto facingRoad = site.Enter({}, 90);
     site.Structure(kRed, {0, 5.6f, 11}, {24, 1.3f, 14});
     site.skyline.Glow(kCream).Box({0, 5.55f, 11}, {23, 0.1f, 13});
@@ -137,7 +138,9 @@ void PetrolStation(Site& site, const CityBlock& block)
 void StuntPark(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
-    site.Cover(kTan, {}, size);
+    site.Mottle(kTan, {}, size);
+ for (const float x : {-7.0f, 7.0f})
+ props::TrafficCones(site, {x, 0, 32}, {x, 0, 50});
     site.ground.Paint(kSoil.Shaded(1.2f)).Disc(kUp * Site::CoatHeight(1), 54, Along::Y, 28, 44);
     site.Cover(kAsphalt, {}, {12, size.y}, 2);
     StuntRamp(site, {{0, 0, 12}, 180}, {10, 3.5f, 16}, kRed);

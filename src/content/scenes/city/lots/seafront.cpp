@@ -35,6 +35,14 @@ void Sunbathing(Site& site, Vec3 position)
     }
 }
 
+void Surfboard(Site& site, const Spot& spot)
+{
+    const auto frame = site.Enter(spot);
+    site.medium.Paint(site.rng.Pick(props::kBrightPaints)).Push({}, {8, 0, 0});
+    site.medium.Extrude({}, {{-0.25f, -0.1f}, {-0.4f, 1.1f}, {-0.3f, 2}, {0, 2.6f}, {0.3f, 2}, {0.4f, 1.1f}, {0.25f, -0.1f}}, 0.1f);
+    site.medium.Paint(kSnow).Block({}, {0.14f, 2.3f, 0.12f}).Pop();
+}
+
 void LifeguardTower(Site& site, Vec3 position)
 {
     const auto frame = site.Enter(position, 90);
@@ -161,7 +169,7 @@ void Seafront(Site& site)
                    {kPromenadeWest + kPromenadeWidth / 2, middle + Share(i, slabs, length)},
                    {kPromenadeWidth, length / static_cast<float>(slabs)});
     }
-    site.Cover(kSand, {(kSandWest + kFlatLand.east) / 2, middle}, {kFlatLand.east - kSandWest, length});
+    site.Mottle(kSand, {(kSandWest + kFlatLand.east) / 2, middle}, {kFlatLand.east - kSandWest, length});
 
     const float pier = FerrisAxle().position.z;
     for (float z = -290; z < 200; z += 16) {
@@ -172,7 +180,9 @@ void Seafront(Site& site)
             props::Bench(site, {{kSandWest - 1, 0, z + 4}, 90});
         else
             props::Lantern(site, {kSandWest - 0.6f, 0, z + 5});
-        Sunbathing(site, {site.rng.Range(324, 338), 0, z + site.rng.Range(-4, 4)});
+        Sunbathing(site, {site.rng.Range(324, 329), 0, z + site.rng.Range(-4, 0)});
+        Sunbathing(site, {site.rng.Range(333, 338), 0, z + site.rng.Range(4, 8)});
+        Surfboard(site, {{site.rng.Range(314, 318), 0, z + 9}, site.rng.Range(0, 180)});
     }
     for (int i = 0; i < 7; ++i) {
         for (const float z : {10.0f, -160.0f})
