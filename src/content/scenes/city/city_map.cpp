@@ -14,14 +14,14 @@ struct MapLabel {
 };
 
 constexpr MapLabel kLabels[] = {
-    {Place::FirstHome, "HOME", palette::kGreen}, {Place::SecondHome, "HOME", palette::kGreen},
-    {Place::GunShop, "GUNS", palette::kMaroon}, {Place::Garage, "GARAGE", palette::kNavy},
-    {Place::Studio, "STUDIO", palette::kNavy}, {Place::Dealer, "DEALER", palette::kNavy},
-    {Place::TaxiRank, "TAXI", palette::kRust}, {Place::PoliceStation, "POLICE", palette::kBlue},
+    {Place::FirstHome, "HOME", palette::kGreen},        {Place::SecondHome, "HOME", palette::kGreen},
+    {Place::GunShop, "GUNS", palette::kMaroon},         {Place::Garage, "GARAGE", palette::kNavy},
+    {Place::Studio, "STUDIO", palette::kNavy},          {Place::Dealer, "DEALER", palette::kNavy},
+    {Place::TaxiRank, "TAXI", palette::kRust},          {Place::PoliceStation, "POLICE", palette::kBlue},
     {Place::FirstPlaneStand, "PLANES", palette::kNavy}, {Place::BasketballCourt, "HOOPS", palette::kPurple},
-    {Place::BowlingLane, "BOWLING", palette::kPurple}, {Place::FootballPitch, "PITCH", palette::kPurple},
-    {Place::GolfTee, "GOLF", palette::kPurple}, {Place::LemonadeStand, "LEMONADE", palette::kPurple},
-    {Place::FerrisWheel, "WHEEL", palette::kPurple}, {Place::ZombieYard, "ZOMBIES", palette::kCharcoal},
+    {Place::BowlingLane, "BOWLING", palette::kPurple},  {Place::FootballPitch, "PITCH", palette::kPurple},
+    {Place::GolfTee, "GOLF", palette::kPurple},         {Place::LemonadeStand, "LEMONADE", palette::kPurple},
+    {Place::FerrisWheel, "WHEEL", palette::kPurple},    {Place::ZombieYard, "ZOMBIES", palette::kCharcoal},
     {Place::StuntPark, "STUNTS", palette::kRust},
 };
 
@@ -32,7 +32,8 @@ MeshPtr LabelsMesh()
     MeshBuilder m;
     for (const auto& [place, text, color] : kLabels) {
         m.Push(SpotOf(place).position + kUp * kAboveRoofs, {-90, 180, 0});
-        m.Paint(color, Finish::Unlit).Panel({}, Vec2{0.84f * static_cast<float>(text.size()) + 0.5f, 1.6f} * kLetterHeight);
+        m.Paint(color, Finish::Unlit)
+            .Panel({}, Vec2{0.84f * static_cast<float>(text.size()) + 0.5f, 1.6f} * kLetterHeight);
         m.Paint(kWhite, Finish::Unlit).Text(text, kForward, kLetterHeight).Pop();
     }
     return m.Build();

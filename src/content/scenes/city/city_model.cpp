@@ -106,7 +106,7 @@ public:
         model.lightPoolMaterial =
             MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Additive, .isNightOnly = true});
         model.shadeMaterial = MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Alpha});
- return std::move(model);
+        return std::move(model);
     }
 
 private:
@@ -130,8 +130,8 @@ private:
         const std::vector<OrientedBox> boxes = std::exchange(site.fittings.solids, {});
         solids.insert(solids.end(), boxes.begin(), boxes.end());
         model.chunks.push_back({district, Take(site.ground), Take(site.skyline), Take(site.large), Take(site.medium),
-                                Take(site.small), Take(site.lightPool), Take(site.shade), Take(site.tallGrass), Take(site.water),
-                                std::move(site.fittings)});
+                                Take(site.small), Take(site.lightPool), Take(site.shade), Take(site.tallGrass),
+                                Take(site.water), std::move(site.fittings)});
     }
 
     CityModel model;

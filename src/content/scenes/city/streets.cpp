@@ -73,7 +73,10 @@ void Asphalt(Site& site, float length)
 void Manhole(Site& site, Vec2 center)
 {
     const Vec3 lid{center.x, Site::CoatHeight(1), center.y};
-    site.ground.Paint(kSlate.Shaded(0.8f)).Disc(lid, 0.55f, Along::Y, 8).Paint(kSteel).Disc(lid, 0.7f, Along::Y, 8, 0.55f);
+    site.ground.Paint(kSlate.Shaded(0.8f))
+        .Disc(lid, 0.55f, Along::Y, 8)
+        .Paint(kSteel)
+        .Disc(lid, 0.7f, Along::Y, 8, 0.55f);
 }
 
 void MarkedRoad(Site& site, const Road& road)

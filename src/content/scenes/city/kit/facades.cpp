@@ -132,7 +132,8 @@ void RollerDoor(Site& site, float x, Vec2 size, Color color)
 void SignBoard(Site& site, std::string_view text, Vec3 center, Vec2 size, Color color, Color letters)
 {
     site.large.Paint(color).Box(center + Vec3{0, 0, 0.1f}, {size.x, size.y, 0.2f});
-    site.large.Paint(letters, Finish::Unlit).Text(text, center + Vec3{0, 0, 0.23f}, size.y * 0.66f, size.x - size.y * 0.5f);
+    site.large.Paint(letters, Finish::Unlit)
+        .Text(text, center + Vec3{0, 0, 0.23f}, size.y * 0.66f, size.x - size.y * 0.5f);
 }
 
 void Awning(Site& site, Vec3 top, Vec2 size, Color color)

@@ -120,7 +120,7 @@ void Fountain(Site& site, Vec3 position)
 
 void Bush(Site& site, Vec3 position, float radius)
 {
- GrassTufts(site, position, radius + 0.3f);
+    GrassTufts(site, position, radius + 0.3f);
     site.medium.Paint(kLeaf.Shaded(site.rng.Range(0.75f, 1.05f))).Dome(position, {radius, radius * 1.2f, radius}, 6);
 }
 

@@ -69,7 +69,7 @@ public:
     MeshBuilder medium;    ///< Window frames, fittings, markings.
     MeshBuilder small;     ///< Sills, flowers, goods.
     MeshBuilder lightPool; ///< Added to the scene by night.
-    MeshBuilder shade; ///< Soft darkness on the ground, which seats trees and walls in it.
+    MeshBuilder shade;     ///< Soft darkness on the ground, which seats trees and walls in it.
     MeshBuilder tallGrass; ///< For the highest quality only.
     MeshBuilder water;
     MeshBuilder hull; ///< Never drawn: collision for what is not a box.

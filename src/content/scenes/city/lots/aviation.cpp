@@ -74,7 +74,8 @@ void Balloon(Site& site, Vec3 anchor)
 {
     constexpr float kBasket = 16.0f;
     const auto frame = site.Enter(anchor);
-    const MeshBuilder::Outline envelope{{1.3f, 4}, {4.6f, 8}, {7, 12}, {7.2f, 15}, {5.6f, 18.5f}, {2.8f, 20.4f}, {0, 21}};
+    const MeshBuilder::Outline envelope{{1.3f, 4},     {4.6f, 8},     {7, 12}, {7.2f, 15},
+                                        {5.6f, 18.5f}, {2.8f, 20.4f}, {0, 21}};
     for (size_t band = 1; band < envelope.size(); ++band) {
         site.skyline.Glow(props::kBrightPaints[band - 1]);
         site.skyline.Lathe(kUp * kBasket, {envelope[band - 1], envelope[band]}, Along::Y, 12);
@@ -83,7 +84,8 @@ void Balloon(Site& site, Vec3 anchor)
     site.Structure(kWood, kUp * kBasket, {2.2f, 1.4f, 2.2f});
     site.large.Paint(kBrown).Rod({}, kUp * kBasket, 0.06f, 3);
     for (int i = 0; i < 4; ++i)
-        site.large.Rod(OnCircle(2 * i + 1, 8, 1.4f) + kUp * kBasket, OnCircle(2 * i + 1, 8, 1.3f) + kUp * (kBasket + 4), 0.05f, 3);
+        site.large.Rod(OnCircle(2 * i + 1, 8, 1.4f) + kUp * kBasket, OnCircle(2 * i + 1, 8, 1.3f) + kUp * (kBasket + 4),
+                       0.05f, 3);
     props::Crates(site, {{2, 0, 0}});
 }
 
@@ -131,9 +133,9 @@ void Airfield(Site& site, const CityBlock& block)
     props::Lawn(site, {}, size);
     Runway(site);
     site.Pave(kConcrete, {-24, 55}, {76, 180}, 9, 1);
- site.Pave(kConcrete, {-85, 110}, {46, 44}, 9, 1);
- props::TrafficCones(site, {-44, 0, 104}, {-44, 0, 140});
- Balloon(site, {-50, 0, -105});
+    site.Pave(kConcrete, {-85, 110}, {46, 44}, 9, 1);
+    props::TrafficCones(site, {-44, 0, 104}, {-44, 0, 140});
+    Balloon(site, {-50, 0, -105});
     site.Cover(kYellow, {2, 55}, {0.4f, 170}, 2);
     for (const float z : {133.0f, -20.0f}) {
         site.Pave(kConcrete, {32, z}, {36, 20}, 9, 1);

@@ -218,7 +218,7 @@ void PoliceStation(Site& site, const CityBlock& block)
     SignBoard(site, "POLICE", {0, 4.4f, 2.1f}, {10, 1.7f}, kBlue);
     for (const float side : {-1.0f, 1.0f}) {
         {
- const auto wall = site.Enter({side * (kPlan.x / 2 + 0.02f), 0, middle.z}, side * 90);
+            const auto wall = site.Enter({side * (kPlan.x / 2 + 0.02f), 0, middle.z}, side * 90);
             RollerDoor(site, 0, {7, 3.6f}, kSilver);
         }
         for (const float x : {5.0f, 9.5f, 14.0f})

@@ -105,7 +105,7 @@ void Woods(Site& site, const CityBlock& block)
             continue;
         site.Tree(i % 5 == 2 ? TreeKind::Autumn : TreeKind::Pine, cell + Flat(site.rng.InSphere()) * 3.5f, 1.4f);
         props::Bush(site, cell + Vec3{-3, 0, 4}, site.rng.Range(0.7f, 1.5f));
- if (i % 4 == 0)
+        if (i % 4 == 0)
             props::Rock(site, cell + Vec3{4, 0, 4}, site.rng.Range(0.6f, 1.5f));
     }
     site.large.Paint(kOrange).TaperBox({5, 1.1f, 0}, {3.4f, 2.2f, 4}, {0, 4});

@@ -168,7 +168,7 @@ void Quay(Site& site)
         for (const float x : {-4.0f, -0.5f, 3.0f})
             ContainerStack(site, {{x, 0, z}}, site.rng.Int(1, 4));
         ContainerStack(site, {{-16, 0, z + 12}, 90}, 2);
-        
+
         props::Barrels(site, {17, 0, z + 11});
         props::TrafficCones(site, {6.5f, 0, z - 5}, {6.5f, 0, z + 5});
         props::Crates(site, {{12, 0, z + 8}, 70});

@@ -222,7 +222,7 @@ void BowlingAlley(Site& site, const CityBlock& block)
     const auto front = site.Enter({0, 0, 15});
     Room(site, kHall, 0, {6, 3.6f}, {kPurple, kNavy, kLilac});
     PostersOnSideWalls(site, kHall);
- site.Indoors({0, 0, -kHall.z / 2}, kHall - 2.0f);
+    site.Indoors({0, 0, -kHall.z / 2}, kHall - 2.0f);
     BarrelRoof(site, {0, kHall.y, -kHall.z / 2}, {kHall.x, kHall.z}, 4, kPink);
     SignBoard(site, "BOWL OVER", {0, 6.4f, 0.1f}, {20, 3.2f}, kNavy, kYellow);
     Awning(site, {0, 4.5f, 0}, {28, 2.2f}, kPink);

@@ -49,7 +49,8 @@ void Sandbags(Site& site, const Spot& spot)
         const int bags = 6 - row;
         for (int i = 0; i < bags; ++i) {
             site.medium.Paint(kTan.Shaded(site.rng.Range(0.75f, 0.9f)));
-            site.medium.BevelBox({Share(i, bags, static_cast<float>(bags)), 0.2f + 0.38f * static_cast<float>(row), 0}, {1, 0.42f, 0.7f}, 0.12f);
+            site.medium.BevelBox({Share(i, bags, static_cast<float>(bags)), 0.2f + 0.38f * static_cast<float>(row), 0},
+                                 {1, 0.42f, 0.7f}, 0.12f);
         }
     }
     site.Solid({}, {5, 1.15f, 0.7f});
@@ -70,7 +71,10 @@ void FlyingSaucer(Site& site, Vec3 position)
     constexpr int kLamps = 10;
     const auto frame = site.Enter(position);
     const MeshBuilder::Outline body{{0, 2.4f}, {3, 2.4f}, {8, 4}, {3.4f, 5.4f}, {0, 5.4f}};
-    site.skyline.Paint(kSilver, Finish::Glossy).Lathe({}, body, Along::Y, 14).Glow(kMint).Dome({0, 5.4f, 0}, {3, 2.4f, 3});
+    site.skyline.Paint(kSilver, Finish::Glossy)
+        .Lathe({}, body, Along::Y, 14)
+        .Glow(kMint)
+        .Dome({0, 5.4f, 0}, {3, 2.4f, 3});
     site.hull.Lathe({}, body, Along::Y, 7);
     for (int i = 0; i < kLamps; ++i)
         site.large.Paint(kLime, Finish::Unlit).Sphere(OnCircle(i, kLamps, 6.3f) + kUp * 4.6f, 0.35f, 5);
@@ -130,8 +134,8 @@ void MilitaryBase(Site& site)
     Hangar(site, {{38, 0, -50}}, kOlive, "MIDDLE SECRET");
     ControlTower(site, {-40, 0, -60}, kTan, kOlive);
     MoonRocket(site, {62, 0, 52});
- FlyingSaucer(site, {-22, 0, -18});
- Defences(site, gateX);
+    FlyingSaucer(site, {-22, 0, -18});
+    Defences(site, gateX);
     constexpr std::string_view kHuts[] = {"MESS", "BIGGER MESS", "NAP HQ"};
     for (int i = 0; i < 3; ++i) {
         Barracks(site, {{-52, 0, Share(i, 3, 54) - 10}, 90}, kHuts[i]);

@@ -71,7 +71,7 @@ void Studio(Site& site, const CityBlock& block)
     const auto door = site.Visit(Place::StudioDoor);
     Room(site, kStudioSize, 0, kStudioDoorSize, {kSlate, kSilver, kSteel});
     PostersOnSideWalls(site, kStudioSize);
- SignBoard(site, "WHEELY SHINY", {0, 6.8f, 0}, {20, 2}, kOrange);
+    SignBoard(site, "WHEELY SHINY", {0, 6.8f, 0}, {20, 2}, kOrange);
     site.Cover(kAsphalt, {0, 9}, {10, 18}, 1);
     for (const float x : {-8.2f, 8.2f})
         ShopWindow(site, x, 5.5f, kOrange);
@@ -139,8 +139,8 @@ void StuntPark(Site& site, const CityBlock& block)
 {
     const Vec2 size = block.Lot().Size();
     site.Mottle(kTan, {}, size);
- for (const float x : {-7.0f, 7.0f})
- props::TrafficCones(site, {x, 0, 32}, {x, 0, 50});
+    for (const float x : {-7.0f, 7.0f})
+        props::TrafficCones(site, {x, 0, 32}, {x, 0, 50});
     site.ground.Paint(kSoil.Shaded(1.2f)).Disc(kUp * Site::CoatHeight(1), 54, Along::Y, 28, 44);
     site.Cover(kAsphalt, {}, {12, size.y}, 2);
     StuntRamp(site, {{0, 0, 12}, 180}, {10, 3.5f, 16}, kRed);

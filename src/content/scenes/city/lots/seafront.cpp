@@ -39,7 +39,8 @@ void Surfboard(Site& site, const Spot& spot)
 {
     const auto frame = site.Enter(spot);
     site.medium.Paint(site.rng.Pick(props::kBrightPaints)).Push({}, {8, 0, 0});
-    site.medium.Extrude({}, {{-0.25f, -0.1f}, {-0.4f, 1.1f}, {-0.3f, 2}, {0, 2.6f}, {0.3f, 2}, {0.4f, 1.1f}, {0.25f, -0.1f}}, 0.1f);
+    site.medium.Extrude(
+        {}, {{-0.25f, -0.1f}, {-0.4f, 1.1f}, {-0.3f, 2}, {0, 2.6f}, {0.3f, 2}, {0.4f, 1.1f}, {0.25f, -0.1f}}, 0.1f);
     site.medium.Paint(kSnow).Block({}, {0.14f, 2.3f, 0.12f}).Pop();
 }
 
