@@ -28,12 +28,11 @@ public:
     /// Layout units for each world unit.
     static constexpr float kMapScale = 0.428f;
     static constexpr float kMiniMapScale = 1.285f;
-    /// The animator layer of the phone's notification.
-    static constexpr int kNotificationLayer = 12;
 
     // The whole HUD: ui_manager.cpp.
 
     Ref<Animator> anim;
+    Ref<Widget> group; ///< What HideUI fades. Pause, game over and the like stay outside it.
     Ref<Object> Hud;
     Ref<Object> logo;
     Ref<Object> selfieUi;
@@ -95,7 +94,10 @@ public:
     Ref<Object> crouchBtn;
     Ref<Object> proneBtn;
 
+    /// The centre message. One that holds "Comp" is celebrated as a completed mission, and one with "Fail" mourned.
     void ShowMessage(const std::string& msg);
+    /// The centre message and nothing more, whatever it holds: for a refusal such as "Complete the quest first".
+    void ShowNotice(const std::string& msg);
     void ShowOtherMessage(const std::string& s);
     void ShowActionMessage(bool headShot);
     void ShowNotification(bool show);
@@ -116,6 +118,8 @@ public:
     void ResetCrosshairColor();
     void ColorCH(Color c);
     void UpdateSitProneButtons(bool sit, bool prone);
+    /// The button's first child, the mark of a gun on trial, shows when `tmpUnlock` is false.
+    void ShowWeaponBuyButton(bool show, bool tmpUnlock);
 
     // Context buttons, and what the on-foot buttons do: ui_manager_actions.cpp.
 
@@ -138,8 +142,6 @@ public:
     void ShowInteractButton(bool show) { interactBtn->SetActive(show); }
     void ShowDriveButton(bool show) { driveButton->SetActive(show); }
     void ShowSkipAdPopup() { skipAdPopup->SetActive(true); }
-    /// The button's first child, the mark of a gun on trial, shows when `tmpUnlock` is false.
-    void ShowWeaponBuyButton(bool show, bool tmpUnlock);
     void CollectMoney();
     void BuyTryWeapon(bool buy);
     void BuyAmmo();
@@ -303,11 +305,12 @@ private:
     void SlideCharacterButtons();
     void PressContextButton();
     void PressEscape();
+    void PressPlayKeys();
+    void ShowPoliceOnMap();
     void TogglePhone();
     /// Lets game time run again, as slowly as before if slow motion is on.
     void ResumeTime();
 
-    bool isPaused = false;
     float framesSince = 0.0f; ///< The real time at which `frames` was last 0.
 };
 

@@ -1,0 +1,99 @@
+#include "game/core/hud/map_parts.h"
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/slider.h"
+#include "game/core/game_manager.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/player/capture/mouse_capture.h"
+
+namespace vex {
+namespace {
+
+constexpr float kPoliceIconRange = 150.0f;
+constexpr float kBlinkPeriod = 0.5f;
+constexpr Color kBlinkRed{1, 0, 0};
+constexpr Color kBlinkBlue{0, 0, 1};
+
+} // namespace
+
+void PlaceMarker::OnPointerDown(const PointerEvent&)
+{
+    placeMarker = true;
+}
+
+void PlaceMarker::OnPointerUp(const PointerEvent& pointer)
+{
+    if (!std::exchange(placeMarker, false))
+        return;
+    mousePos = pointer.position;
+    UIManager::Instance->PlaceMarkerOnWorld(mousePos);
+}
+
+void PinchToZoom::OnFrame()
+{
+    const float scroll = MouseCapture::GetMouseScroll().y;
+    float scale = Owner().LocalScale().x;
+    if (scroll > 0.0f && scale < _maximumScale)
+        scale += _scaleIncrement;
+    else if (scroll < 0.0f && scale > _minimumScale)
+        scale = Clamp(scale - _scaleIncrement, _minimumScale, _maximumScale);
+    else
+        return;
+    Owner().SetLocalScale({scale, scale, 1.0f});
+}
+
+void MapPanner::OnDrag(const PointerEvent& pointer)
+{
+    Surface().SetScreenPosition(Surface().ScreenPosition() + pointer.delta);
+}
+
+void MapPanner::OnLateFrame()
+{
+    zoomSlider->SetValue(Owner().LocalScale().x);
+    const float scale = Owner().LocalScale().x;
+    const Vec2 position = Surface().AnchoredPosition();
+    // Whoever has moved the picture has allowed for the new scale already.
+    const Vec2 middle = -position / (position == lastPosition ? lastScale : scale);
+    if (position != lastPosition || scale != lastScale)
+        lastPosition = -glm::clamp(middle, limits.min, limits.max) * scale;
+    lastScale = scale;
+    Surface().SetAnchoredPosition(lastPosition);
+}
+
+void MapPin::OnLateFrame()
+{
+    Owner().SetLocalScale(kOne / Owner().Parent()->WorldScale().x);
+    if (keepsUpright)
+        Owner().SetRotation({});
+}
+
+void PoliceLocatorUI::OnLateFrame()
+{
+    if (!uiCar || GameManager::Instance->DistanceFromPlayer(Position()) >= kPoliceIconRange)
+        return;
+    uiCar->SetLocalPose(Vec3{Position().x, Position().z, 0.0f} * UIManager::kMiniMapScale,
+                        Euler(0, 0, -Owner().EulerAngles().y));
+}
+
+void Blinker::OnStart()
+{
+    img = Get<Image>();
+    Every(kBlinkPeriod, kBlinkPeriod, &Blinker::BlinkColor);
+}
+
+void Blinker::BlinkColor()
+{
+    img->color = currColor = currColor == kBlinkRed ? kBlinkBlue : kBlinkRed;
+}
+
+void ScreenShot::OnFrame()
+{
+    if (KeyPressed(Key::Space))
+        static_cast<void>(WriteFileAtomically(PersistentFolder() / fmt::format("Map {}", i++),
+                                              EncodePng(CaptureScreen(qualityFactor))));
+}
+
+} // namespace vex

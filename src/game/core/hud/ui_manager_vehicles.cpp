@@ -1,0 +1,95 @@
+#include "game/core/hud/ui_manager.h"
+
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/saves/bank.h"
+
+namespace vex {
+namespace {
+
+constexpr float kMphPerUnitASecond = 2.23694f;
+constexpr float kStuntTextTime = 2.0f;
+constexpr float kTurnerCentringRate = 3.0f;
+constexpr float kLowGravity = -2.0f;
+
+/// A tenth of the score, up to a point; beyond it, a lottery.
+int StuntPay(float score)
+{
+    constexpr int kFullRateUpTo = 150;
+    constexpr int kJackpotFrom = 450;
+    constexpr int kBonusRange = 100;
+    const int tenth = static_cast<int>(score / 10.0f);
+    if (tenth <= kFullRateUpTo)
+        return tenth;
+    return kFullRateUpTo + (tenth >= kJackpotFrom ? kBonusRange : 0) + Random().Int(0, kBonusRange);
+}
+
+} // namespace
+
+void UIManager::UpdateNos(float n)
+{
+    nosSlider->SetValue(n);
+}
+
+void UIManager::SetSLiderHeight(int min, int max)
+{
+    hoverSlider->SetRange(static_cast<float>(min), static_cast<float>(max));
+}
+
+void UIManager::CenterPlaneTurner()
+{
+    if (planeControls->IsActiveSelf() && !planeSteered)
+        planeTurn->SetValue(Lerp(planeTurn->Value(), 0.0f, kTurnerCentringRate * FrameTime()));
+}
+
+void UIManager::EnterExitCar()
+{
+    ShowMobile(false);
+    PlayMG_Btn->SetActive(false);
+    wanted_msg->SetActive(false);
+}
+
+void UIManager::HideStuntHelp()
+{
+    stuntHelp->SetActive(false);
+    ResumeTime();
+}
+
+void UIManager::UpdateScore(const std::string& score, float currScore)
+{
+    stuntScoreText->text = score;
+    if (const int pay = StuntPay(currScore); pay > 0) {
+        AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->cash);
+        if (Bank::Instance) {
+            const int amount = Gravity().y == kLowGravity ? pay / 2 : pay;
+            Bank::Instance->CollectMoney(amount);
+            ShowEarnedText(amount);
+            Flash();
+        }
+    }
+    lastScore = currScore;
+}
+
+void UIManager::SetRiderTimerTxt(Object& txt, int time)
+{
+    riderTimerTxt = txt.Get<Label>();
+    riderTimer = time;
+    riderTimerTxt->text = fmt::format("{}s", riderTimer);
+    Cancel(&UIManager::UpdateRiderTimer);
+    Every(1.0f, 1.0f, &UIManager::UpdateRiderTimer);
+}
+
+void UIManager::UpdateRiderTimer()
+{
+    riderTimerTxt->text = fmt::format("{}s", --riderTimer);
+    if (riderTimer > 0)
+        return;
+    GameManager::Instance->ActivateMarker(false);
+    Cancel(&UIManager::UpdateRiderTimer);
+}
+
+} // namespace vex
