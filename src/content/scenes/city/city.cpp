@@ -138,7 +138,7 @@ CityScenery BuildCityScenery()
         ShowChunkMesh(city, chunk.ground, layer::kDefault, Shadow::None);
         ShowChunkMesh(city, chunk.skyline, layer::kDefault, Shadow::Cast);
         ShowChunkMesh(city, chunk.water, layer::kDefault, Shadow::None, model.lakeMaterial);
-        ShowChunkMesh(*scenery.tallGrass, chunk.tallGrass, layer::kCullNearest, Shadow::None);
+        ShowChunkMesh(*scenery.tallGrass, chunk.tallGrass, layer::kCullNearest, Shadow::None, model.grassMaterial);
         AddFittings(city, chunk.fittings, scenery);
         if (!chunk.district)
             AddChunkDetail(city, chunk);

@@ -103,6 +103,7 @@ public:
         model.seaMaterial = WaterMaterial(10);
         model.lakeMaterial = WaterMaterial(1);
         model.treeMaterial = MakeMaterial({.shader = Shader::Foliage});
+        model.grassMaterial = MakeMaterial({.shader = Shader::Foliage});
         model.lightPoolMaterial =
             MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Additive, .isNightOnly = true});
         model.shadeMaterial = MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Alpha});

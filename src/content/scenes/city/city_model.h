@@ -22,7 +22,7 @@ struct CityModel {
     CollisionShapePtr buildings;  ///< All that stands on the ground and cannot be broken.
     CollisionShapePtr breakables; ///< Trees and fences, for navigation only.
     MeshPtr sea;
-    MaterialPtr seaMaterial, lakeMaterial, treeMaterial, lightPoolMaterial, shadeMaterial;
+    MaterialPtr seaMaterial, lakeMaterial, treeMaterial, grassMaterial, lightPoolMaterial, shadeMaterial;
 };
 
 /// Built at the first call, and the same in every run.

@@ -2,7 +2,11 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
+#include "engine/physics/queries.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/effects/fx_manager.h"
+#include "game/core/tags.h"
+#include "game/world/people/man_ai.h"
 
 namespace vex {
 namespace {
@@ -10,6 +14,9 @@ namespace {
 // Seconds.
 constexpr float kMendingTime = 60.0f;
 constexpr float kCashLifetime = 40.0f;
+constexpr float kRunMusicPause = 5.0f;
+
+constexpr float kScareRadius = 10.0f;
 
 } // namespace
 
@@ -38,6 +45,21 @@ void GameManager::EnableLastFence()
     if (const Ref<Object> oldest = fences.at(0))
         oldest->SetActive(true);
     fences.erase(fences.begin());
+}
+
+void GameManager::ScarePeople(Vec3 pos, bool runMusic)
+{
+    bool hasStartedPanic = false;
+    for (const Ref<Collider>& collider : CollidersInSphere(pos, kScareRadius, scareMask)) {
+        const Ref<ManAI> person = collider->Owner().HasTag(tag::kPerson) ? collider->GetInParents<ManAI>() : nullptr;
+        if (person && !person->IsFrozen && !person->GetScared())
+            hasStartedPanic = true;
+    }
+    if (runMusic && hasStartedPanic && CanPlayRunMusic) {
+        AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->runMusic);
+        CanPlayRunMusic = false;
+        After(kRunMusicPause, &GameManager::AllowRunMusic);
+    }
 }
 
 void GameManager::SpawnCash(Vec3 pos)
