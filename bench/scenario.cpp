@@ -1,0 +1,105 @@
+#include "scenario.h"
+
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+
+#include <chrono>
+#include <sys/resource.h>
+
+namespace vex {
+namespace {
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0.0;
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)))];
+}
+
+double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double PeakResidentMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+Scenario::Scenario(std::string name, Bench::Drawing drawing, void (*play)(Bench&)) : drawing(drawing), play(play)
+{
+    All()[std::move(name)] = this;
+}
+
+std::map<std::string, const Scenario*>& Scenario::All()
+{
+    static std::map<std::string, const Scenario*> all;
+    return all;
+}
+
+Bench::Bench(const std::string& name, Drawing drawing)
+    : Playthrough("bench-" + name,
+                  drawing == Drawing::On ? EngineOptions::Video::Offscreen : EngineOptions::Video::None),
+      name(name), drawing(drawing)
+{
+}
+
+void Bench::Measure(float seconds, const std::function<void(float)>& beforeFrame)
+{
+    TheQuality().renderScale = 1.0f;
+    constexpr int kWarmUpFrames = 15;
+    // A player's first frames, in which the driver compiles its shaders, are drawn behind the loading screen.
+    for (int i = 0; i < kWarmUpFrames && frameMs.empty(); ++i)
+        engine->Draw();
+    for (long frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+        if (beforeFrame)
+            beforeFrame(static_cast<float>(frame) * kFrame);
+        const double start = NowMs();
+        engine->Simulate(kFrame);
+        simulationMs.push_back(NowMs() - start);
+        engine->Draw();
+        engine->FinishFrame();
+        frameMs.push_back(NowMs() - start);
+        triangles.push_back(Renderer::Current().TriangleCount());
+    }
+}
+
+double Bench::TakeSimulationMedian()
+{
+    frameMs.clear();
+    triangles.clear();
+    return Percentile(std::exchange(simulationMs, {}), 0.5);
+}
+
+void Bench::Report(std::string figure, double value)
+{
+    extras.emplace_back(std::move(figure), value);
+}
+
+std::string Bench::Summary() const
+{
+    std::string line = fmt::format(R"({{"scenario": "{}")", name);
+    const auto add = [&](std::string_view figure, double value) {
+        line += fmt::format(R"(, "{}": {:.6g})", figure, std::round(value * 1e4) / 1e4);
+    };
+    if (drawing == Drawing::On) {
+        add("fps_median", 1000.0 / Percentile(frameMs, 0.5));
+        add("frame_ms_p99", Percentile(frameMs, 0.99));
+        add("frame_ms_max", Percentile(frameMs, 1.0));
+    }
+    add("sim_ms_median", Percentile(simulationMs, 0.5));
+    add("sim_ms_p99", Percentile(simulationMs, 0.99));
+    if (drawing == Drawing::On)
+        add("triangles", Percentile(triangles, 0.5));
+    for (const auto& [figure, value] : extras)
+        add(figure, value);
+    add("rss_mb", PeakResidentMb());
+    return line + "}";
+}
+
+} // namespace vex

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/engine_test.h"
+#include "support/playthrough.h"
+
+namespace vex {
+
+class PlayTest : public StagedTest<Playthrough> {};
+
+// The suites. A suite's cases may be spread over many files, so its fixture is declared once, here.
+class YardPlay : public PlayTest {};
+class CityPlay : public PlayTest {};
+class OnFootPlay : public PlayTest {};
+class DrivingPlay : public PlayTest {};
+class PolicePlay : public PlayTest {};
+
+} // namespace vex
