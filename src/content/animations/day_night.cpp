@@ -1,5 +1,6 @@
 #include "content/animations/day_night.h"
 
+#include "content/effects/effects.h"
 #include "engine/render/environment.h"
 #include "game/core/effects/fx_manager.h"
 
@@ -13,7 +14,6 @@ constexpr float kNightfall = 19.4f;
 constexpr float kSnowBegins = 1.0f;
 constexpr float kSnowEnds = 4.0f;
 
-constexpr int kSnowflakes = 1400;
 constexpr Color kDawnLeaves = Color::Hex(0xFFE8DC);
 constexpr Color kDuskLeaves = Color::Hex(0xFFDDB8);
 constexpr Color kNightLeaves = Color::Hex(0xD8E6FF);
@@ -43,7 +43,7 @@ Clip DayNight()
     const Keyframes leaves{{At(4.5f), kNightLeaves}, {At(6), kDawnLeaves},     {At(8), kWhite},
                            {At(kEvening), kWhite},   {At(18.4f), kDuskLeaves}, {At(20), kNightLeaves}};
     const Keyframes eyes{{At(5), kGlowingEyes}, {At(6), kBlack}, {At(19), kBlack}, {At(20), kGlowingEyes}};
-    const Keyframes flakes{{0, 0}, {At(kSnowBegins), kSnowflakes}, {At(kSnowEnds), 0}};
+    const Keyframes flakes{{0, 0}, {At(kSnowBegins), effects::kSnowflakes}, {At(kSnowEnds), 0}};
     return Clip::Loop(std::string(FxManager::kDayNight), kDayLength)
         .Drive<&FxManager::MyTime>("", {{0, 0}, {kDayLength, FxManager::kHoursInDay}}, Ease::Linear)
         .Drive<&FxManager::IsDay>("", {{0, false}, {At(kDaybreak), true}, {At(kNightfall), false}}, Ease::Step)

@@ -52,9 +52,10 @@ ParticleSystem& AddHitChips(Object& parent)
     ParticleSystem& chips = AddDebris(parent, "Hit", 9, ChipMesh());
     chips.startColor = kStone;
     chips.palette = {kWhite, kWhite.Shaded(0.75f)};
-    chips.size = {0.07f, 0.16f};
-    AddPuffs(chips.Owner(), "Puff", 4, 0.28f).startColor = kSnow;
-    AddPow(chips.Owner(), 0.45f, kButter);
+    chips.speed = {1, 2.5f};
+    chips.size = {0.035f, 0.08f};
+    AddPuffs(chips.Owner(), "Puff", 4, 0.13f).startColor = kSnow;
+    AddPow(chips.Owner(), 0.2f, kButter);
     return chips;
 }
 

@@ -11,7 +11,7 @@ namespace vex::effects {
 /// About 10 across. It counts as playing until the last of its smoke has gone.
 ParticleSystem& AddExplosion(Object& parent);
 ParticleSystem& AddRainbowExplosion(Object& parent);
-/// Chips in the system's `startColor`, for where a bullet lands.
+/// Chips in the system's `startColor`, for where a bullet lands. A gun shows them at twice their size or more.
 ParticleSystem& AddHitChips(Object& parent);
 ParticleSystem& AddBlood(Object& parent);
 /// Fly along the forward axis.
@@ -39,6 +39,7 @@ ParticleSystem& AddSmokeAndFire(Object& parent);
 ParticleSystem& AddExhaustTrail(Object& parent);
 /// Falls on the ground about 100 below it.
 ParticleSystem& AddSnow(Object& parent);
+constexpr int kSnowflakes = 2500;
 /// Rockets that burst about 45 up. Its `rate` starts at 0.
 ParticleSystem& AddFireworkRockets(Object& parent);
 

@@ -102,7 +102,7 @@ ParticleSystem& AddExplosion(Object& parent)
     smoke.size = {3.0f, 4.6f};
 
     Object& blast = smoke.Owner();
-    AddFireball(blast, "Fireball", {kYellow, kYellow, kOrange, kButter, kCream}).endTint = {1.0f, 0.45f, 0.15f};
+    AddFireball(blast, "Fireball", {kYellow, kYellow, kOrange, Color::Hex(0xFFF548)}).endTint = {1.0f, 0.45f, 0.15f};
     AddFlash(blast, kButter);
     AddEmbers(blast, {kYellow, kButter, kOrange});
     AddRubble(blast);

@@ -92,22 +92,22 @@ ParticleSystem& AddTyreSmoke(Object& parent)
 
 ParticleSystem& AddSnow(Object& parent)
 {
-    ParticleSystem& snow = NewStream(parent, "Snow", 220);
+    ParticleSystem& snow = NewStream(parent, "Snow", 400);
     snow.Owner().SetEulerAngles({90, 0, 0});
     snow.emitter = Emitter::Box;
-    snow.boxSize = {90, 100, 1};
+    snow.boxSize = {70, 96, 1};
     snow.shape = ParticleShape::Square;
     snow.isLit = false;
     snow.startColor = kSnow.WithAlpha(0.85f);
-    snow.maxParticles = 1400;
+    snow.maxParticles = kSnowflakes;
     // Flakes plunge unseen through most of the height, so that all of them are spent where the player is.
-    snow.speed = {205, 255};
+    snow.speed = {215, 245};
     snow.drag = 2.5f;
     snow.acceleration = {1.5f, -6, 0};
     snow.fadeIn = 0.3f;
     snow.spin = {-90, 90};
     snow.lifetime = {5, 7};
-    snow.size = {0.12f, 0.22f};
+    snow.size = {0.09f, 0.17f};
     return snow;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/effects/fx_manager.h"
+#include "game/core/effects/particle_end_sound.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
@@ -108,6 +109,8 @@ void Shooter::HitThing(const RayHit& hit)
     if (struck.HasTag(tag::kLooseObject)) {
         Loosen(struck).SetVelocity(ShotForce() / kForcePerLooseObjectSpeed);
         LogInfo("{}", struck.name);
+    } else if (struck.name.find("Fireworks") != std::string::npos) {
+        struck.Child(0)->Get<ParticleEndSound>()->Activate();
     } else if (CurrentGun->type != WeaponType::Hand) {
         MakeBulletMark(hit);
     }
