@@ -27,7 +27,7 @@ struct Environment {
     /// Its colour multiplies the sky and the fog; white leaves them as they are.
     MaterialPtr skyMaterial = MakeMaterial();
     /// Fog starts at this fraction of the camera's far clip distance and hides everything by the end of it.
-    float fogStart = 0.15f;
+    float fogStart = 0.3f;
 };
 
 Environment& TheEnvironment();

@@ -143,7 +143,7 @@ void Furnish(Site& site, const CityBlock& block, float length)
     const int bays = CountIn(length, 56);
     for (int bay = 0; bay < bays; ++bay) {
         const auto frame = site.Enter({Share(bay, bays, length), 0, kByKerb});
-        for (const float x : {-9.0f, -25.0f, 20.5f}) {
+        for (const float x : {-9.0f, 19.5f}) {
             if (block.district == District::SmallTown)
                 props::Lantern(site, {x, 0, 0});
             else

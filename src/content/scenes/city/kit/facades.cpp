@@ -180,8 +180,13 @@ void PostersOnSideWalls(Site& site, Vec3 size)
 
 void ShopFront(Site& site, float width, std::string_view name)
 {
-    const Color color = site.rng.Pick(props::kBrightPaints);
-    const Color paint = color.Shaded(site.rng.Range(0.55f, 0.8f));
+    struct Livery {
+        Color bright;
+        Color deep;
+    };
+    constexpr Livery kLiveries[] = {{kRed, kMaroon}, {kOrange, kRust}, {kYellow, kNavy}, {kGreen, kForest}, {kCoral, kTeal},
+                                    {kBlue, kNavy}, {kPink, kPurple}, {kTeal, kSlate}, {kGold, kRed}, {kOrange, kBlue}};
+    const auto [color, paint] = site.rng.Pick(kLiveries);
     const float inner = width - 1.2f;
     site.large.Paint(paint).Panel({0, 1.7f, 0.02f}, {inner, 3.4f});
 
