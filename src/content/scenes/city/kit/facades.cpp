@@ -184,8 +184,9 @@ void ShopFront(Site& site, float width, std::string_view name)
         Color bright;
         Color deep;
     };
-    constexpr Livery kLiveries[] = {{kRed, kMaroon}, {kOrange, kRust}, {kYellow, kNavy}, {kGreen, kForest}, {kCoral, kTeal},
-                                    {kBlue, kNavy}, {kPink, kPurple}, {kTeal, kSlate}, {kGold, kRed}, {kOrange, kBlue}};
+    constexpr Livery kLiveries[] = {{kRed, kMaroon}, {kOrange, kRust}, {kYellow, kNavy}, {kGreen, kForest},
+                                    {kCoral, kTeal}, {kBlue, kNavy},   {kPink, kPurple}, {kTeal, kSlate},
+                                    {kGold, kRed},   {kOrange, kBlue}};
     const auto [color, paint] = site.rng.Pick(kLiveries);
     const float inner = width - 1.2f;
     site.large.Paint(paint).Panel({0, 1.7f, 0.02f}, {inner, 3.4f});

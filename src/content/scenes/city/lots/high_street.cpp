@@ -29,7 +29,8 @@ constexpr std::string_view kTowerNames[] = {"VEXCORP", "BIG INC", "MONEY & CO", 
                                             "ZORP",    "BLAH FM", "UP & UP"};
 constexpr std::string_view kHotelNames[] = {"HOTEL SNOOZE", "THE SANDY SOCK", "SEA VIEW-ISH", "GRAND LOBSTER"};
 
-constexpr Color kCityWalls[] = {kBrick.Shaded(1.12f), kCream, kSky, kCoral, kSilver, kButter, kRose, kPeach, kLilac, kTan, kMint};
+constexpr Color kCityWalls[] = {
+    kBrick.Shaded(1.12f), kCream, kSky, kCoral, kSilver, kButter, kRose, kPeach, kLilac, kTan, kMint};
 constexpr Color kTownWalls[] = {kBrick, kCream, kWood, kTan, kButter, kCoral, kSky};
 constexpr Color kBeachWalls[] = {kRose, kMint, kButter, kSky, kPeach, kLilac, kSnow};
 constexpr Color kRoofTiles[] = {kMaroon, kSlate, kRust, kForest, kNavy};

@@ -166,8 +166,8 @@ void Home(Site& site, Place door, Place bed, const WallStyle& style)
     Awning(site, {0, 3.7f, 0}, {3.6f, 1.6f}, style.accent);
     site.small.Paint(kBrown).Tile({0, Site::CoatHeight(2), 0.8f}, {1.8f, 1});
     props::Lantern(site, {-2.2f, 0, 4});
- site.Tree(TreeKind::Blossom, {-10.5f, 0, 3.5f}, 0.85f);
- props::Bush(site, {3, 0, 1.2f});
+    site.Tree(TreeKind::Blossom, {-10.5f, 0, 3.5f}, 0.85f);
+    props::Bush(site, {3, 0, 1.2f});
     props::FlowerBed(site, {-5.5f, 0, 1}, {6, 1.1f});
 
     const auto front = site.Enter({-kHomeDoorX, 0, 0});
