@@ -1,0 +1,101 @@
+#include "engine/audio/sound_source.h"
+#include "engine/base/log.h"
+#include "engine/math/random.h"
+#include "engine/physics/joints.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_source.h"
+#include "game/core/effects/fx_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/state/progress_manager.h"
+#include "game/vehicles/wheels/wheel.h"
+
+namespace vex {
+namespace {
+
+constexpr std::size_t kMostWheelsThatTakeDamage = 6;
+constexpr int kSmokesBelow = 100;
+constexpr float kSmokeAboveWheel = 0.5f;
+constexpr float kShortestFuse = 2.0f;
+constexpr float kLongestFuse = 7.0f;
+constexpr float kWreckLifetime = 50.0f;
+
+template <class... Kinds>
+bool IsAnyOf(const Component& component)
+{
+    return (... || (dynamic_cast<const Kinds*>(&component) != nullptr));
+}
+
+/// Whether a wreck keeps it: what is solid or seen stays, and all behaviour goes.
+bool IsInert(const Component& component)
+{
+    return IsAnyOf<VehicleParent, Body, Collider, Joint, MeshRenderer, ModelSource>(component);
+}
+
+} // namespace
+
+void VehicleParent::TakeDamage(int dmg)
+{
+    if (wheels.size() > kMostWheelsThatTakeDamage || carHealth <= 0 || isWrecked)
+        return;
+    carHealth -= dmg;
+    if (carHealth >= kSmokesBelow)
+        return;
+    if (fireLevel == kIntact)
+        StartSmoke();
+    if (carHealth > 0 || wheels.empty())
+        return;
+    StartFire();
+    if (!IsPending(&VehicleParent::ExplodeCar))
+        After(Random().Range(kShortestFuse, kLongestFuse), &VehicleParent::ExplodeCar);
+}
+
+void VehicleParent::StartSmoke()
+{
+    if (fireLevel != kIntact)
+        return;
+    const Vec3 wheel = wheels.empty() ? Vec3{} : Owner().PointToLocal(wheels.front()->Position());
+    fire = Clone(*FxManager::Instance->smokeFirePs, Owner());
+    fire->SetLocalPosition({0.0f, wheel.y + kSmokeAboveWheel, wheel.z});
+    fireLevel = kSmoking;
+}
+
+void VehicleParent::StartFire()
+{
+    if (wheels.empty() || !wheels.front() || !wheels.front()->Owner().IsActiveSelf())
+        return;
+    StartSmoke();
+    fire->Child(0)->SetActive(true);
+    fireLevel = kBurning;
+}
+
+void VehicleParent::ExplodeCar()
+{
+    if (IsNPC && !ProgressManager::Instance->OnlineMode) {
+        PauseCulling();
+        EnableMe();
+    }
+    LogInfo("Explode");
+    MakeCarUseless();
+}
+
+void VehicleParent::MakeCarUseless()
+{
+    if (std::exchange(isWrecked, true))
+        return;
+    for (const Ref<Wheel>& wheel : wheels)
+        wheel->Owner().SetActive(false);
+    for (const Ref<Component>& component : Owner().GetAllInChildren<Component>(Inactive::Include)) {
+        if (!IsInert(*component) && !(fire && component->Owner().IsWithin(*fire))) {
+            component->SetEnabled(false);
+            Destroy(component);
+        }
+    }
+    if (const Ref<SphereCollider> door = GetInChildren<SphereCollider>())
+        door->SetEnabled(false);
+    Destroy(norm);
+    if (!ProgressManager::Instance->OnlineMode)
+        Destroy(Owner(), kWreckLifetime);
+    SetEnabled(false);
+}
+
+} // namespace vex

@@ -1,0 +1,102 @@
+#include "engine/audio/sound_source.h"
+#include "engine/math/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/contact.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/effects/fx_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/tags.h"
+#include "game/vehicles/wheels/wheel.h"
+
+namespace vex {
+namespace {
+
+constexpr float kGlancingBlow = 0.2f; ///< The cosine between a blow and its normal above which it is a crash.
+constexpr float kCrashSpeedSquared = 20.0f;
+constexpr float kRestingSpeedSquared = 5.0f;
+constexpr float kCrashVolumePerSpeed = 0.1f;
+
+// Any one of these fells a tree.
+constexpr std::size_t kMostWheelsATreeStops = 6;
+constexpr float kMostMassATreeStops = 799.0f;
+constexpr float kMostSpeedATreeStops = 25.0f;
+
+} // namespace
+
+void VehicleParent::OnContactEnter(const Contact& contact)
+{
+    if (CountsAsCrash(contact) && LengthSquared(contact.relativeVelocity) > kCrashSpeedSquared) {
+        for (const ContactPoint& at : contact.points) {
+            if (Dot(at.normal, Normalized(contact.relativeVelocity)) <= kGlancingBlow)
+                continue;
+            crashing = canCrash;
+            if (playCrashSounds)
+                PlayCrashSound(contact.relativeVelocity);
+            if (sparks && playCrashSparks)
+                PlayCrashSparks(at, contact.relativeVelocity);
+        }
+    }
+}
+
+void VehicleParent::OnContactStay(const Contact& contact)
+{
+    if (CountsAsCrash(contact) && LengthSquared(contact.relativeVelocity) < kRestingSpeedSquared)
+        crashing = canCrash;
+}
+
+bool VehicleParent::CountsAsCrash(const Contact& contact) const
+{
+    const Object& own = contact.own->Owner();
+    return groundedWheels == 0 && !own.HasTag(tag::kUnderside) && own.Layer() != GlobalControl::ignoreWheelCastLayer &&
+           !(newTow && contact.other->Owner().IsWithin(*newTow));
+}
+
+void VehicleParent::PlayCrashSound(Vec3 relativeVelocity)
+{
+    if (crashSnd && !crashClips.empty())
+        crashSnd->PlayOneShot(Random().Pick(crashClips), Clamp01(Length(relativeVelocity) * kCrashVolumePerSpeed));
+}
+
+void VehicleParent::PlayCrashSparks(const ContactPoint& at, Vec3 relativeVelocity)
+{
+    if (!FxManager::Instance)
+        return;
+    ParticleSystem& shared = *FxManager::Instance->sparksPs;
+    shared.Owner().SetPose(at.point, LookRotation(relativeVelocity, at.normal));
+    shared.Play();
+}
+
+void VehicleParent::OnTriggerEnter(Collider& other)
+{
+    Object& touched = other.Owner();
+    // Each of the vehicle's colliders reports the same trigger, and the first report switches it off.
+    if (!touched.IsActive() || !GameManager::Instance)
+        return;
+    GameManager& game = *GameManager::Instance;
+    if (touched.HasTag(tag::kFence)) {
+        PlayBreakingSound();
+        game.BreakFence(touched);
+    } else if (touched.HasTag(tag::kDestination) && IsDriven()) {
+        game.ActivateMarker(false);
+    } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
+        if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
+            rb->Speed() > kMostSpeedATreeStops) {
+            PlayBreakingSound();
+            game.BreakTree(*tree);
+        }
+    }
+}
+
+bool VehicleParent::IsDriven() const
+{
+    const Ref<GameManager> game = GameManager::Instance;
+    return game && game->InTheCar && game->carToDrive && &game->carToDrive->Owner() == &Owner();
+}
+
+void VehicleParent::PlayBreakingSound()
+{
+    if (crashSnd)
+        crashSnd->PlayOneShot(Random().Pick(AudioManager::Instance->collisions));
+}
+
+} // namespace vex
