@@ -74,9 +74,9 @@ public:
     float yawInput = 0.0f;
     float rollInput = 0.0f;
 
-    bool accelAxisIsBrake = false; ///< Negative throttle brakes.
-    bool brakeIsReverse = false;   ///< The brake reverses once the vehicle is slow.
-    bool holdEbrakePark = false;   ///< The hand brake stays on while it is parked.
+    bool accelAxisIsBrake = false;   ///< Negative throttle brakes.
+    bool brakeIsReverse = false;     ///< The brake reverses once the vehicle is slow.
+    bool holdEbrakePark = false;     ///< The hand brake stays on while it is parked.
     Ref<VehicleParent> inputInherit; ///< The vehicle whose inputs a trailer copies.
 
     void SetAccel(float f) { accelInput = Clamp(f, -1.0f, 1.0f); }

@@ -5,9 +5,9 @@ namespace {
 
 using namespace palette;
 
-constexpr float kShoulder = 0.12f;  ///< The bevel along the top of the sides.
-constexpr float kEndBevel = 0.2f;   ///< The length over which the nose and tail are rounded.
-constexpr float kArchGap = 0.1f;    ///< Between a tyre and its arch.
+constexpr float kShoulder = 0.12f; ///< The bevel along the top of the sides.
+constexpr float kEndBevel = 0.2f;  ///< The length over which the nose and tail are rounded.
+constexpr float kArchGap = 0.1f;   ///< Between a tyre and its arch.
 constexpr float kRoofDepth = 0.11f;
 constexpr std::array kArchAngles{0.0f, 36.0f, 72.0f, 108.0f, 144.0f, 180.0f};
 
@@ -64,8 +64,12 @@ void DrawLowerBody(Coachwork& work, const CarShape& shape)
         const float side = shape.Side() - inset;
         const float top = shape.TopAt(z) - inset;
         const float shoulder = std::max(top - kShoulder, bottom + 0.03f);
-        sections.push_back({{side, bottom, z}, {side, shoulder, z}, {side - kShoulder, top, z},
-                            {kShoulder - side, top, z}, {-side, shoulder, z}, {-side, bottom, z}});
+        sections.push_back({{side, bottom, z},
+                            {side, shoulder, z},
+                            {side - kShoulder, top, z},
+                            {kShoulder - side, top, z},
+                            {-side, shoulder, z},
+                            {-side, bottom, z}});
     }
     Painted(work.body).Loft(sections);
 
@@ -84,7 +88,9 @@ void DrawArchTrims(Coachwork& work, const CarShape& shape)
     work.body.Paint(kCharcoal).Mirrored([&] {
         for (const Axle& axle : work.axles) {
             for (std::size_t i = 0; i + 1 < kArchAngles.size(); ++i) {
-                const auto at = [&](std::size_t step, float gap) { return ArchPoint(axle, kArchAngles[step], gap) + out; };
+                const auto at = [&](std::size_t step, float gap) {
+                    return ArchPoint(axle, kArchAngles[step], gap) + out;
+                };
                 work.body.Quad(at(i + 1, kArchGap - 0.03f), at(i + 1, kArchGap + 0.05f), at(i, kArchGap + 0.05f),
                                at(i, kArchGap - 0.03f));
             }
@@ -98,7 +104,8 @@ std::pair<Vec3, Vec3> CabinEdge(const CarShape& shape, float along)
     const auto& [frontFoot, frontTop, rearTop, rearFoot] = shape.cabin;
     const float foot = Lerp(frontFoot, rearFoot, along);
     const float top = along == 0.0f || along == 1.0f ? Lerp(frontTop, rearTop, along) : Clamp(foot, rearTop, frontTop);
-    return {{shape.Side() - kShoulder - 0.02f, shape.belt - 0.02f, foot}, {shape.RoofSide(), shape.roof - kRoofDepth + 0.01f, top}};
+    return {{shape.Side() - kShoulder - 0.02f, shape.belt - 0.02f, foot},
+            {shape.RoofSide(), shape.roof - kRoofDepth + 0.01f, top}};
 }
 
 void DrawCabinSlice(MeshBuilder& mesh, const CarShape& shape, float from, float to, float swell)
@@ -122,12 +129,14 @@ void DrawClosedCabin(Coachwork& work, const CarShape& shape)
         DrawCabinSlice(work.body, shape, glazed - 0.01f, 1.0f, 0.03f);
     work.body.Mirrored([&] {
         for (int i = 0; i <= shape.windows - (shape.panelled > 0.0f ? 1 : 0); ++i) {
-            const auto [foot, top] = CabinEdge(shape, glazed * static_cast<float>(i) / static_cast<float>(shape.windows));
+            const auto [foot, top] =
+                CabinEdge(shape, glazed * static_cast<float>(i) / static_cast<float>(shape.windows));
             work.body.Rod(foot, top, i == shape.windows ? 0.09f : 0.06f, 4);
         }
     });
     const Vec2 roof{2 * shape.RoofSide() + 0.14f, shape.RoofLength() + 0.16f};
-    work.body.TaperBox({0, shape.roof - kRoofDepth / 2, shape.RoofMiddle()}, {roof.x, kRoofDepth, roof.y}, roof - 0.22f);
+    work.body.TaperBox({0, shape.roof - kRoofDepth / 2, shape.RoofMiddle()}, {roof.x, kRoofDepth, roof.y},
+                       roof - 0.22f);
 }
 
 void DrawWindscreen(Coachwork& work, const CarShape& shape)
@@ -149,10 +158,12 @@ void DrawInterior(Coachwork& work, const CarShape& shape)
     AddSteeringWheel(work);
 
     const float length = shape.cabin[0] - shape.cabin[3];
-    work.body.Paint(kCharcoal).Tile({0, shape.belt + 0.006f, shape.cabin[0] - length / 2}, {shape.width - 0.36f, length - 0.08f});
+    work.body.Paint(kCharcoal).Tile({0, shape.belt + 0.006f, shape.cabin[0] - length / 2},
+                                    {shape.width - 0.36f, length - 0.08f});
     const float back = std::max(work.seat.position.y + 0.8f * scale - shape.belt, 0.2f);
     work.body.Paint(shape.isOpen ? kCream : kSlate).Mirrored([&] {
-        work.body.TaperBox({work.seat.position.x, shape.belt + back / 2, z - 0.36f}, {0.6f, back, 0.16f}, {0.42f, 0.12f});
+        work.body.TaperBox({work.seat.position.x, shape.belt + back / 2, z - 0.36f}, {0.6f, back, 0.16f},
+                           {0.42f, 0.12f});
     });
 }
 
@@ -160,8 +171,10 @@ void DrawDoor(Coachwork& work, const CarShape& shape)
 {
     const float reach = shape.wheelRadius + kArchGap + 0.1f;
     const bool isAheadOfAxle = shape.cabin[0] - shape.axles[0] > reach + 0.6f;
-    const float front = isAheadOfAxle || !HasArches(shape) ? shape.cabin[0] - 0.15f : std::min(shape.cabin[0], shape.axles[0] - reach);
-    const float rear = std::max({front - 1.15f, shape.cabin[3] + 0.1f, isAheadOfAxle ? shape.axles[0] + reach : shape.axles[1] + reach});
+    const float front =
+        isAheadOfAxle || !HasArches(shape) ? shape.cabin[0] - 0.15f : std::min(shape.cabin[0], shape.axles[0] - reach);
+    const float rear = std::max(
+        {front - 1.15f, shape.cabin[3] + 0.1f, isAheadOfAxle ? shape.axles[0] + reach : shape.axles[1] + reach});
     if (front - rear < 0.5f)
         return;
     const float low = shape.floor + 0.1f;
@@ -216,7 +229,14 @@ void DrawBumper(MeshBuilder& mesh, const CarShape& shape, float yaw, Color plate
     mesh.Push({}, {0, yaw, 0}).Paint(shape.bumpers, Finish::Glossy);
     const float side = shape.Side() + 0.03f;
     const float z = shape.Front();
-    mesh.Extrude({0, y, 0}, {{-side, z - 0.24f}, {-side, z - 0.04f}, {0.2f - side, z + 0.13f}, {side - 0.2f, z + 0.13f}, {side, z - 0.04f}, {side, z - 0.24f}}, 0.2f, Along::Y);
+    mesh.Extrude({0, y, 0},
+                 {{-side, z - 0.24f},
+                  {-side, z - 0.04f},
+                  {0.2f - side, z + 0.13f},
+                  {side - 0.2f, z + 0.13f},
+                  {side, z - 0.04f},
+                  {side, z - 0.24f}},
+                 0.2f, Along::Y);
     mesh.Paint(plate).Panel({0, y, z + 0.14f}, {0.5f, 0.15f}).Pop();
 }
 

@@ -23,10 +23,10 @@ struct CarShape {
 
     /// The foot and top of the windscreen, then the top and foot of the rear window.
     std::array<float, 4> cabin{0.95f, 0.45f, -0.95f, -1.45f};
-    int windows = 2;          ///< Along each side.
-    float panelled = 0.0f;    ///< The share of the cabin, from its back, that has no windows.
-    bool hasDeck = false;     ///< Behind the cabin it is flat, at the height of `tail`.
-    bool isOpen = false;      ///< A windscreen, and no roof.
+    int windows = 2;       ///< Along each side.
+    float panelled = 0.0f; ///< The share of the cabin, from its back, that has no windows.
+    bool hasDeck = false;  ///< Behind the cabin it is flat, at the height of `tail`.
+    bool isOpen = false;   ///< A windscreen, and no roof.
     Fascia face = Fascia::Round;
     Color bumpers = palette::kSilver;
 

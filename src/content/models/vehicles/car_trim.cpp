@@ -64,15 +64,21 @@ void AddRoofRack(Coachwork& work, const CarShape& shape)
     work.body.Push({0, shape.roof, shape.RoofMiddle()}).Paint(kCharcoal);
     work.body.Mirrored([&] { work.body.Block({shape.RoofSide() - 0.16f, 0, 0}, {0.07f, 0.12f, length}); }).Pop();
     work.wing.Push({0, shape.roof, shape.RoofMiddle()});
-    work.wing.Paint(kBrown).Block({-0.2f, 0, 0.3f}, {0.75f, 0.34f, 0.55f}).Paint(kTan).Block({-0.2f, 0, 0.3f}, {0.1f, 0.36f, 0.57f});
+    work.wing.Paint(kBrown)
+        .Block({-0.2f, 0, 0.3f}, {0.75f, 0.34f, 0.55f})
+        .Paint(kTan)
+        .Block({-0.2f, 0, 0.3f}, {0.1f, 0.36f, 0.57f});
     work.wing.Paint(kTeal).Block({0.15f, 0, -0.35f}, {0.85f, 0.24f, 0.6f});
     work.wing.Paint(kCoral).Cylinder({0.1f, 0.38f, -0.35f}, 0.15f, 0.8f, Along::X, 6).Pop();
 }
 
 void AddSurfboard(Coachwork& work, const CarShape& shape)
 {
-    const MeshBuilder::Outline board{{0, 1.5f}, {0.3f, 0.9f}, {0.36f, -0.2f}, {0.2f, -1.3f}, {-0.2f, -1.3f}, {-0.36f, -0.2f}, {-0.3f, 0.9f}};
-    work.wing.Push({0, shape.roof + 0.06f, shape.RoofMiddle()}).Paint(kYellow, Finish::Glossy).Extrude({}, board, 0.1f, Along::Y);
+    const MeshBuilder::Outline board{{0, 1.5f},      {0.3f, 0.9f},    {0.36f, -0.2f}, {0.2f, -1.3f},
+                                     {-0.2f, -1.3f}, {-0.36f, -0.2f}, {-0.3f, 0.9f}};
+    work.wing.Push({0, shape.roof + 0.06f, shape.RoofMiddle()})
+        .Paint(kYellow, Finish::Glossy)
+        .Extrude({}, board, 0.1f, Along::Y);
     work.wing.Paint(kCoral).Tile({0, 0.06f, 0}, {0.16f, 2.4f}).Wedge({0, 0.2f, -1.0f}, {0.04f, 0.3f, 0.34f}).Pop();
 }
 
@@ -94,7 +100,8 @@ void AddSpareWheel(Coachwork& work, const CarShape& shape)
 void AddWhiteRoof(Coachwork& work, const CarShape& shape)
 {
     const Vec2 size{2 * shape.RoofSide() + 0.17f, shape.RoofLength() + 0.19f};
-    work.body.Paint(kSnow, Finish::Glossy).TaperBox({0, shape.roof - 0.05f, shape.RoofMiddle()}, {size.x, 0.11f, size.y}, size - 0.2f);
+    work.body.Paint(kSnow, Finish::Glossy)
+        .TaperBox({0, shape.roof - 0.05f, shape.RoofMiddle()}, {size.x, 0.11f, size.y}, size - 0.2f);
 }
 
 void AddRaceNumber(Coachwork& work, const CarShape& shape)
@@ -110,7 +117,9 @@ void AddLoadBed(Coachwork& work, const CarShape& shape)
     const float middle = shape.cabin[3] - length / 2;
     const float base = shape.tail - 0.13f;
     const float height = shape.belt - base + 0.04f;
-    Painted(work.body).Mirrored([&] { work.body.Block({shape.Side() - 0.09f, base, middle}, {0.17f, height, length}); });
+    Painted(work.body).Mirrored([&] {
+        work.body.Block({shape.Side() - 0.09f, base, middle}, {0.17f, height, length});
+    });
     work.body.Block({0, base, 0.12f - shape.Front()}, {shape.width - 0.2f, height, 0.14f});
     work.body.Paint(kCharcoal).Tile({0, shape.TopAt(shape.axles[1]) + 0.01f, middle}, {shape.width - 0.3f, length});
     work.wing.Paint(kWood).Block({0.3f, shape.tail, middle + 0.3f}, {0.75f, 0.6f, 0.75f});
@@ -128,7 +137,8 @@ void AddTaxiSign(Coachwork& work, const CarShape& shape)
         const float size = length / kChecks;
         mesh.Paint(kSnow).Panel({}, {length, 2 * size}).Paint(kInk);
         for (int i = 0; i < kChecks; ++i)
-            mesh.Panel({(static_cast<float>(i) + 0.5f) * size - length / 2, (i % 2 ? 0.5f : -0.5f) * size, 0.01f}, {size, size});
+            mesh.Panel({(static_cast<float>(i) + 0.5f) * size - length / 2, (i % 2 ? 0.5f : -0.5f) * size, 0.01f},
+                       {size, size});
     });
 }
 
@@ -169,12 +179,10 @@ void AddFlames(Coachwork& work, const CarShape& shape)
 void AddTrim(Coachwork& work, const CarShape& shape, unsigned trim)
 {
     constexpr std::pair<Trim, void (*)(Coachwork&, const CarShape&)> kFitters[] = {
-        {kStripes, AddStripes},       {kWing, AddWing},
-        {kScoop, AddScoop},           {kRoofRack, AddRoofRack},
-        {kSurfboard, AddSurfboard},   {kBullBar, AddBullBar},
-        {kSpareWheel, AddSpareWheel}, {kWhiteRoof, AddWhiteRoof},
-        {kRaceNumber, AddRaceNumber}, {kLoadBed, AddLoadBed},
-        {kTaxiSign, AddTaxiSign},     {kPoliceLivery, AddPoliceLivery},
+        {kStripes, AddStripes},       {kWing, AddWing},           {kScoop, AddScoop},
+        {kRoofRack, AddRoofRack},     {kSurfboard, AddSurfboard}, {kBullBar, AddBullBar},
+        {kSpareWheel, AddSpareWheel}, {kWhiteRoof, AddWhiteRoof}, {kRaceNumber, AddRaceNumber},
+        {kLoadBed, AddLoadBed},       {kTaxiSign, AddTaxiSign},   {kPoliceLivery, AddPoliceLivery},
         {kBeacons, AddBeacons},       {kFlames, AddFlames},
     };
     for (const auto& [item, fit] : kFitters) {

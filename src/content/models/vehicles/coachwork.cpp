@@ -62,7 +62,8 @@ WheelMeshes DrawWheel(const Axle& axle)
         rim.Pop();
     }
     MeshBuilder tire;
-    const MeshBuilder::Outline profile{{inner * 0.96f, -side}, {outer, -side * 0.8f}, {outer, side * 0.8f}, {inner * 0.96f, side}};
+    const MeshBuilder::Outline profile{
+        {inner * 0.96f, -side}, {outer, -side * 0.8f}, {outer, side * 0.8f}, {inner * 0.96f, side}};
     tire.Paint(kRubber).Lathe({}, profile, Along::Z, kWheelSides);
     return {rim.Build(), tire.Build(), inner};
 }

@@ -33,7 +33,9 @@ void AddBusFittings(Coachwork& work, const CarShape& shape, std::string_view des
     m.Paint(kSlate);
     for (float z = shape.cabin[1] - 2.3f; z > shape.cabin[2] + 0.3f; z -= 1.25f)
         m.Block({0, shape.belt, z}, {shape.width - 0.7f, 0.35f, 0.16f});
-    OnBothSides(m, shape.Side() + 0.03f, 0, [&] { m.Paint(kSnow).Panel({0, shape.belt - 0.3f, 0}, {shape.length - 0.5f, 0.18f}); });
+    OnBothSides(m, shape.Side() + 0.03f, 0, [&] {
+        m.Paint(kSnow).Panel({0, shape.belt - 0.3f, 0}, {shape.length - 0.5f, 0.18f});
+    });
 }
 
 } // namespace
@@ -51,7 +53,8 @@ Coachwork BoxLorry()
 Coachwork Tanker()
 {
     Coachwork work = DrawCar(kSixWheeler);
-    const MeshBuilder::Outline tank{{0, -2.25f}, {0.75f, -2.15f}, {1.1f, -1.85f}, {1.1f, 1.85f}, {0.75f, 2.15f}, {0, 2.25f}};
+    const MeshBuilder::Outline tank{{0, -2.25f},   {0.75f, -2.15f}, {1.1f, -1.85f},
+                                    {1.1f, 1.85f}, {0.75f, 2.15f},  {0, 2.25f}};
     work.body.Paint(kSilver, Finish::Glossy).Lathe({0, 2.35f, kLoadMiddle}, tank, Along::Z, 10);
     work.body.Paint(kSteel).Cylinder({0, 3.45f, kLoadMiddle}, 0.35f, 0.25f, Along::Y, 6);
     Painted(work.body).Box({0, 2.35f, kLoadMiddle}, {2.24f, 0.75f, 3.0f});
@@ -63,7 +66,9 @@ Coachwork Tipper()
 {
     Coachwork work = DrawCar(kSixWheeler);
     MeshBuilder& m = work.body;
-    m.Paint(kSteel).TaperBox({0, 2.0f, kLoadMiddle}, {2.2f, 1.35f, 3.8f}, {2.7f, 4.5f}).Box({0, 3.0f, 1.1f}, {2.4f, 0.1f, 1.0f});
+    m.Paint(kSteel)
+        .TaperBox({0, 2.0f, kLoadMiddle}, {2.2f, 1.35f, 3.8f}, {2.7f, 4.5f})
+        .Box({0, 3.0f, 1.1f}, {2.4f, 0.1f, 1.0f});
     m.Block({0, 2.6f, 0.66f}, {2.4f, 0.4f, 0.12f}).Paint(kSlate);
     for (const float z : {-1.2f, 0.0f, 1.2f})
         m.TaperBox({0, 1.99f, kLoadMiddle + z}, {2.34f, 1.33f, 0.16f}, {2.84f, 0.16f});
@@ -77,7 +82,8 @@ Coachwork CementMixer()
     MeshBuilder& m = work.body;
     m.Paint(kSlate).Block({0, kDeck, -3.1f}, {1.2f, 1.2f, 0.4f}).Block({0, kDeck, 0.3f}, {1.2f, 0.9f, 0.4f});
     m.Push({0, 2.55f, kLoadMiddle}, {12, 0, 0});
-    m.Paint(kSnow).Lathe({}, {{0, -2.1f}, {0.5f, -2.1f}, {1.15f, -0.5f}, {1.15f, 1.0f}, {0.7f, 1.8f}, {0, 1.8f}}, Along::Z, 10);
+    m.Paint(kSnow).Lathe({}, {{0, -2.1f}, {0.5f, -2.1f}, {1.15f, -0.5f}, {1.15f, 1.0f}, {0.7f, 1.8f}, {0, 1.8f}},
+                         Along::Z, 10);
     Painted(m).Cylinder({0, 0, 0.25f}, 1.17f, 0.7f, Along::Z, 10).Pop();
     return work;
 }
@@ -105,7 +111,8 @@ Coachwork ArmyLorry()
 {
     Coachwork work = DrawCar(kSixWheeler);
     AddTrim(work, kSixWheeler, kBullBar);
-    const MeshBuilder::Outline canvas{{-1.25f, 0}, {-1.25f, 1.05f}, {-0.8f, 1.5f}, {0.8f, 1.5f}, {1.25f, 1.05f}, {1.25f, 0}};
+    const MeshBuilder::Outline canvas{{-1.25f, 0},  {-1.25f, 1.05f}, {-0.8f, 1.5f},
+                                      {0.8f, 1.5f}, {1.25f, 1.05f},  {1.25f, 0}};
     Painted(work.body, 0.85f).Block({0, kDeck - 0.1f, kLoadMiddle}, {2.62f, 0.7f, 4.5f});
     work.body.Paint(kTan.Shaded(0.85f)).Extrude({0, 1.9f, kLoadMiddle}, canvas, 4.4f).Paint(kBrown);
     for (const float z : {-1.4f, 0.0f, 1.4f})
@@ -123,7 +130,9 @@ Coachwork TractorUnit()
     Coachwork work = DrawCar(shape);
     AddTrim(work, shape, kBullBar);
     Painted(work.body).TaperBox({0, 3.2f, 0.55f}, {2.0f, 0.6f, 1.4f}, {1.8f, 0.3f}, {0, -0.55f});
-    work.body.Paint(kSilver, Finish::Glossy).Mirrored([&] { work.body.Cylinder({1.22f, 2.5f, -0.3f}, 0.11f, 2.4f, Along::Y, 6); });
+    work.body.Paint(kSilver, Finish::Glossy).Mirrored([&] {
+        work.body.Cylinder({1.22f, 2.5f, -0.3f}, 0.11f, 2.4f, Along::Y, 6);
+    });
     work.hitch = {0, kDeck + 0.1f, -2.0f};
     work.body.Paint(kInk).Cylinder(*work.hitch - kUp * 0.06f, 0.6f, 0.12f, Along::Y, 8);
     return work;
@@ -193,14 +202,16 @@ Coachwork Tank()
     work.exhaust = {0.6f, 1.2f, -2.7f};
     work.muzzle = {0, 2.05f, 4.6f};
     MeshBuilder& m = work.body;
-    Painted(m).Extrude({}, {{2.75f, 1.0f}, {1.7f, 1.6f}, {-2.4f, 1.6f}, {-2.65f, 1.0f}, {-2.2f, 0.5f}, {2.1f, 0.5f}}, 2.3f, Along::X);
+    Painted(m).Extrude({}, {{2.75f, 1.0f}, {1.7f, 1.6f}, {-2.4f, 1.6f}, {-2.65f, 1.0f}, {-2.2f, 0.5f}, {2.1f, 0.5f}},
+                       2.3f, Along::X);
     m.TaperBox({0, 2.03f, -0.3f}, {2.2f, 0.86f, 2.6f}, {1.6f, 1.8f}, {0, -0.1f});
     Painted(m, 0.8f).Box({0, 2.05f, 0.95f}, {0.7f, 0.5f, 0.6f}).Cylinder({0, 2.05f, 2.4f}, 0.15f, 2.6f, Along::Z, 7);
     m.Cylinder({0, 2.05f, 3.75f}, 0.23f, 0.45f, Along::Z, 7).Cylinder({0.3f, 2.5f, -0.55f}, 0.48f, 0.12f, Along::Y, 8);
     m.Paint(kInk).Disc({0, 2.05f, 3.98f}, 0.15f, Along::Z, 7).Rod({-0.6f, 2.4f, -1.1f}, {-0.6f, 3.7f, -1.3f}, 0.02f, 3);
     m.Paint(kPink).Box({-0.6f, 3.5f, -1.55f}, {0.02f, 0.3f, 0.5f});
     // The track: a thin loop, open at the side so that the wheels show.
-    const MeshBuilder::Outline loop{{2.2f, 0.05f}, {2.75f, 0.7f}, {2.4f, 1.2f}, {-2.4f, 1.2f}, {-2.7f, 0.7f}, {-2.2f, 0.05f}};
+    const MeshBuilder::Outline loop{{2.2f, 0.05f}, {2.75f, 0.7f}, {2.4f, 1.2f},
+                                    {-2.4f, 1.2f}, {-2.7f, 0.7f}, {-2.2f, 0.05f}};
     m.Mirrored([&] {
         m.Paint(kCharcoal).Extrude({1.3f, 0, 0}, loop, 0.66f, Along::X);
         Painted(m, 0.8f).TaperBox({1.42f, 1.3f, 0}, {0.8f, 0.22f, 5.4f}, {0.7f, 4.7f});

@@ -25,7 +25,8 @@ Coachwork IceCreamVan()
         work.body.Paint(kCharcoal).Panel({0, 1.85f, 0}, {1.8f, 0.66f});
         work.body.Paint(kSnow).Box({0, 1.5f, 0.08f}, {1.9f, 0.06f, 0.3f});
         for (int i = 0; i < 5; ++i)
-            work.body.Paint(i % 2 ? kSnow : kRed).Box({0.4f * static_cast<float>(i - 2), 2.25f, 0.06f}, {0.4f, 0.14f, 0.44f});
+            work.body.Paint(i % 2 ? kSnow : kRed)
+                .Box({0.4f * static_cast<float>(i - 2), 2.25f, 0.06f}, {0.4f, 0.14f, 0.44f});
     });
     work.wing.Push({0, kVan.roof + 0.55f, -0.4f}, {55, 0, 0});
     work.wing.Paint(kTan).Cone({0, -0.3f, 0}, 0.02f, 1.3f, 0.45f, Along::Y, 8);
@@ -47,9 +48,21 @@ Coachwork Ambulance()
 
 Coachwork FoldedPickup()
 {
-    constexpr CarShape kShape{.length = 5.6f, .width = 2.4f, .wheelRadius = 0.55f, .axles{1.8f, -1.7f}, .wheels = WheelStyle::Steel,
-                              .floor = 0.48f, .nose = 1.25f, .belt = 1.45f, .tail = 1.5f, .roof = 2.3f,
-                              .cabin{2.0f, 0.35f, -0.25f, -2.6f}, .windows = 1, .panelled = 0.42f, .face = Fascia::Slit, .bumpers = kInk};
+    constexpr CarShape kShape{.length = 5.6f,
+                              .width = 2.4f,
+                              .wheelRadius = 0.55f,
+                              .axles{1.8f, -1.7f},
+                              .wheels = WheelStyle::Steel,
+                              .floor = 0.48f,
+                              .nose = 1.25f,
+                              .belt = 1.45f,
+                              .tail = 1.5f,
+                              .roof = 2.3f,
+                              .cabin{2.0f, 0.35f, -0.25f, -2.6f},
+                              .windows = 1,
+                              .panelled = 0.42f,
+                              .face = Fascia::Slit,
+                              .bumpers = kInk};
     Coachwork work = DrawCar(kShape);
     work.headLamps.Glow(kSky).Box({0, 1.1f, kShape.Front()}, {2.0f, 0.05f, 0.06f});
     work.seat.position.z = 0.1f;
@@ -76,14 +89,18 @@ Coachwork Vintage()
     work.seat = {{-0.34f, 0.85f, -0.45f}, Posture::Driving, 0.85f};
     work.exhaust = {0.4f, 0.45f, -2.0f};
     MeshBuilder& m = work.body;
-    Painted(m).TaperBox({0, 0.95f, 1.05f}, {1.1f, 0.8f, 1.5f}, {0.7f, 1.5f}).BevelBox({0, 0.95f, -0.65f}, {1.55f, 0.9f, 2.1f}, 0.14f);
+    Painted(m)
+        .TaperBox({0, 0.95f, 1.05f}, {1.1f, 0.8f, 1.5f}, {0.7f, 1.5f})
+        .BevelBox({0, 0.95f, -0.65f}, {1.55f, 0.9f, 2.1f}, 0.14f);
     m.Mirrored([&] {
         for (const float z : {0.25f, -0.85f})
             m.Rod({0.68f, 1.35f, z}, {0.68f, 2.2f, z}, 0.05f, 4);
     });
     m.Block({0, 1.35f, -1.25f}, {1.45f, 0.85f, 0.7f});
     m.Paint(kCream).BevelBox({0, 2.25f, -0.6f}, {1.62f, 0.16f, 2.15f}, 0.06f);
-    m.Paint(kGold, Finish::Glossy).TaperBox({0, 0.98f, 1.84f}, {0.95f, 0.9f, 0.12f}, {0.66f, 0.12f}).Sphere({0, 1.5f, 1.82f}, 0.08f, 5);
+    m.Paint(kGold, Finish::Glossy)
+        .TaperBox({0, 0.98f, 1.84f}, {0.95f, 0.9f, 0.12f}, {0.66f, 0.12f})
+        .Sphere({0, 1.5f, 1.82f}, 0.08f, 5);
     m.Paint(kInk).Panel({0, 0.95f, 1.91f}, {0.56f, 0.66f}).Box({0, 0.48f, 0}, {2.05f, 0.08f, 1.6f});
     m.Paint(kCharcoal, Finish::Glossy);
     for (const Axle& axle : work.axles)

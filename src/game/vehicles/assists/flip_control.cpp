@@ -93,7 +93,8 @@ void FlipControl::CorrectRotation()
 
 void FlipControl::Dive()
 {
-    rb->AddTorque(velDir * -kRight * (Clamp01(vp->velMag * 0.01f) * Clamp01(vp->upDot) * diveFactor), Push::Acceleration);
+    rb->AddTorque(velDir * -kRight * (Clamp01(vp->velMag * 0.01f) * Clamp01(vp->upDot) * diveFactor),
+                  Push::Acceleration);
 }
 
 } // namespace vex

@@ -54,7 +54,8 @@ float VehicleAssist::AutoSteeredSpin() const
 {
     const float steer = vp->steerInput;
     const float steerSide = F::SignOrZero(steer);
-    const float targetDriftAngle = Radians(-maxDriftAngle * (steerSide == Sign(vp->localVelocity.x) ? steerSide : steer));
+    const float targetDriftAngle =
+        Radians(-maxDriftAngle * (steerSide == Sign(vp->localVelocity.x) ? steerSide : steer));
     const Vec3 heading = Normalized(Flat(vp->localVelocity));
     const Vec3 wanted{std::sin(targetDriftAngle), 0.0f, std::cos(targetDriftAngle)};
     return Sign(heading.z - wanted.z) * Distance(heading, wanted) * steerSide * driftSpinSpeed -

@@ -43,7 +43,8 @@ void VehicleBalance::TurnTowardsLean()
 {
     const Object& ground = *vp->norm;
     const bool isOnOneWheel = vp->groundedWheels == 1;
-    const float pivot = isOnOneWheel ? vp->steerInput * leanFactor.y - Dot(rb->AngularVelocity(), ground.Forward()) : 0.0f;
+    const float pivot =
+        isOnOneWheel ? vp->steerInput * leanFactor.y - Dot(rb->AngularVelocity(), ground.Forward()) : 0.0f;
 
     const float pitch = -(Dot(vp->forwardDir, targetLeanActual) * kSpinPerLean - vp->localAngularVel.x) *
                         (IsOneWheeled() ? 1.0f : leanPitchCurve.Evaluate(std::abs(actualPitchInput)));

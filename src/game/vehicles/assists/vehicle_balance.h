@@ -7,8 +7,8 @@ namespace vex {
 /// Keeps a vehicle with one or two wheels upright, and leans it into turns.
 class VehicleBalance : public VehiclePart {
 public:
-    Vec3 leanFactor;             ///< How far it may pitch (x), how fast it pivots on one wheel (y), how far it rolls (z).
-    float leanSmoothness = 0.0f; ///< From 0 to 1.
+    Vec3 leanFactor; ///< How far it may pitch (x), how fast it pivots on one wheel (y), how far it rolls (z).
+    float leanSmoothness = 0.0f;         ///< From 0 to 1.
     Curve leanRollCurve = RampTo(10.0f); ///< By speed.
     Curve leanPitchCurve = RampTo(1.0f); ///< By pitch input.
     Curve leanYawCurve = RampTo(1.0f);   ///< By steering input.

@@ -25,7 +25,8 @@ struct PartJoint {
     float springDamper = 0.0f;
 };
 
-/// A door, bumper or bonnet that a blow can leave hanging or tear off. A collider on it is solid only while it is loose.
+/// A door, bumper or bonnet that a blow can leave hanging or tear off. A collider on it is solid only while it is
+/// loose.
 class DetachablePart : public Component {
 public:
     float mass = 0.1f;

@@ -165,7 +165,8 @@ void VehicleDamage::DentPanel(MeshRenderer& renderer, Panel& panel, const Blow& 
     const Vec3 center = owner.PointToLocal(blow.point);
     const Vec3 push = owner.DirectionToLocal(blow.push);
     const Ref<Object> seamKeeper = glass ? glass->seamKeeper : nullptr;
-    if (push == Vec3{} || blow.Falloff(Distance(renderer.mesh->LocalBounds().ClosestPoint(center), center)) <= kFaintest)
+    if (push == Vec3{} ||
+        blow.Falloff(Distance(renderer.mesh->LocalBounds().ClosestPoint(center), center)) <= kFaintest)
         return;
     if (renderer.mesh != panel.dented) {
         panel.pristine = renderer.mesh;

@@ -1,9 +1,8 @@
-#include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/model_source.h"
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
@@ -54,7 +53,7 @@ void VehicleParent::StartSmoke()
     if (fireLevel != kIntact)
         return;
     const Vec3 wheel = wheels.empty() ? Vec3{} : Owner().PointToLocal(wheels.front()->Position());
-    fire = Clone(*FxManager::Instance->smokeFirePs, Owner());
+    fire = Clone(FxManager::Instance->smokeFirePs->Owner(), Owner());
     fire->SetLocalPosition({0.0f, wheel.y + kSmokeAboveWheel, wheel.z});
     fireLevel = kSmoking;
 }

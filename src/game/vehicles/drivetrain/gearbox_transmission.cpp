@@ -7,7 +7,7 @@
 namespace vex {
 namespace {
 
-constexpr float kShiftPoint = 0.55f;          ///< The share of the engine's limit at which a gear's range ends.
+constexpr float kShiftPoint = 0.55f;             ///< The share of the engine's limit at which a gear's range ends.
 constexpr float kTurnAboutSpeedPerRatio = 10.0f; ///< Below this speed a gear may be swapped for one of the other sign.
 
 } // namespace

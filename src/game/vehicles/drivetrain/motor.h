@@ -19,7 +19,7 @@ public:
     bool boosting = false;
     float boost = 1.0f; ///< What is left in the tank.
     float maxBoost = 1.0f;
-    float boostBurnRate = 0.01f;                          ///< A fifth of the tank's use in a second.
+    float boostBurnRate = 0.01f;                        ///< A fifth of the tank's use in a second.
     Curve boostPowerCurve{{0.0f, 0.1f}, {50.0f, 0.2f}}; ///< The share that boosting adds, by speed.
     Ref<SoundSource> boostLoopSnd;
     SoundClip boostStart;

@@ -111,7 +111,8 @@ void TireMarkCreate::FollowSlide()
 TireMarkCreate::Edge TireMarkCreate::EdgeUnderTire() const
 {
     const WheelContact& contact = w->contactPoint;
-    const float width = (popped ? w->rimWidth : w->tireWidth) * w->suspensionParent->flippedSideFactor * Sign(w->rawRPM);
+    const float width =
+        (popped ? w->rimWidth : w->tireWidth) * w->suspensionParent->flippedSideFactor * Sign(w->rawRPM);
     const Vec3 across = AngleAxis(90.0f, contact.normal) * Right() * width;
     const Vec3 middle = contact.point + contact.normal * GlobalControl::tireMarkHeightStatic;
     return {middle + across, middle - across};

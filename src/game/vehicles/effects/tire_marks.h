@@ -62,7 +62,8 @@ private:
     float initialSparkRate = 0.0f;
 };
 
-/// How far a wheel's slip is beyond `slipThreshold`; not above 0 while it grips. On loose ground it always slips a little.
+/// How far a wheel's slip is beyond `slipThreshold`; not above 0 while it grips. On loose ground it always slips a
+/// little.
 float ExcessSlip(const Wheel& wheel, float slipThreshold);
 
 } // namespace vex

@@ -46,7 +46,8 @@ void HoverWheel::Float()
     const float spring = std::pow(floatForceCurve.Evaluate(1.0f - compression), std::max(floatExponent, 1.0f));
     float lift = floatForce * (spring - rising * floatDampening);
     if (contactPoint.distance < bufferDistance)
-        lift -= bufferFloatForce * floatForceCurve.Evaluate(contactPoint.distance / bufferDistance) * std::min(rising, 0.0f);
+        lift -= bufferFloatForce * floatForceCurve.Evaluate(contactPoint.distance / bufferDistance) *
+                std::min(rising, 0.0f);
     Accelerate(Up() * lift, Position());
 }
 

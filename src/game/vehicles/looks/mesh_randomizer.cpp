@@ -16,8 +16,11 @@ void MeshRandomizer::OnStart()
 
 void MeshRandomizer::ApplyMesh()
 {
+    const Ref<VehicleParent> vehicle = Owner().Root().Get<VehicleParent>();
+    if (!vehicle)
+        return;
     // A variant stored by a garage may be one that this vehicle does not have.
-    const auto variant = static_cast<std::size_t>(Owner().Root().Get<VehicleParent>()->myMeshId);
+    const auto variant = static_cast<std::size_t>(vehicle->myMeshId);
     MeshRenderer& renderer = *Get<MeshRenderer>();
     if (variant < meshes.size())
         renderer.mesh = meshes[variant];

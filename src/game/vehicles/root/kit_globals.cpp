@@ -1,8 +1,8 @@
 #include "game/vehicles/root/kit_globals.h"
 
-#include "engine/audio/mixer.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "game/core/audio/mixer_groups.h"
 
 namespace vex {
 
@@ -33,7 +33,7 @@ void TimeMaster::OnCreate()
 void TimeMaster::OnFrame()
 {
     if (masterMixer)
-        Mixer::Set("MasterPitch", TimeScale());
+        Mixer::Set(mixer::kTimeScalePitch, TimeScale());
 }
 
 void TimeMaster::OnPhysicsStep()

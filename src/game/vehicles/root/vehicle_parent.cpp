@@ -13,9 +13,9 @@
 namespace vex {
 namespace {
 
-constexpr float kCrawlSpeed = 1.0f;       ///< Below it a vehicle may park or start to reverse.
-constexpr float kBurnoutEndSpeed = 5.0f;  ///< A burnout has faded away at this speed.
-constexpr float kBurnoutRate = 10.0f;     ///< Per second, before smoothing.
+constexpr float kCrawlSpeed = 1.0f;      ///< Below it a vehicle may park or start to reverse.
+constexpr float kBurnoutEndSpeed = 5.0f; ///< A burnout has faded away at this speed.
+constexpr float kBurnoutRate = 10.0f;    ///< Per second, before smoothing.
 constexpr float kFaintestBurnout = 0.01f;
 
 /// Each value counts as much as all before it together.

@@ -90,13 +90,14 @@ void VehicleParent::OnTriggerEnter(Collider& other)
 bool VehicleParent::IsDriven() const
 {
     const Ref<GameManager> game = GameManager::Instance;
-    return game && game->InTheCar && game->carToDrive && &game->carToDrive->Owner() == &Owner();
+    const auto isTheDrivenOne = [&game](const auto& component) { return component->Id() == game->carToDrive.Id(); };
+    return game && game->InTheCar && std::ranges::any_of(Owner().Components(), isTheDrivenOne);
 }
 
 void VehicleParent::PlayBreakingSound()
 {
     if (crashSnd)
-        crashSnd->PlayOneShot(Random().Pick(AudioManager::Instance->collisions));
+        crashSnd->PlayOneShot(AudioManager::Instance->GetRandomCollision());
 }
 
 } // namespace vex

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/vehicles/looks/mesh_randomizer.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr float kCullingPeriod = 0.033f;
 constexpr float kNeverCulledWithin = 15.0f;
-constexpr float kReturnSpeed = 20.0f;   ///< Of a traffic car that takes over from its stand-in.
-constexpr int kReturnMargin = 30;       ///< Added to the render distance, so that it does not flicker at the edge,
+constexpr float kReturnSpeed = 20.0f;     ///< Of a traffic car that takes over from its stand-in.
+constexpr int kReturnMargin = 30;         ///< Added to the render distance, so that it does not flicker at the edge,
 constexpr float kReturnMarginTime = 3.0f; ///< for this many seconds.
 
 // Whole seconds.
@@ -98,6 +99,8 @@ void VehicleParent::DisableMe()
     if (newTow)
         newTow->SetActive(false);
     if (carLod) {
+        if (const Ref<MeshRandomizer> paint = carLod->Get<MeshRandomizer>())
+            paint->ApplyMesh();
         carLod->SetParent({});
         carLod->SetActive(true);
     }

@@ -23,7 +23,7 @@ void SuspensionPropertyToggle::ToggleProperty(std::size_t index)
 
 void PropertyToggleSetter::OnFrame()
 {
-    if (!changeButton.empty() && input::ButtonPressed(changeButton))
+    if (!changeButton.empty() && VirtualButtonPressed(changeButton))
         ChangePreset(currentPreset + 1);
 }
 

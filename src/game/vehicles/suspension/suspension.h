@@ -37,8 +37,8 @@ public:
     float springForce = 0.0f;
     Curve springForceCurve = RampTo(1.0f);
     float springExponent = 1.0f;
-    float springDampening = 0.0f; ///< The share of `springForce` that opposes each unit of speed, up to one.
-    float extendSpeed = 20.0f;    ///< How fast an unloaded wheel is seen to drop.
+    float springDampening = 0.0f;      ///< The share of `springForce` that opposes each unit of speed, up to one.
+    float extendSpeed = 20.0f;         ///< How fast an unloaded wheel is seen to drop.
     bool applyHardContactForce = true; ///< Stands in for the hard collider.
     float hardContactForce = 50.0f;
     float hardContactSensitivity = 2.0f;

@@ -32,7 +32,7 @@ public:
     static constexpr float kNoLeak = -1.0f;
 
     // Spinning.
-    float feedbackRpmBias = 0.0f; ///< At 0 the engine feels the wheel's own speed, at 1 the ground's.
+    float feedbackRpmBias = 0.0f;      ///< At 0 the engine feels the wheel's own speed, at 1 the ground's.
     Curve rpmBiasCurve = RampTo(1.0f); ///< Shapes torque, less and less up to `rpmBiasCurveLimit`.
     float rpmBiasCurveLimit = kUnlimited;
     float axleFriction = 0.0f; ///< Rolling resistance while no torque is applied.
@@ -48,8 +48,8 @@ public:
     Curve forwardFrictionCurve = RampTo(1.0f); ///< By slip. Too steep a start makes the vehicle shiver.
     Curve sidewaysFrictionCurve = RampTo(1.0f);
     SlipDependenceMode slipDependence = SlipDependenceMode::sideways;
-    float forwardSlipDependence = 2.0f;  ///< Below 2, sliding sideways costs forward grip.
-    float sidewaysSlipDependence = 2.0f; ///< Below 2, a locked or spinning wheel loses sideways grip.
+    float forwardSlipDependence = 2.0f;      ///< Below 2, sliding sideways costs forward grip.
+    float sidewaysSlipDependence = 2.0f;     ///< Below 2, a locked or spinning wheel loses sideways grip.
     Curve normalFrictionCurve{{0.0f, 1.0f}}; ///< By how level the ground is.
     bool applyForceAtGroundContact = false;  ///< Otherwise at the top of the suspension.
 
@@ -63,12 +63,12 @@ public:
     // Punctures and damage.
     float tirePressure = 1.0f;
     bool popped = false;
-    bool canPop = false;           ///< Spiked ground punctures it.
-    float airLeakTime = kNoLeak;   ///< Counts the rolling done on a flat tyre.
-    float deformAmount = 0.0f;     ///< How far a flat tyre is pushed up round its rim.
-    float rimGlow = 0.0f;          ///< How brightly a scraping rim glows.
-    float damage = 0.0f;           ///< Degrees of wobble.
-    MeshPtr tireMeshLoose;         ///< Simpler shapes for a wheel that has come off.
+    bool canPop = false;         ///< Spiked ground punctures it.
+    float airLeakTime = kNoLeak; ///< Counts the rolling done on a flat tyre.
+    float deformAmount = 0.0f;   ///< How far a flat tyre is pushed up round its rim.
+    float rimGlow = 0.0f;        ///< How brightly a scraping rim glows.
+    float damage = 0.0f;         ///< Degrees of wobble.
+    MeshPtr tireMeshLoose;       ///< Simpler shapes for a wheel that has come off.
     MeshPtr rimMeshLoose;
     Surface detachedTireMaterial;
     Surface detachedRimMaterial;

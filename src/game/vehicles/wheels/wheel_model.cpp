@@ -45,10 +45,9 @@ void Wheel::PlaceRim()
     const float lean = std::max(std::abs(std::sin(Radians(suspension.sideAngle))),
                                 std::abs(std::sin(Radians(suspension.casterAngle))));
     const Vec3 axle = Normalized(ProjectOnPlane(Forward(), suspension.upDir));
-    const Vec3 position = suspension.maxCompressPoint +
-                          suspension.springDirection * (suspension.suspensionDistance * travelDist) +
-                          suspension.upDir * (Square(lean) * actualRadius) +
-                          (axle - suspension.forwardDir) * suspension.pivotOffset;
+    const Vec3 position =
+        suspension.maxCompressPoint + suspension.springDirection * (suspension.suspensionDistance * travelDist) +
+        suspension.upDir * (Square(lean) * actualRadius) + (axle - suspension.forwardDir) * suspension.pivotOffset;
     if (!std::isnan(position.x))
         rim->SetPosition(position);
 }
@@ -135,9 +134,11 @@ void Wheel::OnFrame()
 void Wheel::DeformTire()
 {
     const Suspension& suspension = *suspensionParent;
-    const float squash = std::max(suspension.penetration * (1.0f - suspension.compression) * -10.0f, 1.0f - tirePressure);
-    const Vec3 shift =
-        grounded && squash > 0.0f ? rim->DirectionToLocal(contactPoint.normal) * (Clamp01(squash) * deformAmount) : Vec3{};
+    const float squash =
+        std::max(suspension.penetration * (1.0f - suspension.compression) * -10.0f, 1.0f - tirePressure);
+    const Vec3 shift = grounded && squash > 0.0f
+                           ? rim->DirectionToLocal(contactPoint.normal) * (Clamp01(squash) * deformAmount)
+                           : Vec3{};
     if (shift != tire->LocalPosition())
         tire->SetLocalPosition(shift);
 }
