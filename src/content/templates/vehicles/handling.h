@@ -7,9 +7,9 @@ namespace vex {
 /// How a kind of vehicle should feel. The chassis builder turns these into the settings of springs, tyres and gears
 /// that give this feel with the vehicle's own wheels.
 struct Handling {
-    float topSpeed = 36.0f;  ///< World units a second, without boost.
-    float pull = 11.0f;      ///< Acceleration from rest.
-    float grip = 19.0f;      ///< The hardest it can corner, as an acceleration.
+    float topSpeed = 36.0f; ///< World units a second, without boost.
+    float pull = 11.0f;     ///< Acceleration from rest.
+    float grip = 19.0f;     ///< The hardest it can corner, as an acceleration.
     float braking = 22.0f;
     float lock = 36.0f;      ///< Degrees of steering at a crawl.
     float driftGrip = 0.35f; ///< The share of their grip that the rear tyres keep under the hand brake.

@@ -68,7 +68,12 @@ void AddLoosePart(const VehicleFitting& fitting, std::string_view name, const Mo
 void AddLooseParts(const VehicleFitting& fitting)
 {
     const auto hinge = [](Vec3 anchor, Vec3 axis, float from, float to) {
-        return PartJoint{.hingeAnchor = anchor, .hingeAxis = axis, .useLimits = true, .minLimit = from, .maxLimit = to, .bounciness = 0.3f};
+        return PartJoint{.hingeAnchor = anchor,
+                         .hingeAxis = axis,
+                         .useLimits = true,
+                         .minLimit = from,
+                         .maxLimit = to,
+                         .bounciness = 0.3f};
     };
     const VehicleModel& model = fitting.model;
     AddLoosePart(fitting, "Front Bumper", model.frontBumper, hinge(kRight, kForward, 0, 25));
@@ -121,7 +126,8 @@ void AddLamps(const VehicleFitting& fitting, std::string_view name, const ModelP
 /// The pool of light that the head lamps throw on the road at night.
 void AddBeam(const VehicleFitting& fitting)
 {
-    static const MaterialPtr light = MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Additive, .isNightOnly = true});
+    static const MaterialPtr light =
+        MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Additive, .isNightOnly = true});
     static const MeshPtr pool = [] {
         const auto mesh = std::make_shared<Mesh>();
         mesh->vertices.push_back({.position = {0, 0, 2.6f}, .color = palette::kLamplight.WithAlpha(0.4f)});

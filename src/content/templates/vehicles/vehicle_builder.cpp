@@ -1,8 +1,8 @@
 #include "content/templates/vehicles/vehicle_builder.h"
 
 #include "content/animations/people_clips.h"
-#include "content/effects/particle_kit.h"
 #include "content/effects/effects.h"
+#include "content/effects/particle_kit.h"
 #include "content/models/attach_mesh.h"
 #include "content/templates/vehicles/vehicle_fitting.h"
 #include "engine/physics/joints.h"
@@ -95,7 +95,8 @@ void FitSeats(const VehicleFitting& fitting)
     const Vec3 eye = seat.posture == Posture::Driving  ? Vec3{0, 1.12f, 0.36f}
                      : seat.posture == Posture::Riding ? Vec3{0, 1.1f, 0.62f}
                                                        : Vec3{0, 1.85f, 0.5f};
-    fitting.root.AddChild(std::string(vehicle_child::kEye), FromGround(seat.position + eye * seat.scale), Euler(4, 0, 0));
+    fitting.root.AddChild(std::string(vehicle_child::kEye), FromGround(seat.position + eye * seat.scale),
+                          Euler(4, 0, 0));
     if (fitting.model.muzzle)
         fitting.vehicle.rocketSpawnPos = fitting.root.AddChild("Muzzle", FromGround(*fitting.model.muzzle));
 }
@@ -173,8 +174,9 @@ ParticleSystem& AddBoostFlame(Object& root, Vec3 exhaust)
 MeshPtr WholeMesh(const VehicleModel& model)
 {
     MeshBuilder whole;
-    for (const ModelPart* part : {&model.body, &model.headLamps, &model.tailLamps, &model.frontBumper, &model.rearBumper,
-                                  &model.rightDoor, &model.leftDoor, &model.wing, &model.redBeacon, &model.blueBeacon}) {
+    for (const ModelPart* part :
+         {&model.body, &model.headLamps, &model.tailLamps, &model.frontBumper, &model.rearBumper, &model.rightDoor,
+          &model.leftDoor, &model.wing, &model.redBeacon, &model.blueBeacon}) {
         if (part->mesh)
             whole.Push(part->position).Append(*part->mesh).Pop();
     }

@@ -26,8 +26,10 @@ constexpr std::array kPurpleOnly{kPurple};
 constexpr std::array kNavyOnly{kNavy};
 
 constexpr VehicleRow kSockTrailer{"Trailer", Trailer, handling::kTrailer, kLoud};
-constexpr VehicleRow kPoliceCar{"Police Car", {kSaloon, kPoliceLivery | kBeacons | kBullBar}, handling::kSports, kNavyOnly, 300, Duty::Police};
-constexpr VehicleRow kPoliceVan{"Police Van", {kOffRoader, kPoliceLivery | kBeacons | kBullBar}, handling::kOffRoad, kNavyOnly, 400, Duty::Police};
+constexpr VehicleRow kPoliceCar{
+    "Police Car", {kSaloon, kPoliceLivery | kBeacons | kBullBar}, handling::kSports, kNavyOnly, 300, Duty::Police};
+constexpr VehicleRow kPoliceVan{
+    "Police Van", {kOffRoader, kPoliceLivery | kBeacons | kBullBar}, handling::kOffRoad, kNavyOnly, 400, Duty::Police};
 
 constexpr VehicleRow kRows[] = {
     // 0
@@ -128,8 +130,10 @@ constexpr VehicleRow kRows[] = {
 
 /// In the order of VehicleOrder.
 constexpr std::string_view kOrders[] = {
-    "Shoebox", "Dune Bug", "Great-Grandad", "Wild Pony", "Woolly GT", "Doorstop", "Up And Over", "Show-Off", "Tiddler", "Four Paws", "Plank",
-    "Loud Neighbour", "Clockwork", "Mud Flea", "Ten Speed", "Pole Position", "Overtime", "Plum Crusher", "Jingle", "Hot Pot", "Mall Cop", "Tuk-Tuk",
+    "Shoebox",     "Dune Bug", "Great-Grandad", "Wild Pony",     "Woolly GT", "Doorstop",
+    "Up And Over", "Show-Off", "Tiddler",       "Four Paws",     "Plank",     "Loud Neighbour",
+    "Clockwork",   "Mud Flea", "Ten Speed",     "Pole Position", "Overtime",  "Plum Crusher",
+    "Jingle",      "Hot Pot",  "Mall Cop",      "Tuk-Tuk",
 };
 static_assert(std::size(kOrders) == static_cast<std::size_t>(VehicleOrder::TukTuk) + 1);
 
@@ -142,9 +146,10 @@ constexpr int FindRow(std::string_view name)
 }
 
 constexpr std::array kEveryday{
-    FindRow("Commuter"), FindRow("Pipsqueak"), FindRow("Long Weekend"), FindRow("Gumdrop"), FindRow("Chairman"), FindRow("Handyman"),
-    FindRow("Hay Day"), FindRow("School Run"), FindRow("Beach Bum"), FindRow("Breezy"), FindRow("Zippy"), FindRow("Rumbler"),
-    FindRow("Boulevard"), FindRow("Two-Tone"), FindRow("Brain Freeze"), FindRow("Shoebox"),
+    FindRow("Commuter"),  FindRow("Pipsqueak"), FindRow("Long Weekend"), FindRow("Gumdrop"),
+    FindRow("Chairman"),  FindRow("Handyman"),  FindRow("Hay Day"),      FindRow("School Run"),
+    FindRow("Beach Bum"), FindRow("Breezy"),    FindRow("Zippy"),        FindRow("Rumbler"),
+    FindRow("Boulevard"), FindRow("Two-Tone"),  FindRow("Brain Freeze"), FindRow("Shoebox"),
 };
 
 } // namespace

@@ -25,8 +25,28 @@ constexpr int kHeavyBike = 84;
 
 /// What the phone delivers. Each is also in the catalogue, so that a garage can keep it.
 enum class VehicleOrder {
-    MicroVan, BuggyChiron, ClassicVroom, ZorpMustang, SheepbotghiniGT2, Lambo, Rampy, Buggati, Kart, Quad, Skate,
-    MuscleCar, Delorean, Sanchez, Cycle, Formula, Chair, Thanos, Santa, Daig, Segway, TukTuk,
+    MicroVan,
+    BuggyChiron,
+    ClassicVroom,
+    ZorpMustang,
+    SheepbotghiniGT2,
+    Lambo,
+    Rampy,
+    Buggati,
+    Kart,
+    Quad,
+    Skate,
+    MuscleCar,
+    Delorean,
+    Sanchez,
+    Cycle,
+    Formula,
+    Chair,
+    Thanos,
+    Santa,
+    Daig,
+    Segway,
+    TukTuk,
 };
 
 /// By vehicle id.

@@ -19,9 +19,9 @@ namespace vex {
 namespace {
 
 constexpr float kGravity = -kDefaultGravity.y;
-constexpr float kSag = 0.45f;       ///< The share of its travel that a spring gives under the vehicle's weight.
+constexpr float kSag = 0.45f; ///< The share of its travel that a spring gives under the vehicle's weight.
 constexpr float kDampingRatio = 0.6f;
-constexpr float kMostDamping = 55.0f; ///< A second, of pitch or yaw: what a physics step can follow.
+constexpr float kMostDamping = 55.0f;   ///< A second, of pitch or yaw: what a physics step can follow.
 constexpr float kUsualPurchase = 0.85f; ///< A tyre's push for each unit of its friction, on a road under usual load.
 
 // Forward slip is scaled by the wheel's radius, so that these hold for any wheel.
@@ -62,7 +62,8 @@ std::vector<Corner> CornersOf(const std::vector<Axle>& axles)
 }
 
 struct Layout {
-    explicit Layout(const std::vector<Axle>& axles) : corners(CornersOf(axles)), count(static_cast<float>(corners.size()))
+    explicit Layout(const std::vector<Axle>& axles)
+        : corners(CornersOf(axles)), count(static_cast<float>(corners.size()))
     {
         for (const Corner& corner : corners) {
             middle += corner.axle->z / count;
@@ -113,14 +114,16 @@ void TuneTire(Wheel& wheel, const Corner& corner, const Handling& handling, cons
     const float fullGripSpeed = std::max(softest, 1.4f * handling.grip * layout.spread / kMostDamping);
     wheel.sidewaysFriction = sideways;
     wheel.sidewaysRimFriction = sideways * 0.55f;
-    wheel.sidewaysFrictionCurve = Curve::Linear({{0, 0}, {fullGripSpeed * 0.1f, 1}, {fullGripSpeed * 0.1f + 0.8f, 0.85f}});
+    wheel.sidewaysFrictionCurve =
+        Curve::Linear({{0, 0}, {fullGripSpeed * 0.1f, 1}, {fullGripSpeed * 0.1f + 0.8f, 0.85f}});
     wheel.sidewaysSlipDependence = corner.isFront ? 2.0f : 1.0f + handling.driftGrip;
 
     wheel.forwardFriction = handling.braking / layout.count / kUsualPurchase;
     wheel.forwardRimFriction = wheel.forwardFriction * 0.5f;
     wheel.forwardCurveStretch = 0.01f / (kSpeedPerWheelRpm * corner.axle->radius * kSlipPerSpeed);
     // A locked rear wheel slides easily, so that a drift keeps its speed.
-    wheel.forwardFrictionCurve = Curve::Linear({{0, 0}, {kFullGripSlip, 1}, {1, 1}, {2.5f, corner.isFront ? 1.0f : 0.45f}});
+    wheel.forwardFrictionCurve =
+        Curve::Linear({{0, 0}, {kFullGripSlip, 1}, {1, 1}, {2.5f, corner.isFront ? 1.0f : 0.45f}});
     wheel.slipDependence = SlipDependenceMode::independent;
     wheel.frictionSmoothness = 0.2f;
     wheel.feedbackRpmBias = 0.9f;
@@ -129,8 +132,10 @@ void TuneTire(Wheel& wheel, const Corner& corner, const Handling& handling, cons
 
 void AddSkidding(Wheel& wheel)
 {
-    static const MaterialPtr rubber = MakeMaterial({.blend = Blend::Alpha, .color = palette::kInk.WithAlpha(0.75f), .isTwoSided = true});
-    static const MaterialPtr scratch = MakeMaterial({.blend = Blend::Alpha, .color = palette::kSilver, .isTwoSided = true});
+    static const MaterialPtr rubber =
+        MakeMaterial({.blend = Blend::Alpha, .color = palette::kInk.WithAlpha(0.75f), .isTwoSided = true});
+    static const MaterialPtr scratch =
+        MakeMaterial({.blend = Blend::Alpha, .color = palette::kSilver, .isTwoSided = true});
     auto& marks = wheel.Owner().Add<TireMarkCreate>();
     marks.slipThreshold = kSkidSlip;
     marks.tireMarkMaterials = {rubber};
@@ -170,7 +175,8 @@ Wheel& AddWheel(Object& suspension, const Axle& axle, SoundSource& impacts)
     return wheel;
 }
 
-Suspension& AddSuspension(const VehicleFitting& fitting, const Corner& corner, const Layout& layout, SoundSource& impacts)
+Suspension& AddSuspension(const VehicleFitting& fitting, const Corner& corner, const Layout& layout,
+                          SoundSource& impacts)
 {
     const Handling& handling = fitting.row.handling;
     Object& object = AddCorner(fitting.root, "Suspension", corner, TopOfTravel(corner.axle->radius, handling));
@@ -255,7 +261,8 @@ void FitRunningGear(const VehicleFitting& fitting)
 {
     const Handling& handling = fitting.row.handling;
     const Layout layout(fitting.model.axles);
-    fitting.vehicle.centerOfMassOffset = FromGround({0, TopOfTravel(layout.radius, handling) + handling.sway, layout.middle});
+    fitting.vehicle.centerOfMassOffset =
+        FromGround({0, TopOfTravel(layout.radius, handling) + handling.sway, layout.middle});
 
     // Components step in tree order, so drive and steering reach the wheels within one step.
     const Ref<GearboxTransmission> gearbox = fitting.HasEngine() ? &FitDrivetrain(fitting, layout) : nullptr;

@@ -23,7 +23,11 @@ void AddGlobals(Object& rules)
 void AddStunts(Object& rules)
 {
     const auto trick = [](std::string name, Vec3 axis, float degrees) {
-        return Stunt{.name = std::move(name), .rotationAxis = axis, .scoreRate = 1.0f, .angleThreshold = degrees, .boostAdd = 0.08f};
+        return Stunt{.name = std::move(name),
+                     .rotationAxis = axis,
+                     .scoreRate = 1.0f,
+                     .angleThreshold = degrees,
+                     .boostAdd = 0.08f};
     };
     auto& stunts = rules.Add<StuntManager>();
     stunts.driftScoreRate = 0.15f;
@@ -32,8 +36,9 @@ void AddStunts(Object& rules)
     stunts.jumpScoreRate = 8.0f;
     stunts.jumpBoostAdd = 0.08f;
     // A ramp gives part of a flip for nothing.
-    stunts.stunts = {trick("Front Flip", kRight, 300), trick("Back Flip", -kRight, 300),  trick("Right Spin", kUp, 330),
-                     trick("Left Spin", -kUp, 330),    trick("Left Roll", kForward, 300), trick("Right Roll", -kForward, 300)};
+    stunts.stunts = {trick("Front Flip", kRight, 300),  trick("Back Flip", -kRight, 300),
+                     trick("Right Spin", kUp, 330),     trick("Left Spin", -kUp, 330),
+                     trick("Left Roll", kForward, 300), trick("Right Roll", -kForward, 300)};
 }
 
 } // namespace

@@ -30,6 +30,20 @@ bool IsInert(const Component& component)
     return IsAnyOf<VehicleParent, Body, Collider, Joint, MeshRenderer, ModelSource>(component);
 }
 
+void StripBehaviour(const Object& object, const Ref<Object>& spared)
+{
+    if (spared == object)
+        return;
+    for (const std::unique_ptr<Component>& component : object.Components()) {
+        if (!IsInert(*component)) {
+            component->SetEnabled(false);
+            Destroy(*component);
+        }
+    }
+    for (const Object* child : object.Children())
+        StripBehaviour(*child, spared);
+}
+
 } // namespace
 
 void VehicleParent::TakeDamage(int dmg)
@@ -83,12 +97,7 @@ void VehicleParent::MakeCarUseless()
         return;
     for (const Ref<Wheel>& wheel : wheels)
         wheel->Owner().SetActive(false);
-    for (const Ref<Component>& component : Owner().GetAllInChildren<Component>(Inactive::Include)) {
-        if (!IsInert(*component) && !(fire && component->Owner().IsWithin(*fire))) {
-            component->SetEnabled(false);
-            Destroy(component);
-        }
-    }
+    StripBehaviour(Owner(), fire);
     if (const Ref<SphereCollider> door = GetInChildren<SphereCollider>())
         door->SetEnabled(false);
     Destroy(norm);

@@ -4,15 +4,15 @@
 
 namespace vex {
 
-struct Gear {
-    float ratio = 0.0f;  ///< 0 is neutral, and a negative one reverses.
-    float minRPM = 0.0f; ///< The wheel speeds between which an automatic stays in it.
-    float maxRPM = 0.0f;
-};
-
 /// A transmission with gears, listed from reverse through neutral to top.
 class GearboxTransmission : public Transmission {
 public:
+    struct Gear {
+        float ratio = 0.0f;  ///< 0 is neutral, and a negative one reverses.
+        float minRPM = 0.0f; ///< The wheel speeds between which an automatic stays in it.
+        float maxRPM = 0.0f;
+    };
+
     std::vector<Gear> gears;
     int startGear = 0;
     bool skipNeutral = false;
