@@ -157,7 +157,7 @@ std::vector<SoundClip> Horns()
 
 SoundClip SirenLoop()
 {
-    return Drone("Siren loop", 2, 0.45f,
+    return Drone("Siren loop", 2, 0.4f,
                  [](float s) { return Tone(s, Glide(950).Shaking(0.5f, 0.33f), Shape::Square).Low(2600); });
 }
 

@@ -9,7 +9,7 @@ using namespace synth;
 
 namespace {
 
-constexpr float kVoiceLevel = 0.65f;
+constexpr float kVoiceLevel = 0.5f;
 
 /// The two lowest resonances of the mouth, in hertz.
 struct Vowel {
@@ -50,9 +50,12 @@ struct Line {
 SoundClip Say(const Line& line)
 {
     constexpr float kSecondsPerLetter = 0.062f;
+    constexpr float kSpokenShare = 0.92f; ///< The pace is inexact, and the last sound must not be cut off.
     const float seconds = 0.25f + kSecondsPerLetter * static_cast<float>(line.text.size());
     return Once(fmt::format("{} at {} Hz", line.text, line.style.pitchHz), seconds, kVoiceLevel,
-                [text = std::string(line.text), style = line.style](float s) { return Wave{Speak(text, s, style)}; });
+                [text = std::string(line.text), style = line.style](float s) {
+                    return Wave{Speak(text, s * kSpokenShare, style)}.Drive(1.5f);
+                });
 }
 
 std::vector<SoundClip> SayEach(std::initializer_list<Line> lines)

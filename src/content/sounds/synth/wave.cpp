@@ -10,6 +10,10 @@ constexpr float kShortestRise = 0.001f;
 constexpr float kEndFade = 0.02f;
 constexpr float kLoopOverlap = 0.1f;
 constexpr float kLowestAudible = 25.0f;
+constexpr float kLoudnessWindow = 0.1f;
+
+/// The most RMS that a clip may have for each unit of its level: about that of an explosion.
+constexpr float kDensest = 0.45f;
 
 /// Glides and filters are retuned this many samples apart.
 constexpr std::size_t kControlPeriod = 16;
@@ -72,8 +76,9 @@ float Oscillate(Shape shape, float phase, float step)
 
 SoundClip Finished(std::string_view name, float seconds, float level, Recipe recipe)
 {
-    return {name, seconds,
-            [level, recipe = std::move(recipe)](float length) { return recipe(length).Peaking(level).samples; }};
+    return {name, seconds, [level, recipe = std::move(recipe)](float length) {
+                return recipe(length).Peaking(level).NoLouderThan(level * kDensest).samples;
+            }};
 }
 
 } // namespace
@@ -171,6 +176,19 @@ Wave Wave::Peaking(float level) const
     for (const float sample : samples)
         peak = std::max(peak, std::abs(sample));
     return *this * (level / peak);
+}
+
+Wave Wave::NoLouderThan(float rms) const
+{
+    const std::size_t window = SamplesIn(kLoudnessWindow);
+    double energy = 0.0;
+    double most = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += Square(samples[i]) - (i < window ? 0.0f : Square(samples[i - window]));
+        most = std::max(most, energy);
+    }
+    const auto loudest = static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+    return loudest > rms ? *this * (rms / loudest) : *this;
 }
 
 void Wave::Add(const Wave& other, float time)

@@ -46,6 +46,8 @@ struct Wave {
     Wave At(float time) const;
     Wave Lasting(float seconds) const;
     Wave Peaking(float level) const;
+    /// Turns the wave down, never up, until its loudest tenth of a second has at most this RMS.
+    Wave NoLouderThan(float rms) const;
 
     void Add(const Wave& other, float time = 0.0f);
 };
@@ -73,7 +75,8 @@ Wave Scatter(float seconds, int count, int seed, const std::function<Wave(float)
 /// Makes a wave for a clip of the given seconds.
 using Recipe = std::function<Wave(float)>;
 
-/// A clip whose loudest sample is `level`, and that starts and ends without a click.
+/// A clip whose loudest sample is `level`, and that starts and ends without a click. Like the loops below, it comes
+/// out lower if it is so dense that it would sound much louder than others of its level.
 SoundClip Once(std::string_view name, float seconds, float level, Recipe recipe);
 /// A steady sound that joins up with its own start. Give tones whole numbers of cycles in `seconds`.
 SoundClip Drone(std::string_view name, float seconds, float level, Recipe recipe);
