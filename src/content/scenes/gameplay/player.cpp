@@ -51,7 +51,6 @@ void AddPlayer(CityContext& city, UIManager& hud)
     shooter.Firetouch = hud.FPSControls->GetInChildren<TouchControls>(Inactive::Include);
 
     auto& player = body.Add<PlayerController>();
-    player.armRig = eyes.AddChild("Arms");
     player.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
     player.grabBody->SetKinematic(true);
 

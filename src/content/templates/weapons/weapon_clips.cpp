@@ -4,6 +4,7 @@
 #include "content/templates/weapons/rig_parts.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 
 namespace vex {
 namespace {
@@ -62,6 +63,26 @@ Clip BoltShot()
         .Move(kAction, OutAndBack(0.45f, 0.6f, 0.75f, {0, 0, -0.09f}));
 }
 
+void PushInRocket(Object& rig)
+{
+    if (Weapon& launcher = *rig.Get<Weapon>(); launcher.ammo > 0) {
+        launcher.fakeRocket->SetActive(true);
+        launcher.PlayReload();
+    }
+}
+
+/// A jolt, and then a dip out of sight for the next rocket, which the launcher's own timer loads.
+Clip RocketShot(float timeGap)
+{
+    const float lowest = timeGap * 0.6f;
+    return Clip::Once("Shoot", timeGap)
+        .Move(kHold,
+              {{0, kRest}, {0.05f, {0, 0.03f, -0.2f}}, {0.4f, kRest}, {lowest, {0, -0.2f, -0.1f}}, {timeGap, kRest}})
+        .Turn(kHold, {{0, kRest}, {0.05f, {-10, 0, -4}}, {0.4f, kRest}, {lowest, {25, -10, 0}}, {timeGap, kRest}})
+        .Event(0, [](Object& rig) { rig.Get<Weapon>()->smoke->Play(); })
+        .Event(lowest, PushInRocket);
+}
+
 Clip Slap()
 {
     return Clip::Once("Shoot", 0.42f)
@@ -116,7 +137,7 @@ Clip ShootClip(const WeaponEntry& entry)
     case Handling::Pump: return PumpShot();
     case Handling::Break: return Kick(0.34f, 2.3f);
     case Handling::Beam: return Kick(0.17f, 0.8f).Scale(kAction, {{0, {1.05f, 1.05f, 0.7f}}, {0.15f, 1}});
-    case Handling::Rocket: return Kick(0.6f, 1.8f);
+    case Handling::Rocket: return RocketShot(entry.timeGap);
     case Handling::Spin: break;
     }
     return Kick(0.08f, 0.3f);
@@ -218,7 +239,10 @@ StateMachinePtr WeaponStates(int slot)
     StateMachineBuilder states;
     states.State(Draw()).Then("Idle").State(Idle());
     states.State(ShootClip(entry)).FromAny(When::Fired("Shoot"), 0).Then("Idle", 0);
-    if (entry.handling != Handling::Slap && entry.handling != Handling::Throw) {
+    if (entry.handling == Handling::Slap || entry.handling == Handling::Throw) {
+        // However fast the player fires, each blow or throw must reach its event.
+        states.Uninterrupted();
+    } else {
         const Clip reload = ReloadClip(entry, WeaponModelOf(slot));
         states.State(reload).FromAny(When::Fired("Reload"), 0.08f).Uninterrupted().Then("Idle", 0);
     }

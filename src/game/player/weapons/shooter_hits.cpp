@@ -13,6 +13,7 @@
 #include "game/core/tags.h"
 #include "game/player/grabbing/loose_object.h"
 #include "game/player/weapons/weapon.h"
+#include "game/vehicles/damage/loose_parts.h"
 #include "game/world/people/man_ai.h"
 
 namespace vex {
@@ -111,6 +112,9 @@ void Shooter::HitThing(const RayHit& hit)
         LogInfo("{}", struck.name);
     } else if (struck.name.find("Fireworks") != std::string::npos) {
         struck.Child(0)->Get<ParticleEndSound>()->Activate();
+    } else if (struck.name == named::kGlass) {
+        LogInfo("Shatter");
+        struck.Get<ShatterPart>()->Shatter();
     } else if (CurrentGun->type != WeaponType::Hand) {
         MakeBulletMark(hit);
     }

@@ -1,5 +1,6 @@
 #include "game/player/weapons/shooter.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
@@ -63,6 +64,7 @@ void Shooter::LaunchRocket()
     fired.Fire(1.0f);
 
     Weapon& gun = *CurrentGun;
+    gun.anim->SetTrigger("Shoot");
     --gun.loadedBullets;
     gun.UpdateBulletCounter();
     gun.fakeRocket->SetActive(false);

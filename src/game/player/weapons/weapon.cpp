@@ -54,6 +54,8 @@ void Weapon::OnStart()
 
 void Weapon::LoadMagazine()
 {
+    // A launcher that is drawn again before its timer has run would load twice, and lose a rocket.
+    Cancel(&Weapon::LoadMagazine);
     loadedBullets = std::min(ammo, magSize);
     ammo = std::max(ammo - magSize, 0);
     CanShoot = true;
@@ -75,6 +77,9 @@ void Weapon::Reload()
 
 void Weapon::UpdateBulletCounter()
 {
+    // A launcher loads by its timer even when another weapon is out.
+    if (!Owner().IsActiveSelf())
+        return;
     UIManager& hud = *UIManager::Instance;
     if (type == WeaponType::Hand)
         hud.UpdateBulletCounterText(" ");
