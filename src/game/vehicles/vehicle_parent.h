@@ -43,6 +43,7 @@ public:
     void OnContactEnter(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     // What the game knows of it.
 
@@ -174,6 +175,8 @@ public:
     Ref<Object> rocketSpawnPos;
     float rateOfFire = 1.5f; ///< Seconds between rockets.
 
+    void ShootRocket();
+
     // Health and the wreck: damage/.
 
     enum FireLevel { kIntact, kSmoking, kBurning };
@@ -226,7 +229,6 @@ private:
 
     bool CountsAsCrash(const Contact& contact) const;
     void HitPlayer(const Contact& contact);
-    void ThrowRiderIfHitHard(const Contact& contact);
     bool IsDriven() const;
     void PlayBreakingSound();
 
@@ -238,6 +240,9 @@ private:
     void DecreaseRD();
     void ApplySpringsAtGround(bool atGround);
 
+    void EnableShoot();
+    void SendReplacement();
+    void SeatFigure(Object& figure, Vec3 position);
     void PickRandomBody();
     void ApplyTireSizeNow();
 

@@ -150,9 +150,9 @@ void DrawWindscreen(Coachwork& work, const CarShape& shape)
 
 void DrawInterior(Coachwork& work, const CarShape& shape)
 {
-    constexpr float kSeatedHeight = 1.42f; ///< From the seat to the top of the hair.
-    const float scale = Clamp((shape.roof - 0.4f) / 1.75f, 0.68f, 0.95f);
-    const float headroom = shape.isOpen ? -0.3f : kRoofDepth;
+    constexpr float kSeatedHeight = 1.62f; ///< From the seat to the top of the hair.
+    const float scale = Clamp((shape.roof - 0.4f) / 1.95f, 0.64f, 0.9f);
+    const float headroom = shape.isOpen ? -0.48f : kRoofDepth;
     const float z = std::max(shape.cabin[1] - 0.62f, shape.cabin[2] + 0.3f);
     work.seat = {{-shape.Side() * 0.38f, shape.roof - headroom - kSeatedHeight * scale, z}, Posture::Driving, scale};
     AddSteeringWheel(work);

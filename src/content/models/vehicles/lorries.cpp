@@ -205,11 +205,17 @@ Coachwork Tank()
     Painted(m).Extrude({}, {{2.75f, 1.0f}, {1.7f, 1.6f}, {-2.4f, 1.6f}, {-2.65f, 1.0f}, {-2.2f, 0.5f}, {2.1f, 0.5f}},
                        2.3f, Along::X);
     m.TaperBox({0, 2.03f, -0.3f}, {2.2f, 0.86f, 2.6f}, {1.6f, 1.8f}, {0, -0.1f});
-    Painted(m, 0.8f).Box({0, 2.05f, 0.95f}, {0.7f, 0.5f, 0.6f}).Cylinder({0, 2.05f, 2.4f}, 0.15f, 2.6f, Along::Z, 7);
-    m.Cylinder({0, 2.05f, 3.75f}, 0.23f, 0.45f, Along::Z, 7).Cylinder({0.3f, 2.5f, -0.55f}, 0.48f, 0.12f, Along::Y, 8);
-    m.Paint(kInk).Disc({0, 2.05f, 3.98f}, 0.15f, Along::Z, 7).Rod({-0.6f, 2.4f, -1.1f}, {-0.6f, 3.7f, -1.3f}, 0.02f, 3);
-    m.Paint(kPink).Box({-0.6f, 3.5f, -1.55f}, {0.02f, 0.3f, 0.5f});
-    // The track: a thin loop, open at the side so that the wheels show.
+    Painted(m, 0.8f)
+        .Box({0, 2.05f, 0.95f}, {0.7f, 0.5f, 0.6f})
+        .Cylinder({0.3f, 2.5f, -0.55f}, 0.48f, 0.12f, Along::Y, 8);
+    // The barrel and the pennant are no part of what collides.
+    MeshBuilder& gun = Painted(work.wing, 0.8f);
+    gun.Cylinder({0, 2.05f, 2.4f}, 0.15f, 2.6f, Along::Z, 7).Cylinder({0, 2.05f, 3.75f}, 0.23f, 0.45f, Along::Z, 7);
+    gun.Paint(kInk)
+        .Disc({0, 2.05f, 3.98f}, 0.15f, Along::Z, 7)
+        .Rod({-0.6f, 2.4f, -1.1f}, {-0.6f, 3.7f, -1.3f}, 0.02f, 3);
+    gun.Paint(kPink).Box({-0.6f, 3.5f, -1.55f}, {0.02f, 0.3f, 0.5f});
+    // The wheels stand a little proud of the track.
     const MeshBuilder::Outline loop{{2.2f, 0.05f}, {2.75f, 0.7f}, {2.4f, 1.2f},
                                     {-2.4f, 1.2f}, {-2.7f, 0.7f}, {-2.2f, 0.05f}};
     m.Mirrored([&] {

@@ -161,7 +161,7 @@ Coachwork Rickshaw()
 {
     Coachwork work;
     work.axles = {{1.25f, 0, 0.33f, 0.11f}, {-0.85f, 0.82f, 0.33f, 0.11f}};
-    work.seat = {{0, 0.72f, 0.15f}, Posture::Driving, 0.85f};
+    work.seat = {{0, 0.7f, 0.15f}, Posture::Driving, 0.8f};
     work.exhaust = {0.4f, 0.35f, -1.4f};
     MeshBuilder& m = work.body;
     Painted(m).Extrude({0, 0.85f, 0}, {{-0.62f, 0.7f}, {-0.36f, 1.18f}, {0.36f, 1.18f}, {0.62f, 0.7f}}, 0.9f, Along::Y);

@@ -171,7 +171,7 @@ void FitBodywork(const VehicleFitting& fitting)
     damage.strength = fitting.row.handling.strength;
     damage.damageFactor = 1.3f;
     damage.maxCollisionMagnitude = 40.0f;
-    damage.collisionIgnoreHeight = model.Extent().min.y + 0.03f;
+    damage.collisionIgnoreHeight = model.Extent().min.y + 0.2f;
 }
 
 void FitLampSwitches(const VehicleFitting& fitting)

@@ -5,10 +5,12 @@
 #include "content/effects/particle_kit.h"
 #include "content/models/attach_mesh.h"
 #include "content/templates/vehicles/vehicle_fitting.h"
+#include "content/templates/weapons/projectiles.h"
 #include "engine/physics/joints.h"
 #include "engine/render/blob_shadow.h"
 #include "game/core/audio/mixer_groups.h"
 #include "game/core/tags.h"
+#include "game/player/explosions/rocket.h"
 #include "game/vehicles/assists/flip_control.h"
 #include "game/vehicles/assists/vehicle_assist.h"
 #include "game/vehicles/assists/vehicle_balance.h"
@@ -92,25 +94,43 @@ void FitSeats(const VehicleFitting& fitting)
         addSeat("Passenger Position", isCentral ? seat.position - kForward * 0.6f : seat.position * Vec3{-1, 1, 1});
 
     // Just ahead of the driver's own face.
-    const Vec3 eye = seat.posture == Posture::Driving  ? Vec3{0, 1.12f, 0.36f}
+    const Vec3 eye = seat.posture == Posture::Driving  ? Vec3{0, 1.25f, 0.36f}
                      : seat.posture == Posture::Riding ? Vec3{0, 1.1f, 0.62f}
                                                        : Vec3{0, 1.85f, 0.5f};
     fitting.root.AddChild(std::string(vehicle_child::kEye), FromGround(seat.position + eye * seat.scale),
                           Euler(4, 0, 0));
-    if (fitting.model.muzzle)
-        fitting.vehicle.rocketSpawnPos = fitting.root.AddChild("Muzzle", FromGround(*fitting.model.muzzle));
+}
+
+void FitGun(const VehicleFitting& fitting)
+{
+    // A rocket bursts on any trigger, so it starts clear of the vehicle's own.
+    constexpr float kRocketLength = 1.5f;
+    const SphereCollider& door = *fitting.root.GetInChildren<SphereCollider>();
+    Vec3 muzzle = FromGround(*fitting.model.muzzle);
+    muzzle.z = std::max(muzzle.z, door.Center().z + door.Radius() + kRocketLength);
+    fitting.vehicle.rocketSpawnPos = fitting.root.AddChild("Muzzle", muzzle);
+    fitting.vehicle.rocket = NewRocket({}).Owner();
+}
+
+void TuneDrift(VehicleAssist& assist, const VehicleFitting& fitting)
+{
+    const VehicleHandling& handling = fitting.row.handling;
+    // A bike leans by slipping a little, which must not count as a slide.
+    const float gripsUpTo = fitting.model.IsBike() ? 3.5f : 2.0f;
+    assist.driftSpinCurve = Curve::Linear({{gripsUpTo, handling.pivot}, {gripsUpTo + 3.0f, 1.0f}});
+    assist.driftPush = 3.0f;
+    assist.autoSteerDrift = handling.pivot == 0.0f;
+    assist.maxDriftAngle = handling.driftAngle;
+    assist.driftSpinAssist = assist.autoSteerDrift ? 4.0f : 12.0f;
+    assist.driftSpinSpeed = assist.autoSteerDrift ? 10.0f : handling.pivotSpeed;
 }
 
 void FitAssists(const VehicleFitting& fitting)
 {
-    const Handling& handling = fitting.row.handling;
     const Bounds& extent = fitting.model.Extent();
     auto& assist = fitting.root.Add<VehicleAssist>();
     assist.SetEnabled(false);
-    assist.driftSpinAssist = handling.pivot > 0.5f ? 12.0f : 7.0f;
-    assist.driftSpinSpeed = handling.driftSpin;
-    assist.driftSpinCurve = Curve::Linear({{0, handling.pivot}, {1.5f, handling.pivot}, {5, 1}});
-    assist.driftPush = 0.9f;
+    TuneDrift(assist, fitting);
     assist.downforce = fitting.model.Hovers() ? 0.0f : 2.0f;
     assist.autoRollOver = assist.steerRollOver = true;
     assist.rollCheckDistance = std::max(extent.max.y, extent.max.x) + 1.0f;
@@ -229,16 +249,9 @@ void EquipMotor(const VehicleFitting& fitting, Motor& motor)
     motor.ignition = true;
     motor.strength = 0.6f;
 
-    SoundSource& voice = AddVehicleSound(engine, sounds::EngineLoop(fitting.row.handling.voice));
-    voice.playsOnEnable = true;
-    voice.volume = 0.0f;
-    motor.minPitch = 0.4f;
-    motor.maxPitch = 2.4f;
-    motor.damagePitchWiggle = 0.5f;
-
     motor.canBoost = fitting.row.handling.hasBoost;
     motor.boostBurnRate = 0.035f;
-    motor.boostPowerCurve = {{0.0f, 0.25f}, {50.0f, 0.35f}};
+    motor.boostPowerCurve = {{0.0f, 0.2f}, {50.0f, 0.17f}};
     motor.boostLoopSnd = AddVehicleSound(engine.AddChild("Boost Sound"), sounds::BoostLoop());
     motor.boostStart = sounds::BoostStart();
     motor.boostEnd = sounds::BoostEnd();
@@ -267,6 +280,8 @@ VehicleParent& BuildVehicle(const VehicleRow& row)
         FitSeats(fitting);
         FitAssists(fitting);
     }
+    if (fitting.model.muzzle)
+        FitGun(fitting);
     if (row.trailer)
         FitTrailer(fitting);
 

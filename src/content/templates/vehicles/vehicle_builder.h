@@ -30,7 +30,7 @@ enum class Duty { Private, Taxi, Police };
 struct VehicleRow {
     std::string_view name;
     VehicleLook look;
-    Handling handling;
+    VehicleHandling handling;
     std::span<const Color> paints; ///< Its variants.
     int value = 150;               ///< About what the dealer offers.
     Duty duty = Duty::Private;

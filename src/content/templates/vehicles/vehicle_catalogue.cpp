@@ -68,11 +68,11 @@ constexpr VehicleRow kRows[] = {
     // 30
     {"Turnip", FarmTractor, handling::kTrike, kWorks, 140},
     {"Cloud Nine", HoverCar, handling::kHover, kLoud, 950},
-    {"Paper Cut", FoldedPickup, handling::kOffRoad, kMetal, 700},
+    {"Paper Cut", FoldedPickup, handling::kOffRoad, kLoud, 700},
     {"Shoebox", kMicroVan, handling::kRunabout, kPastel, 100},
     {"Dune Bug", DuneBuggy, handling::kOffRoad, kLoud, 330},
     {"Great-Grandad", Vintage, handling::kRunabout, kSober, 520},
-    {"Wild Pony", {kMuscle, kStripes | kWing}, handling::kMuscle, kLoud, 480},
+    {"Thunderclap", {kMuscle, kStripes | kWing}, handling::kMuscle, kLoud, 480},
     {"Woolly GT", {kSupercar, kStripes | kWing}, handling::kRacer, kPastel, 880},
     {"Doorstop", kSupercar, handling::kRacer, kLoud, 850},
     {"Up And Over", RampCar, handling::kSports, kLoud, 560},
@@ -130,7 +130,7 @@ constexpr VehicleRow kRows[] = {
 
 /// In the order of VehicleOrder.
 constexpr std::string_view kOrders[] = {
-    "Shoebox",     "Dune Bug", "Great-Grandad", "Wild Pony",     "Woolly GT", "Doorstop",
+    "Shoebox",     "Dune Bug", "Great-Grandad", "Thunderclap",   "Woolly GT", "Doorstop",
     "Up And Over", "Show-Off", "Tiddler",       "Four Paws",     "Plank",     "Loud Neighbour",
     "Clockwork",   "Mud Flea", "Ten Speed",     "Pole Position", "Overtime",  "Plum Crusher",
     "Jingle",      "Hot Pot",  "Mall Cop",      "Tuk-Tuk",

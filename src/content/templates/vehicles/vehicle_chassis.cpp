@@ -1,8 +1,11 @@
 #include "content/effects/effects.h"
 #include "content/models/attach_mesh.h"
 #include "content/templates/vehicles/vehicle_fitting.h"
+#include "engine/audio/engine_sound.h"
 #include "engine/physics/physics.h"
+#include "game/core/audio/mixer_groups.h"
 #include "game/vehicles/drivetrain/drive_force.h"
+#include "game/vehicles/drivetrain/engine_sound_feed.h"
 #include "game/vehicles/drivetrain/gas_motor.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/effects/tire_marks.h"
@@ -21,8 +24,10 @@ namespace {
 constexpr float kGravity = -kDefaultGravity.y;
 constexpr float kSag = 0.45f; ///< The share of its travel that a spring gives under the vehicle's weight.
 constexpr float kDampingRatio = 0.6f;
-constexpr float kMostDamping = 55.0f;   ///< A second, of pitch or yaw: what a physics step can follow.
-constexpr float kUsualPurchase = 0.85f; ///< A tyre's push for each unit of its friction, on a road under usual load.
+constexpr float kMostDamping = 55.0f; ///< A second, of pitch or yaw: what a physics step can follow.
+// A tyre's push on a road for each unit of its friction. It bites harder in a turn.
+constexpr float kStraightPurchase = 0.6f;
+constexpr float kTurningPurchase = 0.85f;
 
 // Forward slip is scaled by the wheel's radius, so that these hold for any wheel.
 constexpr float kSlipPerSpeed = 0.3125f;
@@ -90,12 +95,12 @@ Object& AddCorner(Object& root, std::string_view kind, const Corner& corner, flo
     return root.AddChild(fmt::format("{} {}", kind, name), FromGround(position), Euler(0, isLeft ? -90.0f : 90.0f, 0));
 }
 
-float TopOfTravel(float wheelRadius, const Handling& handling)
+float TopOfTravel(float wheelRadius, const VehicleHandling& handling)
 {
     return wheelRadius + handling.travel * (1.0f - kSag);
 }
 
-void TuneSpring(Suspension& suspension, const Handling& handling, const Layout& layout)
+void TuneSpring(Suspension& suspension, const VehicleHandling& handling, const Layout& layout)
 {
     const float frequency = std::sqrt(kGravity / (kSag * handling.travel));
     const float damping = std::min(2.0f * kDampingRatio * frequency, kMostDamping / layout.spread);
@@ -106,10 +111,10 @@ void TuneSpring(Suspension& suspension, const Handling& handling, const Layout& 
     suspension.applyForceAtGroundContact = handling.sway >= 0.0f;
 }
 
-void TuneTire(Wheel& wheel, const Corner& corner, const Handling& handling, const Layout& layout)
+void TuneTire(Wheel& wheel, const Corner& corner, const VehicleHandling& handling, const Layout& layout)
 {
     // The rear grips a little more than the front, so that only the hand brake starts a slide.
-    const float sideways = handling.grip / layout.count / kUsualPurchase * (corner.isFront ? 0.95f : 1.1f);
+    const float sideways = handling.grip / layout.count / kTurningPurchase * (corner.isFront ? 1.1f : 1.18f);
     const float softest = layout.count == 2.0f ? 3.0f : 1.6f;
     const float fullGripSpeed = std::max(softest, 1.4f * handling.grip * layout.spread / kMostDamping);
     wheel.sidewaysFriction = sideways;
@@ -118,12 +123,12 @@ void TuneTire(Wheel& wheel, const Corner& corner, const Handling& handling, cons
         Curve::Linear({{0, 0}, {fullGripSpeed * 0.1f, 1}, {fullGripSpeed * 0.1f + 0.8f, 0.85f}});
     wheel.sidewaysSlipDependence = corner.isFront ? 2.0f : 1.0f + handling.driftGrip;
 
-    wheel.forwardFriction = handling.braking / layout.count / kUsualPurchase;
+    wheel.forwardFriction = handling.braking / layout.count / kStraightPurchase;
     wheel.forwardRimFriction = wheel.forwardFriction * 0.5f;
     wheel.forwardCurveStretch = 0.01f / (kSpeedPerWheelRpm * corner.axle->radius * kSlipPerSpeed);
     // A locked rear wheel slides easily, so that a drift keeps its speed.
     wheel.forwardFrictionCurve =
-        Curve::Linear({{0, 0}, {kFullGripSlip, 1}, {1, 1}, {2.5f, corner.isFront ? 1.0f : 0.45f}});
+        Curve::Linear({{0, 0}, {kFullGripSlip, 1}, {1, 1}, {2.5f, corner.isFront ? 1.0f : 0.25f}});
     wheel.slipDependence = SlipDependenceMode::independent;
     wheel.frictionSmoothness = 0.2f;
     wheel.feedbackRpmBias = 0.9f;
@@ -178,7 +183,7 @@ Wheel& AddWheel(Object& suspension, const Axle& axle, SoundSource& impacts)
 Suspension& AddSuspension(const VehicleFitting& fitting, const Corner& corner, const Layout& layout,
                           SoundSource& impacts)
 {
-    const Handling& handling = fitting.row.handling;
+    const VehicleHandling& handling = fitting.row.handling;
     Object& object = AddCorner(fitting.root, "Suspension", corner, TopOfTravel(corner.axle->radius, handling));
     object.Add<DriveForce>();
     auto& suspension = object.Add<Suspension>();
@@ -202,7 +207,7 @@ Suspension& AddSuspension(const VehicleFitting& fitting, const Corner& corner, c
 }
 
 /// At each speed, a little more lock than takes all the grip there is. Keys can then be held down.
-Curve SteeringLimit(const Handling& handling, const Layout& layout)
+Curve SteeringLimit(const VehicleHandling& handling, const Layout& layout)
 {
     constexpr float kSpareDegrees = 2.5f;
     const auto at = [&](float speed) {
@@ -213,10 +218,10 @@ Curve SteeringLimit(const Handling& handling, const Layout& layout)
 }
 
 /// The engine's `power` that gives the wanted acceleration from rest in first gear.
-float PowerFor(const Handling& handling, float firstRatio)
+float PowerFor(const VehicleHandling& handling, float firstRatio)
 {
     // A driven wheel slips by the speed it is short of, times the square of its torque.
-    const float slip = kFullGripSlip * handling.pull / (handling.braking * 0.7f);
+    const float slip = kFullGripSlip * handling.pull / handling.braking;
     const float wheelTorque = std::sqrt(slip / (kSlipPerSpeed * handling.topSpeed * kGearReach[kFirstGear]));
     const float settledShare = kTorqueAtRest * (1.0f - kEngineInertia) / (1.0f - kTorqueAtRest * kEngineInertia);
     return wheelTorque / firstRatio / settledShare;
@@ -228,9 +233,21 @@ Object& AddEngineBay(const VehicleFitting& fitting)
     return fitting.root.AddChild("Engine", FromGround({0, 2.0f * front.radius, front.z}));
 }
 
+void AddEngineVoice(Object& engine, sounds::EngineVoice kind)
+{
+    auto& voice = engine.Add<EngineSound>();
+    voice.pullingLoop = sounds::EngineLoop(kind);
+    voice.coastingLoop = sounds::CoastingLoop(kind);
+    voice.loopRpm = sounds::kEngineLoopRpm;
+    voice.reverseLoop = sounds::ReverseWhineLoop();
+    voice.shiftClip = sounds::GearShift();
+    voice.group = mixer::kVehicles;
+    engine.Add<EngineSoundFeed>();
+}
+
 GearboxTransmission& FitDrivetrain(const VehicleFitting& fitting, const Layout& layout)
 {
-    const Handling& handling = fitting.row.handling;
+    const VehicleHandling& handling = fitting.row.handling;
     Object& engine = AddEngineBay(fitting);
     Object& box = fitting.root.AddChild("Gearbox");
 
@@ -252,6 +269,7 @@ GearboxTransmission& FitDrivetrain(const VehicleFitting& fitting, const Layout& 
     motor.outputDrives = {box.Add<DriveForce>()};
     motor.transmission = gearbox;
     EquipMotor(fitting, motor);
+    AddEngineVoice(engine, handling.voice);
     return gearbox;
 }
 
@@ -259,7 +277,7 @@ GearboxTransmission& FitDrivetrain(const VehicleFitting& fitting, const Layout& 
 
 void FitRunningGear(const VehicleFitting& fitting)
 {
-    const Handling& handling = fitting.row.handling;
+    const VehicleHandling& handling = fitting.row.handling;
     const Layout layout(fitting.model.axles);
     fitting.vehicle.centerOfMassOffset =
         FromGround({0, TopOfTravel(layout.radius, handling) + handling.sway, layout.middle});
@@ -288,23 +306,28 @@ void FitRunningGear(const VehicleFitting& fitting)
 
 void FitHoverDrive(const VehicleFitting& fitting)
 {
+    constexpr float kThrusterHeight = 0.45f;
     constexpr float kFloatSag = 0.5f; ///< Also scales every push of a thruster.
-    const Handling& handling = fitting.row.handling;
+    const VehicleHandling& handling = fitting.row.handling;
     const Layout layout(fitting.model.axles);
     const float share = 1.0f / (layout.count * kFloatSag);
     fitting.vehicle.hover = true;
-    fitting.vehicle.centerOfMassOffset = FromGround({0, layout.radius, layout.middle});
+    fitting.vehicle.centerOfMassOffset = FromGround({0, kThrusterHeight, layout.middle});
 
     auto& motor = AddEngineBay(fitting).Add<HoverMotor>();
     motor.power = handling.pull * share;
     motor.forceCurve = {{0.0f, 1.0f}, {handling.topSpeed * 1.3f, 0.0f}};
     motor.minHeight = 2;
     motor.maxHeight = 14;
+    motor.minPitch = 0.6f;
+    motor.maxPitch = 1.8f;
+    motor.damagePitchWiggle = 0.5f;
+    AddVehicleSound(motor.Owner(), sounds::EngineLoop(handling.voice)).playsOnEnable = true;
     EquipMotor(fitting, motor);
     auto& steering = fitting.root.AddChild("Steering").Add<HoverSteer>();
 
     for (const Corner& corner : layout.corners) {
-        Object& object = AddCorner(fitting.root, "Thruster", corner, 0.45f);
+        Object& object = AddCorner(fitting.root, "Thruster", corner, kThrusterHeight);
         auto& thruster = object.Add<HoverWheel>();
         thruster.visualWheel = AttachMesh(object, "Pod", MeshesOf(*corner.axle).rim);
         thruster.visualTiltAmount = 0.3f;

@@ -27,7 +27,7 @@ void FitLampSwitches(const VehicleFitting& fitting);
 void FitRunningGear(const VehicleFitting& fitting);
 void FitHoverDrive(const VehicleFitting& fitting);
 
-/// Gives either kind of engine its voice, boost and smoke.
+/// Gives either kind of engine its boost and smoke.
 void EquipMotor(const VehicleFitting& fitting, Motor& motor);
 
 /// Heard from its object, with the other sounds of vehicles.

@@ -8,6 +8,7 @@
 #include "game/core/layers.h"
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
+#include "game/vehicles/vehicle_parent.h"
 #include "game/world/people/man_ai.h"
 
 namespace vex {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kDamageToPeople = 100;
 constexpr float kWeakestPushOnPeople = 100.0f;
 constexpr float kVehicleSpeedPerMass = 0.45f;
+constexpr int kDamageToVehicle = 1000;
 constexpr float kVehicleTorque = -250.0f;
 constexpr float kDamageToPlayerAtCenter = 40.0f;
 constexpr float kPlayerLift = 50.0f;
@@ -49,6 +51,8 @@ void BlastVehicle(const Blast& blast, Object& hull)
     const Vec3 tumble = kRight * static_cast<float>(Random().Int(-100, 100));
     body->AddLocalTorque((hull.Position() - blast.center) * (kVehicleTorque * blast.forceMultiplier) + tumble,
                          Push::Impulse);
+    if (const Ref<VehicleParent> vehicle = root->Get<VehicleParent>())
+        vehicle->TakeDamage(kDamageToVehicle);
 }
 
 void BlastPlayer(const Blast& blast, PlayerController& player)

@@ -14,12 +14,14 @@
 #include "game/player/grabbing/loose_object.h"
 #include "game/player/weapons/weapon.h"
 #include "game/vehicles/damage/loose_parts.h"
+#include "game/vehicles/wheels/wheel.h"
 #include "game/world/people/man_ai.h"
 
 namespace vex {
 namespace {
 
 constexpr Color kHurtBlink{1, 0, 0};
+constexpr Color kVehicleBlink{1, 0.686f, 0};
 
 /// World height. Streets are level, so anything above this on a person is the head.
 constexpr float kHeadHeight = 2.3f;
@@ -107,7 +109,16 @@ void Shooter::HitRagdoll(const RayHit& hit)
 void Shooter::HitThing(const RayHit& hit)
 {
     Object& struck = hit.collider->Owner();
-    if (struck.HasTag(tag::kLooseObject)) {
+    if (struck.HasTag(tag::kWheel)) {
+        struck.Get<Wheel>()->Deflate();
+        UIManager::Instance->BlinkCrossHair(kHurtBlink);
+    } else if (struck.HasTag(tag::kCarDoor)) {
+        if (const Ref<VehicleParent> vehicle = struck.Parent()->Get<VehicleParent>())
+            vehicle->TakeDamage(CurrentGun->gunDamage);
+        if (CurrentGun->type == WeaponType::Hand)
+            AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->slap);
+        UIManager::Instance->BlinkCrossHair(kVehicleBlink);
+    } else if (struck.HasTag(tag::kLooseObject)) {
         Loosen(struck).SetVelocity(ShotForce() / kForcePerLooseObjectSpeed);
         LogInfo("{}", struck.name);
     } else if (struck.name.find("Fireworks") != std::string::npos) {

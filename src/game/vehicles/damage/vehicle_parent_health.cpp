@@ -6,7 +6,9 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
+#include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/wheels/wheel.h"
+#include "game/world/ai_manager.h"
 
 namespace vex {
 namespace {
@@ -16,6 +18,8 @@ constexpr int kSmokesBelow = 100;
 constexpr float kSmokeAboveWheel = 0.5f;
 constexpr float kShortestFuse = 2.0f;
 constexpr float kLongestFuse = 7.0f;
+constexpr int kSmallestBlast = 5; ///< Radius.
+constexpr int kBlastEnd = 10;
 constexpr float kWreckLifetime = 50.0f;
 
 template <class... Kinds>
@@ -60,6 +64,8 @@ void VehicleParent::TakeDamage(int dmg)
     StartFire();
     if (!IsPending(&VehicleParent::ExplodeCar))
         After(Random().Range(kShortestFuse, kLongestFuse), &VehicleParent::ExplodeCar);
+    if (IsNPC && AIManager::Instance)
+        std::erase(AIManager::Instance->aiCars, &Owner());
 }
 
 void VehicleParent::StartSmoke()
@@ -83,12 +89,25 @@ void VehicleParent::StartFire()
 
 void VehicleParent::ExplodeCar()
 {
-    if (IsNPC && !ProgressManager::Instance->OnlineMode) {
+    if (IsNPC) {
         PauseCulling();
         EnableMe();
     }
+    if (GameManager::Instance)
+        SendReplacement();
     LogInfo("Explode");
+    const Vec3 center = Position() + Vec3{Random().Range(-1.0f, 1.0f), -1.0f, Random().Range(-1.0f, 1.0f)};
+    const auto radius = static_cast<float>(Random().Int(kSmallestBlast, kBlastEnd));
+    if (GameManager::Instance)
+        GameManager::Instance->MakeExplosion(center, radius, 1.0f, false);
     MakeCarUseless();
+}
+
+void VehicleParent::SendReplacement()
+{
+    const Ref<Object> rank = AIManager::Instance ? AIManager::Instance->taxiSpawnPoint : nullptr;
+    if (crazyTaxi && rank)
+        Clone(*GameManager::Instance->garageCars.at(vehicle_id::kTaxi), rank->Position(), rank->Rotation());
 }
 
 void VehicleParent::MakeCarUseless()

@@ -74,9 +74,8 @@ void GasMotor::OnFrame()
 {
     if (ignition && maxRPM > 0.0f) {
         const bool isGrounded = vp->groundedWheels > 0;
-        const bool isPulling = actualAccel != 0.0f;
-        airPitch = isGrounded || isPulling ? 1.0f : Lerp(airPitch, 0.0f, FrameTime() * 0.5f);
-        const float pitchFactor = (isPulling || !isGrounded ? 1.0f : 0.5f) * ShiftPitchFactor() * airPitch;
+        airPitch = isGrounded || IsPulling() ? 1.0f : Lerp(airPitch, 0.0f, FrameTime() * 0.5f);
+        const float pitchFactor = (IsPulling() || !isGrounded ? 1.0f : 0.5f) * ShiftPitchFactor() * airPitch;
         targetPitch = std::abs(targetDrive->feedbackRPM / kRpmPerCurveUnit / maxRPM) * pitchFactor;
     }
     Motor::OnFrame();

@@ -27,6 +27,7 @@ public:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
+    bool IsPulling() const { return actualAccel != 0.0f; }
     /// Call after changing the torque curve.
     void GetMaxRPM();
 

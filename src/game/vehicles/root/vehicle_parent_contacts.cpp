@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/contact.h"
@@ -6,7 +7,9 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/tags.h"
+#include "game/player/character/player_controller.h"
 #include "game/vehicles/wheels/wheel.h"
+#include "game/world/ai_manager.h"
 
 namespace vex {
 namespace {
@@ -15,6 +18,10 @@ constexpr float kGlancingBlow = 0.2f; ///< The cosine between a blow and its nor
 constexpr float kCrashSpeedSquared = 20.0f;
 constexpr float kRestingSpeedSquared = 5.0f;
 constexpr float kCrashVolumePerSpeed = 0.1f;
+
+constexpr float kKnockDownSpeed = 7.0f;
+constexpr float kPoliceKnockDownSpeed = 3.0f;
+constexpr float kWorstKnockDown = 25.0f; ///< Health.
 
 // Any one of these fells a tree.
 constexpr std::size_t kMostWheelsATreeStops = 6;
@@ -36,6 +43,20 @@ void VehicleParent::OnContactEnter(const Contact& contact)
                 PlayCrashSparks(at, contact.relativeVelocity);
         }
     }
+    if (!isWrecked && contact.OtherObject().HasTag(tag::kPlayer))
+        HitPlayer(contact);
+}
+
+void VehicleParent::HitPlayer(const Contact& contact)
+{
+    // As it was before the blow: the character stops a vehicle as a wall does.
+    const float blow = std::max(rb->Speed(), velMag);
+    const Ref<PlayerController> player = contact.OtherObject().Get<PlayerController>();
+    const bool isInvincible = AIManager::Instance && AIManager::Instance->hmm;
+    if (!player || isInvincible || blow <= (popoCar ? kPoliceKnockDownSpeed : kKnockDownSpeed))
+        return;
+    player->TakeDamage(static_cast<int>(std::min(blow, kWorstKnockDown)));
+    player->SpawnRagdoll(-contact.relativeVelocity, false);
 }
 
 void VehicleParent::OnContactStay(const Contact& contact)
@@ -84,6 +105,14 @@ void VehicleParent::OnTriggerEnter(Collider& other)
             PlayBreakingSound();
             game.BreakTree(*tree);
         }
+    }
+}
+
+void VehicleParent::OnTriggerExit(Collider& other)
+{
+    if (other.Owner().HasTag(tag::kInterior) && AIManager::Instance) {
+        AIManager::Instance->ResetDist();
+        LogInfo("exit car");
     }
 }
 

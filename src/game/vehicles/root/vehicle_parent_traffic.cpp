@@ -1,11 +1,13 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/vehicles/looks/mesh_randomizer.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
+#include "game/world/ai_manager.h"
 
 namespace vex {
 namespace {
@@ -20,6 +22,11 @@ constexpr float kReturnMarginTime = 3.0f; ///< for this many seconds.
 constexpr int kShortestFirstHonkDelay = 10;
 constexpr int kShortestHonkGap = 5;
 constexpr int kHonkGapEnd = 20;
+
+std::shared_ptr<Texture>& SuitOf(const Object& figure)
+{
+    return figure.Child(0)->Get<MeshRenderer>()->OwnMaterial().texture;
+}
 
 } // namespace
 
@@ -48,14 +55,33 @@ void VehicleParent::Honk()
 
 void VehicleParent::ShowDriver(bool show)
 {
+    if (show && !driver && driverPos && AIManager::Instance) {
+        driver = AIManager::Instance->GetTimothy();
+        SeatFigure(*driver, driverPos->LocalPosition());
+    }
     if (driver)
         driver->SetActive(show);
 }
 
 void VehicleParent::ShowPassenger(bool show)
 {
+    if (show && !passenger && driverPos && AIManager::Instance) {
+        passenger = AIManager::Instance->GetDavid();
+        SeatFigure(*passenger,
+                   passengerPos ? passengerPos->LocalPosition() : driverPos->LocalPosition() * Vec3{-1, 1, 1});
+        // The passenger is the driver who was moved over.
+        if (driver)
+            SuitOf(*passenger) = SuitOf(*driver);
+    }
     if (passenger)
         passenger->SetActive(show);
+}
+
+void VehicleParent::SeatFigure(Object& figure, Vec3 position)
+{
+    figure.SetParent(Owner());
+    figure.SetLocalPose(position, {});
+    figure.SetLocalScale(driverPos->LocalScale());
 }
 
 void VehicleParent::PauseCulling()
