@@ -22,7 +22,7 @@ void AddInputs(Parent column, Label& echo, Image& bar)
 
 Image& AddWidgetSampler(Parent parent, Vec2 where, Vec2 offset)
 {
-    Image& card = Card(parent, "Widget sampler", At(where, offset, {340, 560}));
+    Image& card = Card(parent, "Widget sampler", At(where, offset, {340, 584}));
     Stack& column = Column(card, "Samples", At(side::kTop, {0, -16}, {300, 0}), 12);
     Label& echo = Text(column, "Echo", Sized(300, 40), "Widgets", 34, kYellow);
     Paragraph(column, "Prose", Sized(300, 48),

@@ -12,11 +12,12 @@ namespace {
 constexpr float kCapLettering = 0.6f;
 constexpr float kCapMargin = 0.45f;
 constexpr float kCapRadius = 0.24f;
-constexpr float kCapLip = 0.12f;
+constexpr float kCapLip = 0.08f;
+constexpr float kCapEdge = 1.2f; ///< Layout units.
 
 constexpr Color kCapFace = Color::Hex(0xFFFFFF);
 constexpr Color kCapLit = Color::Hex(0xFFD23F);
-constexpr Color kCapSide = Color::Hex(0x8E97B3);
+constexpr Color kCapSide = Color::Hex(0x4A5278);
 constexpr Color kCapInk = Color::Hex(0x232946);
 
 std::string Legend(Key key)
@@ -88,9 +89,8 @@ void KeyCap::Paint(Brush& brush, const Rect& area) const
     const float height = area.Size().y;
     const bool isHeld = IsMouseButton(key) ? CapturedMouseHeld(key) : KeyHeld(key);
     const Rect face = Rect{area.min + Vec2{0, height * kCapLip}, area.max}.Moved({0, isHeld ? -height * kCapLip : 0});
-    if (!isHeld)
-        brush.Panel(area, height * kCapRadius, {kCapSide});
-    brush.Panel(face, height * kCapRadius, {isHeld ? kCapLit : kCapFace});
+    brush.Panel({area.min, face.max}, height * kCapRadius, {kCapSide});
+    brush.Panel(face.Grown(-kCapEdge), height * kCapRadius, {isHeld ? kCapLit : kCapFace});
     brush.Text(face, *legend, height * kCapLettering, side::kCenter, {kCapInk});
 }
 

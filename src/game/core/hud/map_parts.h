@@ -49,6 +49,9 @@ private:
 /// Keeps an icon upright and of one size on a map that turns and zooms.
 class MapPin : public Component {
 public:
+    /// After the map has been zoomed.
+    static constexpr int kOrder = 1;
+
     bool keepsUpright = true;
 
     void OnLateFrame() override;

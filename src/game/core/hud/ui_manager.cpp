@@ -62,6 +62,7 @@ void UIManager::OnFrame()
         UpdateFPS();
 
     UpdateClock();
+    UpdateStuntText();
     SlideCharacterButtons();
     CenterPlaneTurner();
     UpdateMiniMap();

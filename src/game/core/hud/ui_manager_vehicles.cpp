@@ -7,6 +7,9 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
+#include "game/vehicles/drivetrain/gearbox_transmission.h"
+#include "game/vehicles/stunts/stunt_detect.h"
+#include "game/vehicles/vehicle_parent.h"
 
 namespace vex {
 namespace {
@@ -15,6 +18,11 @@ constexpr float kMphPerUnitASecond = 2.23694f;
 constexpr float kStuntTextTime = 2.0f;
 constexpr float kTurnerCentringRate = 3.0f;
 constexpr float kLowGravity = -2.0f;
+
+std::string GearName(int gear)
+{
+    return gear == 0 ? "R" : (gear == 1 ? "N" : std::to_string(gear - 1));
+}
 
 /// A tenth of the score, up to a point; beyond it, a lottery.
 int StuntPay(float score)
@@ -33,6 +41,14 @@ int StuntPay(float score)
 void UIManager::UpdateNos(float n)
 {
     nosSlider->SetValue(n);
+}
+
+void UIManager::UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> gearBox)
+{
+    const float mph = vp.velMag * kMphPerUnitASecond;
+    speedNeedle->Owner().SetLocalEulerAngles({0, 0, -mph});
+    speedTxt->text = fmt::format("{:.0f} MPH", mph);
+    gearBoxTxt->text = gearBox ? GearName(gearBox->currentGear) : "";
 }
 
 void UIManager::SetSLiderHeight(int min, int max)
@@ -57,6 +73,20 @@ void UIManager::HideStuntHelp()
 {
     stuntHelp->SetActive(false);
     ResumeTime();
+}
+
+void UIManager::UpdateStuntText()
+{
+    if (!stunter)
+        return;
+    if (!stunter->stuntString.empty()) {
+        stuntEndTime = kStuntTextTime;
+        stuntTxt->text = stunter->stuntString;
+        return;
+    }
+    stuntEndTime = std::max(stuntEndTime - FrameTime(), 0.0f);
+    if (stuntEndTime == 0.0f)
+        stuntTxt->text.clear();
 }
 
 void UIManager::UpdateScore(const std::string& score, float currScore)

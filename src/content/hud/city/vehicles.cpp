@@ -1,0 +1,160 @@
+#include "content/hud/city/parts.h"
+
+namespace vex::ui {
+namespace {
+
+constexpr float kDialSize = 168.0f;
+constexpr float kExtraHeight = 26.0f;
+
+HoldButton& Holdable(Parent hint, Key key, std::function<void(bool)> onChange)
+{
+    HoldButton& button = hint.object.Add<HoldButton>();
+    button.key = key;
+    button.onChange = std::move(onChange);
+    return button;
+}
+
+void AddAxes(Joystick& stick, const std::string& suffix)
+{
+    stick.horizontalAxis += suffix;
+    stick.verticalAxis += suffix;
+}
+
+void AddBailOut(Stack& row)
+{
+    Clickable(AddHint(row, "Bail out", {Key::LeftShift, Key::E}), {});
+}
+
+/// The needle turns a degree for each mile an hour.
+void AddSpeedometer(UIManager& hud, Parent parent)
+{
+    constexpr int kTopSpeed = 240;
+    constexpr int kRedFrom = 180;
+    constexpr int kTickEvery = 20;
+    Image& dial = Disc(parent, "Speedometer", At(side::kBottomRight, {-kMargin, kMargin}, Vec2{kDialSize}),
+                       kGlass.WithAlpha(0.75f));
+    dial.outline = 4.0f;
+    Object& scale = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2));
+    for (int mph = 0; mph <= kTopSpeed; mph += kTickEvery) {
+        const float length = mph % (2 * kTickEvery) == 0 ? 13.0f : 7.0f;
+        Object& spoke = scale.AddChild("Spoke", {}, Euler(0, 0, static_cast<float>(-mph)));
+        Shape(spoke, "Tick", Centered({0, kDialSize / 2 - 10 - length / 2}, {3, length}),
+              mph >= kRedFrom ? kRed : kWhite);
+    }
+    hud.speedNeedle = Shape(scale, "Needle", {side::kCenter, side::kCenter, side::kBottom, {}, {5, 66}}, kOrange, 2.5f);
+    hud.gearBoxTxt = Text(Disc(dial, "Hub", Sized(36, 36), kPaper), "Gear", Fill(), "N", 24, kInk);
+    hud.speedTxt = Text(dial, "Speed", Centered({0, -50}, {100, 26}), "0 MPH", 23);
+}
+
+/// What only some cars have; each is shown on getting in.
+void AddCarExtras(UIManager& hud, Parent parent)
+{
+    Stack& extras = Column(parent, "Extras", At(side::kBottomRight, {-kMargin, 250}, {kDialSize, 0}), 8);
+    const auto extra = [&](const std::string& name, Key key) -> Object& {
+        return Hidden(Hint(extras, name, At(side::kLeft, {14, 0}, {0, kExtraHeight}), {key}, name));
+    };
+    Widget& hover = Add(extras, "Hover height", Sized(kDialSize, 56));
+    Text(hover, "Hover text", At(side::kTop, {}, {kDialSize, 24}), "Hover height", 18);
+    hud.hoverSlider = SliderBar(hover, "Hover", At(side::kBottom, {0, 4}, {92, 22}),
+                                {.max = 100, .lowerKey = Key::V, .raiseKey = Key::G});
+    hud.heightSlider = Hidden(hover);
+    hud.carShootBtn = Clickable(extra("Rocket", Key::MouseLeft), {}, Key::MouseLeft).Owner();
+    hud.carJumpBtn = Clickable(extra("Hop", Key::LeftCtrl), {}).Owner();
+    hud.nosButton = extra("Nitro", Key::LeftShift);
+    hud.nosSlider = Gauge(extras, "Nitro tank", Sized(140, 16), {});
+    Hidden(*hud.nosSlider);
+}
+
+void AddStuntDisplay(UIManager& hud, Parent parent, Stack& hints)
+{
+    hud.stuntScoreText = Text(parent, "Stunt score", At(side::kTop, {0, -112}, {400, 36}), "", 30, kYellow);
+    hud.stuntTxt = Text(parent, "Stunt", At(side::kTop, {0, -150}, {600, 120}), "", 26, kWhite, side::kTop);
+    Stack& hint = AddHint(hints, "Stunts", {Key::Tab});
+    Clickable(hint, {});
+    hud.stuntOn = {.icon = "toggle-switch", .tint = kGreen};
+    hud.stuntOff = {.icon = "toggle-switch-off"};
+    hud.stuntImg = Icon(hint, "Stunt mode", Sized(26, 26), hud.stuntOff.icon);
+}
+
+Object& AddCarControls(UIManager& hud, Parent parent)
+{
+    Widget& car = Add(parent, "Car controls");
+    AddSpeedometer(hud, car);
+    AddCarExtras(hud, car);
+
+    Stack& row = AddHintRow(car);
+    AddHint(row, "Steer", {Key::W, Key::A, Key::S, Key::D});
+    hud.driftBtn = AddHint(row, "Drift", {Key::Space}).Owner();
+    Clickable(AddHint(row, "Camera", {Key::C}), {});
+    hud.backViewCamBtn = Holdable(AddHint(row, "Look back", {Key::B}), Key::B, {}).Owner();
+    AddStuntDisplay(hud, car, row);
+    hud.carResetBtn = Hidden(Clickable(AddHint(row, "Reset", {Key::R}), {}));
+    AddBailOut(row);
+    hud.jumpOutCarBtn = row.Owner().FindChild("Bail out");
+
+    Widget& pads = AddTouchPads(hud, car);
+    Pedal(pads, "Left pad", At(side::kBottomLeft, {220, 80}, {100, 100}), {.icon = "chevron-left"});
+    Pedal(pads, "Right pad", At(side::kBottomLeft, {340, 80}, {100, 100}), {.icon = "chevron-right"});
+    Pedal(pads, "Brake pad", At(side::kBottomRight, {-340, 80}, {100, 100}), {.icon = "chevron-down", .color = kRed});
+    Pedal(pads, "Gas pad", At(side::kBottomRight, {-220, 80}, {100, 100}), {.icon = "chevron-up", .color = kGreen});
+    return Hidden(car);
+}
+
+Object& AddHelicopterControls(UIManager& hud, Parent parent)
+{
+    Widget& helicopter = Add(parent, "Helicopter controls");
+    // The first child is switched on at each boarding.
+    Stack& row = AddHintRow(helicopter);
+    AddAxes(AddHint(row, "Tilt", {Key::W, Key::A, Key::S, Key::D}).Owner().Add<Joystick>(), "3");
+    auto& lever = AddHint(row, "Up / down", {Key::Space, Key::LeftCtrl}).Owner().Add<Joystick>();
+    lever.keys = {{.up = Key::Space, .left = Key::Q, .down = Key::LeftCtrl, .right = Key::E}};
+    AddAxes(lever, "2");
+    AddHint(row, "Turn", {Key::Q, Key::E});
+    Holdable(AddHint(row, "Guns", {Key::MouseLeft}), Key::MouseLeft, Pass(hud, &UIManager::SetShootBulletsH));
+    Holdable(AddHint(row, "Rockets", {Key::MouseRight}), Key::MouseRight, Pass(hud, &UIManager::SetShootRockets));
+    AddBailOut(row);
+
+    Widget& pads = AddTouchPads(hud, helicopter);
+    AddAxes(Stick(pads, "Lever pad", At(side::kBottomLeft, {210, 70}, {170, 170}), {}), "2");
+    AddAxes(Stick(pads, "Tilt pad", At(side::kBottomRight, {-210, 70}, {170, 170}), {}), "3");
+    return Hidden(helicopter);
+}
+
+Object& AddPlaneControls(UIManager& hud, Parent parent)
+{
+    Widget& plane = Add(parent, "Plane controls");
+    Stack& row = AddHintRow(plane);
+    AddHint(row, "Pitch and roll", {Key::W, Key::A, Key::S, Key::D}).Owner().Add<Joystick>();
+    Holdable(AddHint(row, "Fire", {Key::MouseLeft}), Key::MouseLeft, {});
+    AddBailOut(row);
+
+    Image& panel = Glass(plane, "Cockpit", At(side::kBottomRight, {-kMargin, kMargin}, {260, 164}));
+    const auto caption = [&](const std::string& text, float y) {
+        Text(panel, text + " text", Centered({0, y}, {200, 22}), text, 17);
+    };
+    caption("Throttle", 64);
+    hud.planeSpeed = SliderBar(panel, "Throttle", Centered({-8, 40}, {112, 22}),
+                               {.color = kOrange, .lowerKey = Key::LeftCtrl, .raiseKey = Key::Space});
+    caption("Rudder", 12);
+    hud.planeTurn = SliderBar(panel, "Rudder", Centered({0, -12}, {150, 22}),
+                              {.min = -1, .color = kClear, .lowerKey = Key::Q, .raiseKey = Key::E});
+    hud.planeTurn->keySpeed = 2.0f;
+    hud.planeTurn->onHold = Pass(hud, &UIManager::SetPlaneTurnerState);
+    Icon(panel, "Airframe icon", Centered({-104, -54}, {26, 26}), "airplane");
+    hud.planeHealth =
+        Gauge(panel, "Airframe", Centered({16, -54}, {196, 16}), {.max = 100, .value = 100, .color = kGreen});
+
+    Stick(AddTouchPads(hud, plane), "Yoke pad", At(side::kBottomLeft, {210, 70}, {170, 170}), {});
+    return Hidden(plane);
+}
+
+} // namespace
+
+void AddVehicleControls(UIManager& hud, Parent parent)
+{
+    hud.CarControls = AddCarControls(hud, parent);
+    hud.HeliControls = AddHelicopterControls(hud, parent);
+    hud.planeControls = AddPlaneControls(hud, parent);
+}
+
+} // namespace vex::ui
