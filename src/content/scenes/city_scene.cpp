@@ -1,0 +1,72 @@
+#include "content/scenes/city_scene.h"
+
+#include "content/hud/hud.h"
+#include "content/scenes/city/places.h"
+#include "content/scenes/city/population.h"
+#include "content/scenes/city_context.h"
+#include "content/scenes/gameplay/ambience.h"
+#include "content/scenes/gameplay/city_camera.h"
+#include "content/scenes/gameplay/gun_shop.h"
+#include "content/scenes/gameplay/player.h"
+#include "content/scenes/gameplay/street_props.h"
+#include "content/scenes/gameplay/waymarks.h"
+#include "engine/audio/sound_source.h"
+#include "game/core/game_manager.h"
+#include "game/core/layers.h"
+#include "game/core/saves/bank.h"
+#include "game/core/saves/inventory.h"
+#include "game/core/state/loader.h"
+#include "game/core/streaming/my_scene_manager.h"
+
+namespace vex {
+namespace {
+
+/// The rig that flies in character switches and cut-scenes.
+Object& NewSwitchCamera()
+{
+    Object& anchor = NewObject("Switch camera anchor");
+    Object& camera = anchor.AddChild("Switch camera");
+    AddCityCamera(camera).priority = 1;
+    camera.Add<SoundListener>().SetEnabled(false);
+    anchor.SetActive(false);
+    return anchor;
+}
+
+CityContext NewCity()
+{
+    Object& managers = NewObject("Managers");
+    auto& hub = managers.Add<GameManager>();
+    hub.scareMask = mask::kScare;
+    hub.switchCamAnchor = NewSwitchCamera();
+    for (const Spot& start : {SpotOf(Place::FirstStart), SpotOf(Place::SecondStart)})
+        hub.zorpPositions.emplace_back(managers.AddChild("Waiting place", start.position, start.Rotation()));
+    hub.sceneManager = managers.Add<MySceneManager>();
+    DescribeCityParts(*hub.sceneManager);
+    managers.Add<Bank>();
+    managers.Add<FirstLoad>();
+    return {hub, managers.Add<Inventory>(), BuildCityScenery()};
+}
+
+} // namespace
+
+void BuildCityScene()
+{
+    CityContext city = NewCity();
+    AddAudioManager();
+    AddFxManager(city.scenery);
+    UIManager& hud = AddHud();
+    AddPlayer(city, hud);
+
+    AddWorldMarker(city);
+    AddSavePoints();
+    AddGunShop(city);
+    AddGarageForSale(city);
+    AddHouseDoors();
+    AddShopGlass();
+    AddLooseProps();
+    AddElectricFence();
+    AddFireworks();
+    PopulateCity();
+}
+
+} // namespace vex

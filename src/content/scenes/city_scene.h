@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vex {
+
+/// The single-player city.
+void BuildCityScene();
+
+} // namespace vex

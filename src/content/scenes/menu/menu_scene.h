@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vex {
+
+void BuildMenuScene();
+
+} // namespace vex

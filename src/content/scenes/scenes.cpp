@@ -1,0 +1,20 @@
+#include "content/scenes/scenes.h"
+
+#include "content/scenes/boot/boot_scene.h"
+#include "content/scenes/city/city.h"
+#include "content/scenes/city_scene.h"
+#include "content/scenes/menu/menu_scene.h"
+#include "engine/scene/scenes.h"
+#include "game/core/state/scene_index.h"
+
+namespace vex {
+
+void RegisterScenes()
+{
+    scenes::Register(kBootScene, BuildBootScene);
+    scenes::Register(kMenuScene, BuildMenuScene);
+    scenes::Register(kCityScene, BuildCityScene);
+    RegisterCityParts();
+}
+
+} // namespace vex
