@@ -56,7 +56,7 @@ void ShowChunkMesh(Object& parent, const MeshPtr& mesh, int layer, Shadow shadow
 
 void AddChunkDetail(Object& parent, const CityChunk& chunk)
 {
-    ShowChunkMesh(parent, chunk.large, layer::kCullFarthest, Shadow::Cast);
+    ShowChunkMesh(parent, chunk.large, layer::kCullFar, Shadow::Cast);
     ShowChunkMesh(parent, chunk.medium, layer::kCullNear, Shadow::None);
     ShowChunkMesh(parent, chunk.small, layer::kCullNearest, Shadow::None);
     ShowChunkMesh(parent, chunk.lightPool, layer::kCullFar, Shadow::None, TheCityModel().lightPoolMaterial);

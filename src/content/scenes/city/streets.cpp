@@ -73,7 +73,7 @@ void Asphalt(Site& site, float length)
 void Manhole(Site& site, Vec2 center)
 {
     const Vec3 lid{center.x, Site::CoatHeight(1), center.y};
-    site.ground.Paint(kSlate.Shaded(0.8f))
+    site.small.Paint(kSlate.Shaded(0.8f))
         .Disc(lid, 0.55f, Along::Y, 8)
         .Paint(kSteel)
         .Disc(lid, 0.7f, Along::Y, 8, 0.55f);
@@ -93,7 +93,7 @@ void MarkedRoad(Site& site, const Road& road)
                        {0.85f, kCrossingWidth}, 1);
         site.Cover(kSnow, {end * kLaneOffset, end * stopLine}, {2 * kLaneOffset, 0.45f}, 2);
     }
-    Manhole(site, {-kLaneOffset, site.rng.Range(-15, 15)});
+    
 }
 
 /// Where a junction lacks an arm inside the city, the block's own pavement runs past. The ring road has no block on
@@ -140,7 +140,8 @@ void Furnish(Site& site, const CityBlock& block, float length)
 {
     constexpr float kByKerb = kPavementWidth - 0.85f;
     const bool isRural = block.district == District::Country || block.district == District::Airfield;
-    const int bays = CountIn(length, 56);
+    Manhole(site, {site.rng.Range(-20, 20), kLotOffset - kLaneOffset});
+ const int bays = CountIn(length, 56);
     for (int bay = 0; bay < bays; ++bay) {
         const auto frame = site.Enter({Share(bay, bays, length), 0, kByKerb});
         for (const float x : {-9.0f, 19.5f}) {
@@ -200,7 +201,7 @@ void LayRoads(Site& site)
     for (const Vec3 junction : CityJunctions()) {
         const auto middle = site.Enter(junction);
         site.Pave(kAsphalt, {}, Vec2{kRoadWidth}, kKerbOffset);
-        Manhole(site, site.rng.InCircle() * 4.0f);
+        
     }
     OuterPavements(site);
 }
