@@ -54,7 +54,7 @@ void AddNavigation(Object& city, const CityModel& model)
         for (const Vec3 center : {road.from + along * kWalkOffset, road.to - along * kWalkOffset})
             nav.Paint({center, {kRoadWidth, kPaintHeight, kCrossingWidth}, LookRotation(along)}, area::kCrossing);
     }
-    constexpr float kLakeAcross = 40.0f;
+    constexpr float kLakeAcross = 1.7f * lots::kLakeRadius;
     nav.Paint({SpotOf(Place::Lake).position, {kLakeAcross, kPaintHeight, kLakeAcross}, {}}, kBlockedArea);
 }
 

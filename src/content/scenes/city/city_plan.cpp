@@ -86,6 +86,11 @@ bool IsOnCentreLine(Vec3 point)
            std::ranges::none_of(kBlocks, [point](const CityBlock& block) { return block.Lot().Contains(point); });
 }
 
+bool HasRoad(Vec3 junction, Vec3 direction)
+{
+    return IsOnCentreLine(junction + direction * (2 * kLotOffset));
+}
+
 } // namespace
 
 std::array<Frontage, 4> SidesOf(const Plot& plot)
@@ -101,12 +106,6 @@ std::array<Frontage, 4> SidesOf(const Plot& plot)
 std::span<const CityBlock> CityBlocks()
 {
     return kBlocks;
-}
-
-bool HasRoad(Vec3 junction, Vec3 direction)
-{
-    const Vec3 probe = junction + direction * (2 * kLotOffset);
-    return IsOnCentreLine(probe) || (std::abs(probe.x - kCausewayX) < 1.0f && probe.z < kStreets.front());
 }
 
 const std::vector<Vec3>& CityJunctions()

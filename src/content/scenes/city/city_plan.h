@@ -119,7 +119,5 @@ std::span<const CityBlock> CityBlocks();
 /// The island's roads, without the causeway.
 const std::vector<Road>& CityRoads();
 const std::vector<Vec3>& CityJunctions();
-/// Whether a road, or the causeway, leaves a junction in a direction.
-bool HasRoad(Vec3 junction, Vec3 direction);
 
 } // namespace vex

@@ -93,11 +93,10 @@ void MarkedRoad(Site& site, const Road& road)
                        {0.85f, kCrossingWidth}, 1);
         site.Cover(kSnow, {end * kLaneOffset, end * stopLine}, {2 * kLaneOffset, 0.45f}, 2);
     }
-    
 }
 
-/// Where a junction lacks an arm inside the city, the block's own pavement runs past. The ring road has no block on
-/// its far side, so it gets a pavement of its own there, and a verge out to the edge of the flat land.
+/// The ring road has no block on its far side, so it gets a pavement of its own there, and a verge out to the edge of
+/// the flat land.
 void OuterPavements(Site& site)
 {
     constexpr Plot kRing =
@@ -135,13 +134,13 @@ bool IsBuiltUp(const CityBlock& block)
            block.use == LandUse::Park;
 }
 
-/// In the frame of one side of the lot. All but the shelter stand by the kerb, and leave the walking line clear.
+/// In the frame of one side of the lot. Everything stands by the kerb, and leaves the walking line clear.
 void Furnish(Site& site, const CityBlock& block, float length)
 {
     constexpr float kByKerb = kPavementWidth - 0.85f;
     const bool isRural = block.district == District::Country || block.district == District::Airfield;
     Manhole(site, {site.rng.Range(-20, 20), kLotOffset - kLaneOffset});
- const int bays = CountIn(length, 56);
+    const int bays = CountIn(length, 56);
     for (int bay = 0; bay < bays; ++bay) {
         const auto frame = site.Enter({Share(bay, bays, length), 0, kByKerb});
         for (const float x : {-9.0f, 19.5f}) {
@@ -201,7 +200,6 @@ void LayRoads(Site& site)
     for (const Vec3 junction : CityJunctions()) {
         const auto middle = site.Enter(junction);
         site.Pave(kAsphalt, {}, Vec2{kRoadWidth}, kKerbOffset);
-        
     }
     OuterPavements(site);
 }

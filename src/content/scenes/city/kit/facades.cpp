@@ -133,8 +133,8 @@ void SignBoard(Site& site, std::string_view text, Vec3 center, Vec2 size, Color 
 {
     site.large.Paint(color).Box(center + Vec3{0, 0, 0.1f}, {size.x, size.y, 0.2f});
     constexpr float kReadFromAfar = 1.5f;
- MeshBuilder& lettering = size.y < kReadFromAfar ? site.medium : site.large;
- lettering.Paint(letters, Finish::Unlit)
+    MeshBuilder& lettering = size.y < kReadFromAfar ? site.medium : site.large;
+    lettering.Paint(letters, Finish::Unlit)
         .Text(text, center + Vec3{0, 0, 0.23f}, size.y * 0.66f, size.x - size.y * 0.5f);
 }
 
@@ -143,15 +143,15 @@ void Awning(Site& site, Vec3 top, Vec2 size, Color color)
     const int stripes = CountIn(size.x, 0.9f) | 1;
     const Vec3 half{size.x / static_cast<float>(stripes) / 2, 0, 0};
     for (int i = 1; i < stripes; i += 2) {
- const Vec3 back = top + Vec3{0, 0.01f, 0.01f} + kRight * Share(i, stripes, size.x);
+        const Vec3 back = top + Vec3{0, 0.01f, 0.01f} + kRight * Share(i, stripes, size.x);
         const Vec3 front = back + Vec3{0, -0.65f, size.y};
         site.medium.Paint(kSnow).Quad(back - half, front - half, front + half, back + half);
- site.medium.Panel(front - kUp * 0.13f, {half.x * 2, 0.26f});
+        site.medium.Panel(front - kUp * 0.13f, {half.x * 2, 0.26f});
     }
     const Vec3 x{size.x / 2, 0, 0};
     const Vec3 edge = top + Vec3{0, -0.65f, size.y};
     site.large.Paint(color).Quad(top + x, edge + x, edge - x, top - x).Quad(top - x, edge - x, edge + x, top + x);
- site.large.Panel(edge - kUp * 0.13f, {size.x, 0.26f});
+    site.large.Panel(edge - kUp * 0.13f, {size.x, 0.26f});
 }
 
 void ShopWindow(Site& site, float x, float width, Color frame)

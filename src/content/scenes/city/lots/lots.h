@@ -37,6 +37,7 @@ void MilitaryBase(Site& site);
 
 // Pieces that more than one of the above use.
 
+constexpr float kLakeRadius = 22.0f;
 constexpr Vec3 kWalkInShopSize{20, kShopStorey, 16};
 
 /// The ground floor of the gun shop, the grocery or the diner, in a frame at its door.
