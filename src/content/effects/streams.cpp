@@ -65,7 +65,11 @@ ParticleSystem& AddFire(Object& parent)
 ParticleSystem& AddSmokeAndFire(Object& parent)
 {
     ParticleSystem& smoke = AddSmoke(parent);
-    AddFire(smoke.Owner()).Owner().SetActive(false);
+    // Thin at first, so that it does not hide the flames.
+    smoke.fadeIn = 0.45f;
+    Object& fire = AddFire(smoke.Owner()).Owner();
+    fire.SetLocalScale(Vec3{1.35f});
+    fire.SetActive(false);
     return smoke;
 }
 

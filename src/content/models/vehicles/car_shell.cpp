@@ -74,7 +74,7 @@ void DrawLowerBody(Coachwork& work, const CarShape& shape)
     Painted(work.body).Loft(sections);
 
     // The chassis closes the view through the arches.
-    const float low = HasArches(shape) ? shape.floor - 0.04f : shape.wheelRadius * 0.8f;
+    const float low = shape.floor - (HasArches(shape) ? 0.04f : 0.2f);
     const float high = HasArches(shape) ? 2 * shape.wheelRadius + 0.06f : shape.floor;
     const float rear = work.axles.back().z - shape.wheelRadius;
     const float front = work.axles.front().z + shape.wheelRadius;
@@ -148,6 +148,18 @@ void DrawWindscreen(Coachwork& work, const CarShape& shape)
     work.body.Mirrored([&] { work.body.Rod(foot, top, 0.05f, 4); });
 }
 
+/// It stands on the sill, where the driver's own eyes can see it.
+void DrawDashboard(Coachwork& work, const CarShape& shape)
+{
+    const float z = std::min(work.seat.position.z + 1.05f, shape.cabin[0] - 0.25f);
+    MeshBuilder& mesh = work.body.Push({work.seat.position.x, shape.belt, z}, {0, 180, 0});
+    mesh.Paint(kSlate).Block({0, 0, -0.06f}, {0.46f, 0.13f, 0.1f}).Mirrored([&] {
+        mesh.Glow(kCream).Disc({0.1f, 0.07f, 0}, 0.05f, Along::Z, 6);
+        mesh.Paint(kRed).Tri({0.09f, 0.06f, 0.005f}, {0.11f, 0.06f, 0.005f}, {0.125f, 0.11f, 0.005f});
+    });
+    mesh.Paint(kInk).Torus({0, -0.03f, 0.14f}, 0.22f, 0.022f, Along::Z, 10, 3).Pop();
+}
+
 void DrawInterior(Coachwork& work, const CarShape& shape)
 {
     constexpr float kSeatedHeight = 1.62f; ///< From the seat to the top of the hair.
@@ -155,7 +167,7 @@ void DrawInterior(Coachwork& work, const CarShape& shape)
     const float headroom = shape.isOpen ? -0.48f : kRoofDepth;
     const float z = std::max(shape.cabin[1] - 0.62f, shape.cabin[2] + 0.3f);
     work.seat = {{-shape.Side() * 0.38f, shape.roof - headroom - kSeatedHeight * scale, z}, Posture::Driving, scale};
-    AddSteeringWheel(work);
+    DrawDashboard(work, shape);
 
     const float length = shape.cabin[0] - shape.cabin[3];
     work.body.Paint(kCharcoal).Tile({0, shape.belt + 0.006f, shape.cabin[0] - length / 2},
@@ -267,6 +279,7 @@ Coachwork DrawCar(const CarShape& shape)
         if (z != 0.0f)
             work.axles.push_back({z, halfTrack, shape.wheelRadius, halfWidth, shape.wheels});
     }
+    work.showsAxles = !HasArches(shape);
     DrawLowerBody(work, shape);
     if (HasArches(shape))
         DrawArchTrims(work, shape);

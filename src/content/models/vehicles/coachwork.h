@@ -45,6 +45,7 @@ struct Coachwork {
     MeshBuilder blueBeacon;
 
     std::vector<Axle> axles; ///< From front to rear.
+    bool showsAxles = false; ///< Its body is lifted clear of them.
     Seat seat;
     Vec3 exhaust;               ///< Where the boost's flame comes out.
     std::optional<Vec3> muzzle; ///< Where rockets start.

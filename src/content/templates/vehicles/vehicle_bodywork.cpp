@@ -56,12 +56,12 @@ void AddLoosePart(const VehicleFitting& fitting, std::string_view name, const Mo
     auto& loose = object.Add<DetachablePart>();
     loose.mass = 0.3f;
     loose.drag = 0.3f;
-    loose.breakForce = 14.0f;
+    loose.breakForce = 20.0f;
     if (hinge) {
         hinge->hingeAnchor *= size / 2.0f;
         loose.joints = {*hinge};
-        loose.looseForce = 9.0f;
-        loose.breakForce = 22.0f;
+        loose.looseForce = 13.0f;
+        loose.breakForce = 30.0f;
     }
 }
 
@@ -102,7 +102,7 @@ void AddGlass(const VehicleFitting& fitting)
     shards.startColor = palette::kSky;
 
     auto& shatter = glass.Add<ShatterPart>();
-    shatter.breakForce = 15.0f;
+    shatter.breakForce = 22.0f;
     shatter.seamKeeper = fitting.root.Child(0);
     shatter.shatterParticles = shards;
     shatter.shatterSnd = AddVehicleSound(glass);
@@ -117,7 +117,7 @@ void AddLamps(const VehicleFitting& fitting, std::string_view name, const ModelP
     MeshRenderer& renderer = AddPanel(fitting, name, part);
     renderer.castsShadow = false;
     auto& shatter = renderer.Owner().Add<ShatterPart>();
-    shatter.breakForce = 12.0f;
+    shatter.breakForce = 18.0f;
     shatter.seamKeeper = fitting.root.Child(0);
     shatter.brokenMaterial = broken;
     renderer.Owner().Add<VehicleLight>().onMaterial = MakeMaterial({.emission = glow});
@@ -169,8 +169,8 @@ void FitBodywork(const VehicleFitting& fitting)
 
     VehicleDamage& damage = fitting.damage;
     damage.strength = fitting.row.handling.strength;
-    damage.damageFactor = 1.3f;
-    damage.maxCollisionMagnitude = 40.0f;
+    damage.damageFactor = 2.0f;
+    damage.maxCollisionMagnitude = 30.0f;
     damage.collisionIgnoreHeight = model.Extent().min.y + 0.2f;
 }
 

@@ -247,7 +247,7 @@ void EquipMotor(const VehicleFitting& fitting, Motor& motor)
     fitting.vehicle.engine = motor;
     fitting.damage.damageParts.push_back(engine);
     motor.ignition = true;
-    motor.strength = 0.6f;
+    motor.strength = 0.78f;
 
     motor.canBoost = fitting.row.handling.hasBoost;
     motor.boostBurnRate = 0.035f;

@@ -13,6 +13,7 @@
 #include "game/vehicles/hover/hover_motor.h"
 #include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/suspension/suspension.h"
+#include "game/vehicles/suspension/suspension_part.h"
 #include "game/vehicles/wheels/wheel.h"
 
 // Wheels push a vehicle with accelerations, which turn it by their distance from its centre of mass whatever its
@@ -132,7 +133,7 @@ void TuneTire(Wheel& wheel, const Corner& corner, const VehicleHandling& handlin
     wheel.slipDependence = SlipDependenceMode::independent;
     wheel.frictionSmoothness = 0.2f;
     wheel.feedbackRpmBias = 0.9f;
-    wheel.axleFriction = 0.5f;
+    wheel.axleFriction = 0.7f;
 }
 
 void AddSkidding(Wheel& wheel)
@@ -245,32 +246,78 @@ void AddEngineVoice(Object& engine, sounds::EngineVoice kind)
     engine.Add<EngineSoundFeed>();
 }
 
-GearboxTransmission& FitDrivetrain(const VehicleFitting& fitting, const Layout& layout)
+float RatioFor(float reach, const VehicleHandling& handling, const Layout& layout)
+{
+    const float limitSpeed = kEngineLimit * kRpmPerCurveUnit * kSpeedPerWheelRpm * layout.radius;
+    return reach == 0.0f ? 0.0f : limitSpeed / (reach * handling.topSpeed);
+}
+
+Transmission& AddTransmission(Object& box, const VehicleHandling& handling, const Layout& layout)
+{
+    // A stepless one reaches its top ratio only when the wheels spin as fast as the engine can.
+    constexpr float kLargestSteplessWheel = 0.15f;
+    if (layout.radius <= kLargestSteplessWheel) {
+        auto& stepless = box.Add<ContinuousTransmission>();
+        stepless.minRatio = RatioFor(kGearReach[kFirstGear], handling, layout);
+        stepless.maxRatio = RatioFor(kGearReach.back(), handling, layout);
+        stepless.canReverse = true;
+        return stepless;
+    }
+    auto& gearbox = box.Add<GearboxTransmission>();
+    for (const float reach : kGearReach)
+        gearbox.gears.push_back({RatioFor(reach, handling, layout)});
+    gearbox.startGear = kFirstGear;
+    gearbox.shiftDelay = 10.0f;
+    gearbox.shiftThreshold = 1.4f;
+    return gearbox;
+}
+
+Transmission& FitDrivetrain(const VehicleFitting& fitting, const Layout& layout)
 {
     const VehicleHandling& handling = fitting.row.handling;
     Object& engine = AddEngineBay(fitting);
     Object& box = fitting.root.AddChild("Gearbox");
-
-    auto& gearbox = box.Add<GearboxTransmission>();
-    const float limitSpeed = kEngineLimit * kRpmPerCurveUnit * kSpeedPerWheelRpm * layout.radius;
-    for (const float reach : kGearReach)
-        gearbox.gears.push_back({reach == 0.0f ? 0.0f : limitSpeed / (reach * handling.topSpeed)});
-    gearbox.startGear = kFirstGear;
+    Transmission& gearbox = AddTransmission(box, handling, layout);
     gearbox.automatic = true;
-    gearbox.shiftDelay = 10.0f;
-    gearbox.shiftThreshold = 1.4f;
     gearbox.driveDividePower = 0.0f;
 
     engine.Add<DriveForce>();
     auto& motor = engine.Add<GasMotor>();
     motor.torqueCurve = Curve::Linear({{0, kTorqueAtRest}, {4, 1}, {kEngineLimit, 1}});
     motor.inertia = kEngineInertia;
-    motor.power = PowerFor(handling, gearbox.gears[kFirstGear].ratio);
+    motor.power = PowerFor(handling, RatioFor(kGearReach[kFirstGear], handling, layout));
     motor.outputDrives = {box.Add<DriveForce>()};
-    motor.transmission = gearbox;
+    motor.transmission = box.Get<GearboxTransmission>();
     EquipMotor(fitting, motor);
     AddEngineVoice(engine, handling.voice);
     return gearbox;
+}
+
+/// The axle beams and springs that show under a lifted body.
+void FitLinkage(const VehicleFitting& fitting)
+{
+    static const MeshPtr beam =
+        MeshBuilder().Paint(palette::kSlate).Cylinder({}, 0.13f, 2.4f, Along::Z, 6).Sphere({}, 0.32f, 6).Build();
+    static const MeshPtr spring = MeshBuilder().Paint(palette::kYellow).Rod({}, kForward, 0.11f, 5).Build();
+    const VehicleParent& vehicle = fitting.vehicle;
+    for (const int right : {0, 2}) {
+        const Axle& axle = right == 0 ? fitting.model.axles.front() : fitting.model.axles.back();
+        Object& beamObject =
+            AttachMesh(fitting.root, "Axle", beam, FromGround({0, axle.radius, axle.z}), Euler(0, 90, 0));
+        auto& solid = beamObject.Add<SuspensionPart>();
+        solid.solidAxle = true;
+        solid.wheel1 = vehicle.FindWheelbyID(right);
+        solid.wheel2 = vehicle.FindWheelbyID(right + 1);
+
+        for (const auto& [wheel, x] : {std::pair{solid.wheel1, 0.7f}, {solid.wheel2, -0.7f}}) {
+            Object& strut = AttachMesh(fitting.root, "Spring", spring, FromGround({x, axle.radius + 1.0f, axle.z}));
+            auto& link = strut.Add<SuspensionPart>();
+            link.suspension = wheel->Owner().Parent()->Get<Suspension>();
+            link.connectObj = beamObject;
+            link.connectPoint = kForward * x;
+            link.rotate = link.stretch = link.solidAxleConnector = true;
+        }
+    }
 }
 
 } // namespace
@@ -283,7 +330,7 @@ void FitRunningGear(const VehicleFitting& fitting)
         FromGround({0, TopOfTravel(layout.radius, handling) + handling.sway, layout.middle});
 
     // Components step in tree order, so drive and steering reach the wheels within one step.
-    const Ref<GearboxTransmission> gearbox = fitting.HasEngine() ? &FitDrivetrain(fitting, layout) : nullptr;
+    const Ref<Transmission> gearbox = fitting.HasEngine() ? &FitDrivetrain(fitting, layout) : nullptr;
     Ref<SteeringControl> steering;
     if (handling.lock > 0.0f) {
         steering = fitting.root.AddChild("Steering").Add<SteeringControl>();
@@ -299,6 +346,8 @@ void FitRunningGear(const VehicleFitting& fitting)
         if (steering && corner.isFront)
             steering->steeredWheels.push_back(suspension);
     }
+    if (fitting.model.showsAxles)
+        FitLinkage(fitting);
     Object& screech = fitting.root.AddChild("Screech");
     AddVehicleSound(screech, sounds::ScreechLoop());
     screech.Add<TireScreech>();

@@ -68,8 +68,8 @@ VehicleModel::VehicleModel(Coachwork work)
       tailLamps(Centered(work.tailLamps)), reverseLamps(Centered(work.reverseLamps)),
       frontBumper(Centered(work.frontBumper)), rearBumper(Centered(work.rearBumper)), rightDoor(Centered(work.door)),
       leftDoor(MirrorImage(rightDoor)), wing(Centered(work.wing)), redBeacon(Centered(work.redBeacon)),
-      blueBeacon(Centered(work.blueBeacon)), axles(std::move(work.axles)), seat(work.seat), exhaust(work.exhaust),
-      muzzle(work.muzzle), hitch(work.hitch), hull(HullOf(*this))
+      blueBeacon(Centered(work.blueBeacon)), axles(std::move(work.axles)), showsAxles(work.showsAxles), seat(work.seat),
+      exhaust(work.exhaust), muzzle(work.muzzle), hitch(work.hitch), hull(HullOf(*this))
 {
 }
 

@@ -40,6 +40,7 @@ struct VehicleModel {
 
     // As they were drawn.
     std::vector<Axle> axles;
+    bool showsAxles;
     Seat seat;
     Vec3 exhaust;
     std::optional<Vec3> muzzle;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/math/random.h"
+#include "game/core/state/progress_manager.h"
 #include "game/core/tags.h"
 #include "game/vehicles/drivetrain/drive_force.h"
 #include "game/vehicles/suspension/suspension.h"
@@ -39,6 +40,8 @@ void Wheel::OnStart()
     actualRadius = RollingRadius();
     travelDist = suspensionParent->targetCompression;
     forceApplicationPoint = Position();
+    if (tire && ProgressManager::Instance->qualityLevel == ProgressManager::kLowestQuality)
+        BlackenTire();
     if (rim && generateHardCollider) {
         Object& holder = Owner().AddChild("Rim Collider");
         holder.SetLayer(GlobalControl::ignoreWheelCastLayer);

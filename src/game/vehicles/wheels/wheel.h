@@ -140,6 +140,7 @@ private:
     void FitRimCollider();
     void LeakAir();
     void PlayAtNaturalPitch(SoundClip clip);
+    void BlackenTire();
     void DeformTire();
     void GlowRim();
 

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/effects/fx_manager.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 
@@ -129,6 +130,12 @@ void Wheel::OnFrame()
         DeformTire();
     if (rimGlow > 0.0f && rim && (popped || glowAmount > 0.0f))
         GlowRim();
+}
+
+void Wheel::BlackenTire()
+{
+    if (FxManager::Instance)
+        tire->Get<MeshRenderer>()->material = MakeMaterial({.texture = FxManager::Instance->black2x2});
 }
 
 void Wheel::DeformTire()
