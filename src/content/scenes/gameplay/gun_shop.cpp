@@ -86,13 +86,14 @@ void AddPickup(Inventory& inventory, int slot, const Spot& rack)
 void AddSupplyBox(std::string name, std::string_view tag, float x, Color color, int price, const Mesh& sample)
 {
     MeshBuilder m;
-    m.Paint(color).BevelBox(kUp * (kBoxSize.y / 2), kBoxSize, 0.04f);
-    m.Paint(kSnow).Text(name, {0, 0.35f, kBoxSize.z / 2 + 0.01f}, 0.16f, kBoxSize.x - 0.2f);
-    m.Paint(kYellow).Text(fmt::format("{}$", price), {0, 0.14f, kBoxSize.z / 2 + 0.01f}, 0.14f);
+    m.Paint(color).BevelBox({}, kBoxSize, 0.04f);
+    m.Paint(kSnow).Text(name, {0, 0.1f, kBoxSize.z / 2 + 0.01f}, 0.16f, kBoxSize.x - 0.2f);
+    m.Paint(kYellow).Text(fmt::format("{}$", price), {0, -0.11f, kBoxSize.z / 2 + 0.01f}, 0.14f);
     for (const float place : {-0.52f, -0.17f, 0.17f, 0.52f})
-        m.Push({place, kBoxSize.y + 0.1f, 0}).Append(sample).Pop();
-    Object& box = NewGoods(std::move(name), tag, SpotOf(Place::GunShopCounter).Moved(kRight * x), m.Build());
-    box.Add<BoxCollider>(kBoxSize + kUp * 0.4f, kUp * (kBoxSize.y / 2 + 0.2f)).SetTrigger(true);
+        m.Push({place, kBoxSize.y / 2 + 0.1f, 0}).Append(sample).Pop();
+    Object& box =
+        NewGoods(std::move(name), tag, SpotOf(Place::GunShopCounter).Moved({x, kBoxSize.y / 2, 0}), m.Build());
+    box.Add<BoxCollider>(kBoxSize + kUp * 0.4f, kUp * 0.2f).SetTrigger(true);
 }
 
 } // namespace

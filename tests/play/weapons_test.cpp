@@ -1,0 +1,325 @@
+#include "content/models/weapons/weapon_models.h"
+#include "content/scenes/city/places.h"
+#include "content/templates/loose_props.h"
+#include "content/templates/people.h"
+#include "content/templates/weapons/weapon_catalogue.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "game/core/game_manager.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/saves/bank.h"
+#include "game/core/tags.h"
+#include "game/player/character/player_controller.h"
+#include "game/player/explosions/rocket.h"
+#include "game/player/weapons/shooter.h"
+#include "game/vehicles/damage/loose_parts.h"
+#include "support/play_test.h"
+
+namespace vex {
+namespace {
+
+constexpr Key kFire = Key::MouseLeft;
+constexpr Key kAim = Key::MouseRight;
+constexpr float kDrawTime = 0.4f;
+
+/// Far from walls, people and traffic.
+Spot Range()
+{
+    return SpotOf(Place::RunwayStart).Moved(kForward * 30.0f);
+}
+
+void GoToRange(Playthrough& play)
+{
+    play.Teleport(Range().position, Range().yaw);
+}
+
+Vec3 Downrange(float distance, float aside = 0.0f)
+{
+    return Range().Moved({aside, 0, distance}).position;
+}
+
+std::string Counter()
+{
+    return UIManager::Instance->bulletCountText->text;
+}
+
+/// Lends the weapon and leafs through the rack to it.
+Weapon& TakeOut(Playthrough& play, int slot)
+{
+    Shooter& shooter = *play.Hub().shooter;
+    shooter.Guns[slot]->IsLocked = false;
+    for (int presses = 0; shooter.currGunId != slot && presses < slot::kCount; ++presses)
+        play.Press(Key::E);
+    EXPECT_EQ(shooter.currGunId, slot);
+    play.RunFor(kDrawTime);
+    return *shooter.CurrentGun;
+}
+
+/// Holds the trigger until `done`.
+bool FireUntil(Playthrough& play, const std::function<bool()>& done, float seconds = 5.0f)
+{
+    play.Hold(kFire);
+    const bool isDone = play.RunUntil(done, seconds);
+    play.Release(kFire);
+    play.RunFrames();
+    return isDone;
+}
+
+ManAI& StandSomeoneAt(Vec3 position, int health)
+{
+    Object& root = NewObject("Volunteer", position);
+    root.SetActive(false);
+    ManAI& man = BuildBystander(root, outfits::Shopkeeper());
+    man.health = health;
+    root.SetActive(true);
+    return man;
+}
+
+void ExpectHitAndReload(Playthrough& play, Weapon& gun, const std::string& name)
+{
+    const Ref<Object> crate = NewLooseProp(LooseProp::Crate, Downrange(gun.type == WeaponType::Hand ? 3.0f : 9.0f));
+    play.LookAt(crate->Position());
+    EXPECT_TRUE(FireUntil(play, [&] { return crate->Get<Body>()->Speed() > 5.0f; }));
+    play.Picture(name + "-firing");
+    Destroy(crate);
+    if (gun.type == WeaponType::Hand)
+        return;
+
+    EXPECT_LT(gun.loadedBullets, gun.magSize);
+    const int reserve = gun.ammo;
+    gun.loadedBullets = 0;
+    EXPECT_TRUE(FireUntil(play, [&] { return !gun.CanShoot; }));
+    EXPECT_TRUE(play.RunUntil([&] { return gun.CanShoot; }, 3));
+    EXPECT_EQ(Counter(), fmt::format("{}/{}", gun.magSize, reserve - gun.magSize));
+}
+
+void ExpectLandingAndAnother(Playthrough& play, Weapon& weapon, const std::string& thrownName)
+{
+    play.Press(kFire);
+    EXPECT_TRUE(play.RunUntil([&] { return !weapon.fakeGrenade->IsActive(); }, 1));
+    const Ref<Object> thrown = play.Find(thrownName);
+    EXPECT_TRUE(play.RunUntil([&] { return thrown->Position().y < kStreetLevel + 0.4f; }, 1.4f));
+    EXPECT_GT(Distance(thrown->Position(), Range().position), 5.0f);
+    play.RunFor(kGrenadeFuse);
+    EXPECT_EQ(!thrown, weapon.Throws() == Throwable::Grenade) << "only grenades go off";
+    EXPECT_TRUE(weapon.fakeGrenade->IsActive());
+}
+
+void ExpectBurstAndAnother(Playthrough& play, Weapon& launcher)
+{
+    const Object& rocket = play.Hub().shooter->rocket->Owner();
+    play.LookAt(Downrange(60));
+    play.Press(kFire);
+    EXPECT_TRUE(rocket.IsActive());
+    EXPECT_TRUE(play.RunUntil([&] { return !rocket.IsActive(); }, 3));
+    EXPECT_GT(Distance(rocket.Position(), Range().position), 20.0f);
+    play.RunFor(launcher.timeGap);
+    EXPECT_TRUE(launcher.fakeRocket->IsActive());
+}
+
+TEST_F(OnFootPlay, EverySlotHitsOrLandsAndIsReadyAgain)
+{
+    StartInCity({.money = 50});
+    for (int slot = 0; slot < slot::kCount; ++slot) {
+        const std::string name(WeaponEntryOf(slot).name);
+        SCOPED_TRACE(name);
+        GoToRange(*this);
+        Weapon& weapon = TakeOut(*this, slot);
+        Picture(name);
+        EXPECT_TRUE(weapon.icon->IsActive());
+
+        if (weapon.IsThrown())
+            ExpectLandingAndAnother(*this, weapon, slot == slot::kMoney ? "CMO(Clone)" : name + "(Clone)");
+        else if (slot == slot::kLauncher)
+            ExpectBurstAndAnother(*this, weapon);
+        else
+            ExpectHitAndReload(*this, weapon, name);
+        EXPECT_TRUE(weapon.CanShoot);
+        EXPECT_EQ(weapon.loadedBullets, weapon.magSize);
+        ASSERT_EQ(Player().health, PlayerController::kFullHealth) << "a plain throw must not hurt the thrower";
+    }
+}
+
+TEST_F(OnFootPlay, GunsAndAmmunitionAreBoughtInTheShop)
+{
+    StartInCity({.money = 900});
+    const Spot door = SpotOf(Place::GunShop);
+    Teleport(door.Moved({0, 0, -1}).position, door.yaw + 180);
+    Picture("shop");
+    EXPECT_EQ(TextOf("Popper label"), "SOLD");
+
+    StandFacing("Big Whirl pickup");
+    Press(Key::F);
+    EXPECT_TRUE(SeesText("Not Enough Zorp Bucks"));
+    EXPECT_EQ(TextOf("Big Whirl label"), "4000$");
+
+    StandFacing("Shotgun pickup");
+    Picture("on-offer");
+    Press(Key::F);
+    EXPECT_EQ(TextOf("Shotgun label"), "SOLD");
+    EXPECT_EQ(Bank::Instance->MyMoney, 400);
+    Press(Key::Q);
+    EXPECT_EQ(Counter(), "6/60") << "drawing it for the first time loads one magazine, not two";
+
+    StandFacing("Ammo");
+    Picture("counter");
+    Press(Key::F);
+    EXPECT_EQ(Counter(), "6/90");
+
+    TakeOut(*this, slot::kGrenade);
+    Press(Key::F);
+    EXPECT_EQ(Counter(), "1/5") << "bullets are no use to a grenade";
+    StandFacing("Grenades");
+    Press(Key::F);
+    EXPECT_EQ(Counter(), "1/8");
+    EXPECT_EQ(Bank::Instance->MyMoney, 250);
+}
+
+TEST_F(OnFootPlay, AnAdvertLendsAGun)
+{
+    StartInCity({.money = 0});
+    StandFacing("Chatterbox pickup");
+    Press(Key::V);
+    EXPECT_TRUE(RunUntil([&] { return Hub().shooter->currGunId == slot::kAssaultRifle; }));
+    RunFor(kDrawTime);
+    EXPECT_TRUE(FireUntil(*this, [] { return Counter() == "27/240"; }));
+    EXPECT_EQ(TextOf("Chatterbox label"), "900$");
+}
+
+TEST_F(OnFootPlay, AimingZoomsAndAScopeZoomsFurther)
+{
+    StartInCity();
+    const Camera& camera = *Player().fpsCam;
+    TakeOut(*this, slot::kAssaultRifle);
+    Press(kAim);
+    RunFor(0.5f);
+    Picture("sights");
+    const float throughSights = camera.fieldOfView;
+    EXPECT_LT(throughSights, 50.0f);
+    Press(kAim);
+
+    TakeOut(*this, slot::kSniperRifle);
+    Press(kAim);
+    RunFor(0.5f);
+    Picture("scope");
+    EXPECT_LT(camera.fieldOfView, throughSights / 2);
+    EXPECT_TRUE(UIManager::Instance->ch_zoom->IsActive());
+    Press(kAim);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, PlayerController::kFieldOfView);
+}
+
+TEST_F(OnFootPlay, DamageDependsOnHeightAndDistanceAndNeverHeals)
+{
+    constexpr int kHealth = 1000;
+    const struct {
+        int slot;
+        float distance;
+        float height;
+        int damage;
+    } shots[] = {
+        {slot::kHand, 2, 1.1f, 20},         {slot::kRevolver, 8, 1.1f, 60},        {slot::kRevolver, 8, 1.75f, 120},
+        {slot::kPumpShotgun, 3, 1.1f, 110}, {slot::kPumpShotgun, 10.2f, 1.1f, 69}, {slot::kPumpShotgun, 29, 1.1f, 0},
+    };
+    StartInCity();
+    for (const auto& [slot, distance, height, damage] : shots) {
+        SCOPED_TRACE(fmt::format("slot {} at {}", slot, distance));
+        GoToRange(*this);
+        TakeOut(*this, slot).spread = 0.0001f;
+        const Ref<ManAI> man = StandSomeoneAt(Downrange(distance), kHealth);
+        LookAt(man->Position() + kUp * height);
+        Press(kFire);
+        RunFor(0.2f);
+        EXPECT_EQ(kHealth - man->health, damage);
+        Destroy(man->Owner());
+    }
+}
+
+TEST_F(OnFootPlay, NothingFiresOrSwitchesWhileTimeIsStopped)
+{
+    StartInCity();
+    TakeOut(*this, slot::kPistol);
+    const std::string full = Counter();
+    Press(Key::Escape);
+    HoldFor(kFire, 0.5f);
+    Press(Key::E);
+    EXPECT_EQ(Hub().shooter->currGunId, slot::kPistol);
+    EXPECT_EQ(Counter(), full);
+    EXPECT_GT(Player().fpsCam->blur, 0.9f);
+}
+
+TEST_F(OnFootPlay, MoneyLastsAsLongAsTheBankAndGrenadesOutlastIt)
+{
+    StartInCity({.money = 10});
+    GoToRange(*this);
+    const Weapon& money = TakeOut(*this, slot::kMoney);
+    HoldFor(kFire, 5);
+    Picture("money");
+    EXPECT_EQ(Bank::Instance->MyMoney, 0);
+    EXPECT_FALSE(money.fakeGrenade->IsActive());
+    for (const int slot : {slot::kGrenade, slot::kSnowball})
+        EXPECT_TRUE(TakeOut(*this, slot).fakeGrenade->IsActive());
+    EXPECT_EQ(Counter(), "unlimited!");
+}
+
+TEST_F(OnFootPlay, ARocketScattersTheCratesAndFliesAfreshNextTime)
+{
+    StartInCity();
+    GoToRange(*this);
+    const Weapon& launcher = TakeOut(*this, slot::kLauncher);
+    std::vector<Ref<Object>> crates;
+    for (const float aside : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+        for (const float level : {0.0f, 1.0f})
+            crates.emplace_back(NewLooseProp(LooseProp::Crate, Downrange(22, aside) + kUp * level * kCrateSize));
+    }
+    LookAt(Downrange(22) + kUp);
+    const int rockets = launcher.ammo;
+    const Object& rocket = Hub().shooter->rocket->Owner();
+    Press(kFire);
+    RunFor(0.3f);
+    Picture("rocket");
+    ASSERT_TRUE(RunUntil([&] { return !rocket.IsActive(); }, 2));
+    RunFor(0.15f);
+    Picture("explosion");
+
+    // Drawn again before its own timer has loaded it.
+    Press(Key::E);
+    Press(Key::Q);
+    RunFor(2);
+    EXPECT_EQ(Counter(), fmt::format("1/{}", rockets - 1));
+    for (const Ref<Object>& crate : crates)
+        EXPECT_GT(Distance(crate->Position(), Downrange(22)), 5.0f);
+
+    // The first flight's motor would have cut out two seconds into this one.
+    LookAt(Downrange(100) + kUp * 60.0f);
+    Press(kFire);
+    RunFor(4.5f);
+    EXPECT_NEAR(rocket.Get<Body>()->Speed(), 40.0f, 0.1f);
+}
+
+TEST_F(OnFootPlay, GlassBreaksDoorsOpenAndTheFenceBites)
+{
+    StartInCity();
+    TakeOut(*this, slot::kPistol);
+    StandFacing(named::kGlass, 6);
+    Press(kFire);
+    RunFor(0.2f);
+    Picture("glass");
+    EXPECT_TRUE(Find(named::kGlass).Get<ShatterPart>()->shattered);
+
+    const Spot home = SpotOf(Place::FirstHome);
+    Teleport(home.Moved(kForward * 3.5f).position, home.yaw + 180);
+    Picture("door");
+    Press(Key::F);
+    RunFor(2);
+    WalkTo(home.Moved(kForward * -2.5f).position);
+
+    StandFacing(named::kElectricFence, 6);
+    Picture("fence");
+    WalkTo(Find(named::kElectricFence).Position(), 0.1f);
+    EXPECT_TRUE(Player().IsRagdoll());
+}
+
+} // namespace
+} // namespace vex
