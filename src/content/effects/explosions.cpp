@@ -77,7 +77,9 @@ void AddGroundDust(Object& blast)
     ParticleSystem& dust = NewBurst(blast, "Ground dust", 16);
     MakeSolid(dust, BlobMesh(), 60);
     dust.emitter = Emitter::Circle;
-    dust.palette = {kStone, kPaving};
+    dust.isLit = false;
+    dust.palette = {kCream, kButter};
+    dust.endTint = kStone;
     dust.radius = 1.5f;
     dust.speed = {16, 20};
     dust.drag = 3.5f;

@@ -22,6 +22,12 @@ void CameraShake::ShakeOnce(float magnitude, float roughness, float fadeIn, floa
     shakes.push_back({magnitude, roughness, fadeIn, fadeOut, GameTime() + static_cast<float>(shakes.size())});
 }
 
+void CameraShake::Settle() const
+{
+    if (IsShaking() && cameraToShake)
+        cameraToShake->SetLocalPose(restPosition, Euler(restAngles));
+}
+
 void CameraShake::OnFrame()
 {
     if (shakes.empty())

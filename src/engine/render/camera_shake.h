@@ -17,6 +17,8 @@ public:
 
     /// Adds one shake that swells for `fadeIn` seconds and dies away over `fadeOut`. The rougher, the quicker.
     void ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut);
+    /// Puts a shaken object back at rest for now. Call it before choosing another object or rest pose.
+    void Settle() const;
     bool IsShaking() const { return !shakes.empty(); }
 
     void OnFrame() override;

@@ -60,12 +60,13 @@ void FxManager::ShakeCam(Object& t, float dist)
     if (dist >= kShakeReach)
         return;
     CameraShake& shaker = *Get<CameraShake>();
+    // A pose taken in mid-shake would leave the camera askew for good.
+    shaker.Settle();
     if (t.name == kEyesName) {
         shaker.cameraToShake = t.Parent();
         shaker.restPosition = kEyesRestPosition;
         shaker.restAngles = {};
-    } else if (!shaker.IsShaking() || shaker.cameraToShake != t) {
-        // In mid-shake the camera is not at rest: taking its pose then would leave it askew for good.
+    } else {
         shaker.cameraToShake = t;
         shaker.restPosition = t.LocalPosition();
         shaker.restAngles = t.LocalEulerAngles();

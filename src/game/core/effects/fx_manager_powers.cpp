@@ -78,7 +78,7 @@ void FxManager::UpdatePowersBar()
     if (powerActive) {
         if (powerTimer >= 0.0f)
             powerTimer -= FrameTime() * (IsSlowMo ? slowMoDrainTime : freezePowDrainTime);
-        else if (IsUsingFreezePow && !IsSlowMo)
+        else if (IsUsingFreezePow)
             GameManager::Instance->UnFreezeRBs();
         else
             NormalMo();
