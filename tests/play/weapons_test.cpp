@@ -162,7 +162,7 @@ TEST_F(OnFootPlay, GunsAndAmmunitionAreBoughtInTheShop)
     Press(Key::Q);
     EXPECT_EQ(Counter(), "6/60") << "drawing it for the first time loads one magazine, not two";
 
-    StandFacing("Ammo");
+    StandFacing("Ammo box");
     Picture("counter");
     Press(Key::F);
     EXPECT_EQ(Counter(), "6/90");
@@ -170,7 +170,7 @@ TEST_F(OnFootPlay, GunsAndAmmunitionAreBoughtInTheShop)
     TakeOut(*this, slot::kGrenade);
     Press(Key::F);
     EXPECT_EQ(Counter(), "1/5") << "bullets are no use to a grenade";
-    StandFacing("Grenades");
+    StandFacing("Grenades box");
     Press(Key::F);
     EXPECT_EQ(Counter(), "1/8");
     EXPECT_EQ(Bank::Instance->MyMoney, 250);
@@ -180,11 +180,15 @@ TEST_F(OnFootPlay, AnAdvertLendsAGun)
 {
     StartInCity({.money = 0});
     StandFacing("Chatterbox pickup");
+    EXPECT_EQ(TextOf("Gun price"), "900$");
     Press(Key::V);
     EXPECT_TRUE(RunUntil([&] { return Hub().shooter->currGunId == slot::kAssaultRifle; }));
     RunFor(kDrawTime);
     EXPECT_TRUE(FireUntil(*this, [] { return Counter() == "27/240"; }));
     EXPECT_EQ(TextOf("Chatterbox label"), "900$");
+    LookAt(Find("Chatterbox pickup").Position());
+    EXPECT_TRUE(Sees("Buy gun"));
+    EXPECT_FALSE(Sees("Gun price"));
 }
 
 TEST_F(OnFootPlay, AimingZoomsAndAScopeZoomsFurther)

@@ -40,7 +40,9 @@ void AddCrosshairs(UIManager& hud, Parent parent)
 Object& AddGunOffer(UIManager& hud, Parent offers)
 {
     Stack& row = Row(offers, "Gun offer", Sized(0, kOfferHeight));
-    Hidden(Prompt(row, "On trial", Sized(0, kOfferHeight), {}, "<color=yellow>On trial</color>"));
+    Stack& price = Prompt(row, "Gun price", Sized(0, kOfferHeight), {}, "$");
+    hud.gunPriceText = price.Owner().GetInChildren<Label>(Inactive::Include);
+    hud.gunPriceText->color = kYellow;
     AddOffer(row, "Buy gun", {Key::F}, "Buy", Call(hud, &UIManager::BuyTryWeapon, true)).SetActive(true);
     Clickable(Prompt(row, "Try gun", Sized(0, kOfferHeight), {Key::V}, "Try it <icon=play-circle>"),
               Call(hud, &UIManager::BuyTryWeapon, false), Key::V);

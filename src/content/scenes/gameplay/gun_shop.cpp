@@ -83,7 +83,7 @@ void AddPickup(Inventory& inventory, int slot, const Spot& rack)
 }
 
 /// A lettered box for the counter, with a row of `sample` standing in it.
-void AddSupplyBox(std::string name, std::string_view tag, float x, Color color, int price, const Mesh& sample)
+void AddSupplyBox(const std::string& name, std::string_view tag, float x, Color color, int price, const Mesh& sample)
 {
     MeshBuilder m;
     m.Paint(color).BevelBox({}, kBoxSize, 0.04f);
@@ -91,8 +91,7 @@ void AddSupplyBox(std::string name, std::string_view tag, float x, Color color, 
     m.Paint(kYellow).Text(fmt::format("{}$", price), {0, -0.11f, kBoxSize.z / 2 + 0.01f}, 0.14f);
     for (const float place : {-0.52f, -0.17f, 0.17f, 0.52f})
         m.Push({place, kBoxSize.y / 2 + 0.1f, 0}).Append(sample).Pop();
-    Object& box =
-        NewGoods(std::move(name), tag, SpotOf(Place::GunShopCounter).Moved({x, kBoxSize.y / 2, 0}), m.Build());
+    Object& box = NewGoods(name + " box", tag, SpotOf(Place::GunShopCounter).Moved({x, kBoxSize.y / 2, 0}), m.Build());
     box.Add<BoxCollider>(kBoxSize + kUp * 0.4f, kUp * 0.2f).SetTrigger(true);
 }
 

@@ -118,13 +118,15 @@ public:
     void ResetCrosshairColor();
     void ColorCH(Color c);
     void UpdateSitProneButtons(bool sit, bool prone);
-    /// The button's first child, the mark of a gun on trial, shows when `tmpUnlock` is false.
+    /// The button's first child, its price, is hidden while the gun is on trial.
     void ShowWeaponBuyButton(bool show, bool tmpUnlock);
+    void ShowGunPrice(int price);
 
     // Context buttons, and what the on-foot buttons do: ui_manager_actions.cpp.
 
     Ref<Object> moneyButton;
     Ref<Object> weaponBuyButton;
+    Ref<Label> gunPriceText;
     Ref<Object> ammoButton;
     Ref<Object> driveButton;
     Ref<Object> grabBtn;

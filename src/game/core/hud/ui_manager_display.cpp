@@ -164,6 +164,11 @@ void UIManager::UpdateSitProneButtons(bool sit, bool prone)
     proneBtn->SetLocalScale(prone ? kOne * kChosenStanceScale : kOne);
 }
 
+void UIManager::ShowGunPrice(int price)
+{
+    gunPriceText->text = fmt::format("{}$", price);
+}
+
 void UIManager::ShowWeaponBuyButton(bool show, bool tmpUnlock)
 {
     weaponBuyButton->SetActive(show);

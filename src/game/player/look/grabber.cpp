@@ -82,7 +82,10 @@ void Grabber::CheckPickup()
     const Offer offer = seen ? OfferOf(*seen, *GameManager::Instance->shooter->CurrentGun) : Offer::Nothing;
 
     hud.ShowMoneyButton(offer == Offer::Money);
-    hud.ShowWeaponBuyButton(offer == Offer::Gun, offer == Offer::Gun && seen->Get<GunId>()->tempUnlock);
+    const Ref<GunId> gun = offer == Offer::Gun ? seen->Get<GunId>() : nullptr;
+    hud.ShowWeaponBuyButton(offer == Offer::Gun, gun && gun->tempUnlock);
+    if (gun)
+        hud.ShowGunPrice(gun->price);
     hud.ShowAmmoBuyButton(offer == Offer::Ammo);
     hud.ShowGrabButton(offer == Offer::Grab);
     hud.ShowDoorButton(offer == Offer::Door);
