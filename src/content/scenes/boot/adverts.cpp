@@ -3,7 +3,9 @@
 #include "content/hud/kit.h"
 #include "content/models/novelties/novelties.h"
 #include "content/scenes/boot/loading_pictures.h"
+#include "content/sounds/music.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/picture.h"
 #include "game/core/ads/ad_screen.h"
 
@@ -70,6 +72,9 @@ void AddFullScreenAdverts(Canvas& canvas, AdScreen& screen)
 {
     Image& panel = Shape(canvas, "Advert", Fill(), kInk);
     panel.claim = Claim::Keyboard;
+    auto& jingle = panel.Owner().Add<SoundSource>();
+    jingle.clip = sounds::HappyTune();
+    jingle.playsOnEnable = true;
     Image& frame = Card(panel, "Frame", Sized(kPosterSize.x, kPosterSize.y));
     for (const Advert& advert : kAdverts)
         screen.adverts.emplace_back(AddPoster(frame, advert));

@@ -44,7 +44,7 @@ void AddBeam(Object& parent, float groundHeight, Color color, float radius, floa
     AttachMesh(parent, "Ring", m.Build(), kUp * groundHeight).Get<MeshRenderer>()->castsShadow = false;
     m.Paint(color, Finish::Unlit).Lathe({}, {{radius, 0}, {radius, height}}, Along::Y, kSides);
     ShowMesh(parent.AddChild("Beam", kUp * groundHeight), m.Build(),
-             MakeMaterial({.blend = Blend::Alpha, .color = kWhite.WithAlpha(0.35f)}));
+             MakeMaterial({.blend = Blend::Alpha, .color = kWhite.WithAlpha(0.55f)}));
 }
 
 MeshPtr ArrowMesh()
@@ -113,18 +113,19 @@ Object& NewGarageShutter()
 void AddWorldMarker(CityContext& city)
 {
     Object& marker = NewObject("World marker");
-    AddBeam(marker, kStreetLevel, kYellow, kMarkerRadius, kMarkerHeight);
+    AddBeam(marker, kStreetLevel, kGold, kMarkerRadius, kMarkerHeight);
     MakeVolume(marker, tag::kDestination, kMarkerRadius, kMarkerHeight);
     marker.SetActive(false);
 
     Object& arrow = NewObject("World arrow");
-    ShowMesh(arrow, ArrowMesh()).castsShadow = false;
+    // The arrow floats at eye level, where it would be seen edge on, so its model hangs lower and tips its nose up.
+    ShowMesh(arrow.AddChild("Model", kUp * -0.75f, Euler(-28, 0, 0)), ArrowMesh()).castsShadow = false;
     arrow.SetActive(false);
 
     city.hub.worldMarker = marker;
     city.hub.worldArrow = arrow;
-    city.hub.playerArrowOffset = {0, 0, 6.0f};
-    city.hub.carArrowOffset = {0, 2.0f, 6.0f};
+    city.hub.playerArrowOffset = {0, 0, 4.0f};
+    city.hub.carArrowOffset = {0, 2.6f, 6.0f};
 }
 
 void AddSavePoints()

@@ -20,7 +20,7 @@ constexpr float kDetailRadius = 90.0f; ///< Farther blocks go without their fine
 /// Where the camera stands. Everyone else is placed from here.
 Spot Viewpoint()
 {
-    return {SpotOf(Place::Plaza).position + Vec3{-8, 0, -26}, 20};
+    return {SpotOf(Place::Plaza).position + Vec3{-2, 0, -16}, 20};
 }
 
 void AddCity()
@@ -51,10 +51,10 @@ void AddCast()
 {
     AddActor("Jack", outfits::Jack(), {0.85f, 0, 4.3f}, 180, Hold("Pose", stances::HandsOnHips().Head(-3, 10, 4)));
     AddActor("Varora", outfits::Varora(), {2.15f, 0, 4.6f}, 215, Hold("Pose", stances::ArmsFolded().Head(0, -8, -6)));
-    AddActor("Officer", outfits::Officer(), {7.2f, 0, 11}, 240, clips::Rant());
+    AddActor("Officer", outfits::Officer(), {7.0f, 0, 9.8f}, 240, clips::Rant());
     Rng rng(3);
-    AddActor("Dancer", outfits::Citizen(rng), {5.6f, 0, 10.4f}, 170, clips::Dance(1));
-    AddActor("Caller", outfits::Citizen(rng), {-0.6f, 0, 14}, 140, clips::UsePhone());
+    AddActor("Dancer", outfits::Citizen(rng), {5.9f, 0, 9.6f}, 170, clips::Dance(1));
+    AddActor("Caller", outfits::Citizen(rng), {-0.3f, 0, 13}, 140, clips::UsePhone());
 }
 
 } // namespace

@@ -147,7 +147,7 @@ DialogParts AddConsentDialog(MenuUI& menu)
     Paragraph(dialog.card, "Question", Centered({0, 84}, {620, 70}), "May we show you personalised adverts?", 34);
     Paragraph(dialog.card, "Explanation", Centered({0, -2}, {620, 100}),
               "Watching one earns you cash, cars and second chances, whatever you answer. They are all made up, and "
-              "nothing about you ever leaves this machine.",
+              "no advertiser ever hears about you.",
               23);
     PushButton(dialog.card, "Refuse", At(side::kBottom, {-150, 36}, {270, 66}), {"No, thanks", "close", kBlue},
                Call(menu, &MenuUI::Click_GiveConsent, false));

@@ -67,7 +67,7 @@ void Loader::OnFrame()
     aud->volume = MoveTowards(aud->volume, level, kMusicFadeSpeed * RealFrameTime());
     if (IsLoading)
         DriftPictures();
-    else if (aud->volume == 0.0f)
+    else if (aud->volume == 0.0f && group->alpha == 0.0f)
         DisableObjects();
 }
 
