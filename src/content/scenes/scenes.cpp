@@ -4,6 +4,7 @@
 #include "content/scenes/city/city.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/yard/yard.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/scene_index.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes()
     scenes::Register(kBootScene, BuildBootScene);
     scenes::Register(kMenuScene, BuildMenuScene);
     scenes::Register(kCityScene, BuildCityScene);
+    scenes::Register(kYardScene, BuildYard);
     RegisterCityParts();
 }
 

@@ -1,5 +1,6 @@
 #include "content/templates/player_ragdoll.h"
 
+#include "content/animations/people_clips.h"
 #include "content/effects/effects.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/palette.h"
@@ -24,6 +25,9 @@ namespace {
 
 /// The ragdoll's root is put this far below the character.
 constexpr Vec3 kRootToSoles{0, 1, 0};
+
+/// It starts tipped over backwards, because from dead upright it would simply stay standing.
+constexpr Vec3 kOffBalance{-28, 0, 9};
 
 Object& MakeFloatingNumber()
 {
@@ -80,8 +84,9 @@ MeshRenderer& AddPlayerRagdoll(PlayerController& player)
     Object& root = NewObject("Player ragdoll");
     root.SetActive(false);
     Figure& figure = BuildFigure(root, outfits::Jack());
-    figure.hips->SetLocalPosition(figure.hips->LocalPosition() + kRootToSoles);
     AddRagdoll(figure, layer::kPlayerRagdoll);
+    Strike(figure, stances::HandsUp());
+    figure.hips->SetLocalPose(figure.hips->LocalPosition() + kRootToSoles, Euler(kOffBalance));
     figure.SetLimp(true);
     figure.hips->Add<BlobShadow>();
     AddShockEffect(*figure.hips);

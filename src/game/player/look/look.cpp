@@ -51,7 +51,7 @@ void Look::OnLateFrame()
 {
     if (TimeScale() == 0.0f)
         return;
-    if (!GameManager::Instance->IsSwitching) {
+    if (!GameManager::Instance || !GameManager::Instance->IsSwitching) {
         ReadInput();
         pitch = Clamp(pitch, -kSteepestPitch, kSteepestPitch) - recoil;
         TurnCameraAndBody();
@@ -67,7 +67,8 @@ void Look::ReadInput()
         if (touch.position.x > joystickEdge)
             Drag(touch.delta);
     }
-    if (GoogleDeviceUtilities::IsGooglePlayGames() && !UIManager::Instance->mobileActive)
+    const bool isPhoneOut = UIManager::Instance && UIManager::Instance->mobileActive;
+    if (GoogleDeviceUtilities::IsGooglePlayGames() && !isPhoneOut)
         Drag(MouseCapture::GetMouseDelta());
     if (ProgressManager::Instance->enableGyro) {
         pitch -= GyroRate().x * gyroSensitivity * invertPitch;

@@ -1,0 +1,64 @@
+#include "support/play_test.h"
+
+#include "content/sounds/music.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/body.h"
+#include "game/core/state/scene_index.h"
+
+namespace vex {
+namespace {
+
+TEST_F(YardPlay, TheWalkerClimbsKerbRampAndStairs)
+{
+    Launch(kYardScene);
+    Object& walker = Find("Walker");
+    HoldFor(Key::A, 0.88f);
+
+    Hold(Key::W);
+    for (const auto [z, height] : {std::pair{-7.0f, 0.3f}, {4.0f, 2.0f}, {12.0f, 0.0f}}) {
+        ASSERT_TRUE(RunUntil([&, z = z] { return walker.Position().z > z; }, 1.5f)) << "short of z " << z;
+        EXPECT_NEAR(walker.Position().y, height, 0.05f);
+    }
+}
+
+TEST_F(YardPlay, ThingsFallAndSettleWhileTheWatchmanGoesRoundTheWall)
+{
+    Launch(kYardScene);
+    const Object& watchman = Find("Watchman");
+    float widest = 0.0f;
+    EXPECT_TRUE(RunUntil([&] {
+        widest = std::max(widest, std::abs(watchman.Position().x - 8.0f));
+        return watchman.Position().z > 7.0f;
+    }));
+    EXPECT_GT(widest, 3.0f);
+
+    const Ref<Body> hips = Find("Dummy(Clone)").GetInChildren<Body>();
+    EXPECT_LT(hips->Position().y, 0.5f);
+    EXPECT_LT(hips->Speed(), 0.1f);
+    EXPECT_TRUE(Audio::IsPlaying(sounds::FolkMusic()));
+    RunFor(4);
+    Picture("yard");
+}
+
+TEST_F(YardPlay, APanelTakesThePointerFromTheViewAndGivesItBack)
+{
+    Launch(kYardScene);
+    const Object& walker = Find("Walker");
+    const auto turnByMouse = [&] {
+        const float before = walker.EulerAngles().y;
+        MoveMouse({50, 0});
+        RunFor(0.6f);
+        return DeltaAngle(before, walker.EulerAngles().y);
+    };
+    EXPECT_GT(turnByMouse(), 10.0f);
+
+    Press(Key::Tab);
+    EXPECT_NEAR(turnByMouse(), 0.0f, 0.1f);
+    Picture("widgets");
+    Click("Widgets");
+    RunFrames();
+    EXPECT_GT(turnByMouse(), 10.0f);
+}
+
+} // namespace
+} // namespace vex
