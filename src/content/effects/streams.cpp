@@ -67,7 +67,10 @@ ParticleSystem& AddSmokeAndFire(Object& parent)
     ParticleSystem& smoke = AddSmoke(parent);
     // Thin at first, so that it does not hide the flames.
     smoke.fadeIn = 0.45f;
-    Object& fire = AddFire(smoke.Owner()).Owner();
+    ParticleSystem& flames = AddFire(smoke.Owner());
+    flames.blend = Blend::Cutout;
+    Object& fire = flames.Owner();
+    fire.SetLocalPosition(kUp * 0.3f);
     fire.SetLocalScale(Vec3{1.35f});
     fire.SetActive(false);
     return smoke;

@@ -9,6 +9,7 @@
 #include "content/scenes/gameplay/gun_shop.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/street_props.h"
+#include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/game_manager.h"
@@ -65,6 +66,7 @@ void BuildCityScene()
     AddShopGlass();
     AddLooseProps();
     AddElectricFence();
+    AddVehicles(city);
     AddFireworks();
     PopulateCity();
 }

@@ -88,6 +88,18 @@ TEST_F(HandlingTest, TheHandBrakeLatchesWhenParkedAndBothPedalsBurnOut)
     EXPECT_EQ(car.burnout, 0.0f);
 }
 
+TEST_F(HandlingTest, WheelGroupsTakeTurnsToLookForTheGround)
+{
+    VehicleParent& car = Park("Commuter");
+    const std::vector<Ref<Wheel>>& wheels = car.wheels;
+    car.wheelGroups = {{{wheels[0], wheels[3]}}, {{wheels[1], wheels[2]}}};
+    SpeedUp(car, 15);
+    EXPECT_EQ(car.groundedWheels, 4);
+    const bool wasCasting = wheels[0]->getContact;
+    EXPECT_NE(wheels[1]->getContact, wasCasting);
+    EXPECT_TRUE(RunUntil([&] { return wheels[0]->getContact != wasCasting; }, 0.05f));
+}
+
 TEST_F(HandlingTest, APresetRewiresTheSuspensions)
 {
     VehicleParent& car = Park("Commuter");
