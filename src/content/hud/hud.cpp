@@ -13,6 +13,7 @@ UIManager& AddHud()
     auto& hud = root.Add<UIManager>();
 
     // Back to front.
+    AddGlares(root);
     Widget& play = Add(root, "Play");
     hud.group = play;
     AddControlSets(hud, Add(play, "Controls"));

@@ -31,10 +31,15 @@ void AddSwitchState(Parent parent, std::string name, Color color, Vec2 knobSide)
     Inked(Disc(track, "Knob", At(knobSide, {}, {32, 32}), kWhite));
 }
 
+bool IsUpright(const Widget& widget)
+{
+    return widget.size.y > widget.size.x && widget.anchorMin.x == widget.anchorMax.x;
+}
+
 Slider& AddSlider(Widget& root, Image& bar, const Scale& scale)
 {
     Slider& slider = root.Owner().Add<Slider>();
-    slider.isUpright = root.size.y > root.size.x && root.anchorMin.x == root.anchorMax.x;
+    slider.isUpright = IsUpright(root);
     slider.bar = bar;
     slider.isWhole = scale.isWhole;
     slider.lowerKey = scale.lowerKey;
@@ -106,7 +111,7 @@ Slider& SliderBar(Parent parent, const std::string& name, const Box& box, const 
                   std::function<void(float)> onChange)
 {
     Widget& root = Add(parent, name, box);
-    const bool isUpright = box.size.y > box.size.x && box.anchorMin.x == box.anchorMax.x;
+    const bool isUpright = IsUpright(root);
     const float across = isUpright ? box.size.x : box.size.y;
     const float slim = across * 0.22f;
     Image& track =

@@ -27,6 +27,7 @@ std::string Legend(Key key)
     case Key::Down: return "<icon=arrow-down>";
     case Key::Left: return "<icon=arrow-left>";
     case Key::Right: return "<icon=arrow-right>";
+    case Key::Backspace: return "<icon=backspace>";
     case Key::MouseLeft: return "<icon=mouse>L";
     case Key::MouseRight: return "<icon=mouse>R";
     case Key::MouseMiddle: return "<icon=mouse>";
@@ -53,8 +54,7 @@ Vec2 Label::TextSize() const
 
 const TextLayout& Label::LayoutFor(Vec2 room) const
 {
-    const bool isWidthFree = fit == Fit::GrowWidth;
-    const TextBox box{.width = isWidthFree ? TextBox::kUnlimited : room.x / fontSize,
+    const TextBox box{.width = (fit == Fit::GrowWidth ? maxWidth : room.x) / fontSize,
                       .height = fit == Fit::Wrap ? room.y / fontSize : TextBox::kUnlimited,
                       .wraps = fit == Fit::Wrap || fit == Fit::GrowHeight};
     if (!layout || layout->source != text || layout->box != box)

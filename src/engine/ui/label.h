@@ -25,7 +25,8 @@ public:
     Color color;
     Vec2 alignment = side::kCenter;
     Fit fit = Fit::Shrink;
-    float outline = 0.0f; ///< Its width.
+    float maxWidth = 1080.0f; ///< For GrowWidth: a longer text is made smaller.
+    float outline = 0.0f;     ///< Its width.
     Color outlineColor = kBlack;
     float shadow = 0.0f; ///< How far below a shadow shows.
 

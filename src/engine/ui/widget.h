@@ -19,7 +19,7 @@ enum class Claim {
 ///
 /// The object's local position is the offset of the pivot from the anchor; its scale and its rotation about z
 /// (anticlockwise) work about the pivot. Later siblings are drawn over earlier ones. An object without a widget is a
-/// plain group that has its parent's area.
+/// plain group that has its parent's area and pivot.
 class Widget : public Component {
 public:
     static constexpr int kOrder = kEngineOrder;

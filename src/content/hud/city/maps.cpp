@@ -40,6 +40,9 @@ std::vector<Landmark> Landmarks()
         {at(Place::BowlingLane), "Bowling", "bowling", kPurple},
         {at(Place::FootballPitch), "Football", "soccer", kPurple},
         {at(Place::GolfTee), "Golf", "flag-triangle", kPurple},
+        {at(Place::LemonadeStand), "Lemonade", "cup", kPurple},
+        {at(Place::FerrisWheel), "Big wheel", "ticket", kPurple},
+        {at(Place::Helipad), "Helipad", "fan", kBlue},
         {at(Place::ZombieYard), "Zombies", "ghost", kPurple},
         {at(Place::TaxiRank), "Taxi rank", "taxi", kOrange, true},
         {at(Place::FirstQuestGiver), "Odd jobs", "exclamation", kOrange, true},
@@ -108,7 +111,7 @@ void AddNamedLandmarks(UIManager& hud, Parent layer)
     for (const Landmark& landmark : Landmarks()) {
         Widget& pin = AddPin(layer, "Landmark", Ground(landmark.position) * UIManager::kMapScale);
         Object& badge = AddBadge(pin, landmark, 34).Owner();
-        Text(pin, "Name", Centered({0, -27}, {140, 20}), landmark.name, 17);
+        pin.Get<MapPin>()->caption = Text(pin, "Name", Centered({0, -27}, {140, 20}), landmark.name, 17).Owner();
         if (!landmark.hasWork)
             continue;
         auto& animator = badge.Add<Animator>(bounce);

@@ -32,19 +32,23 @@ void AddDialogue(UIManager& hud, Parent parent)
     Widget& dialogue = Faded(Add(parent, "Dialogue"));
     Image& card = Card(dialogue, "Dialogue card", At(side::kBottom, {0, -24}, {760, 140}));
     card.blocksPointer = false;
-    hud.dlgText = Paragraph(card, "Dialogue text", Fill(30, 30, 30, 14), "", 28);
+    hud.dlgText = Paragraph(card, "Dialogue text", Fill(30, 26, 30, 16), "", 28);
     const auto next = Call(hud, &UIManager::NextDialouge);
     Clickable(dialogue, next, Key::MouseLeft);
-    Clickable(Prompt(card, "Next line", Around(side::kBottomRight, {-100, 2}, {0, 36}), {Key::Space}, "Next"), next,
-              Key::Space);
+    PushButton(card, "Next line", Around(side::kBottomRight, {-110, 6}, {170, 44}),
+               {.text = "Next", .color = kGreen, .key = Key::Space}, next);
 }
 
 } // namespace
 
-void AddMessages(UIManager& hud, Parent parent)
+void AddGlares(Parent parent)
 {
     Faded(Photo(parent, "Hurt", Fill(), Vignette())).color = kRed;
     Faded(Shape(parent, "Flash", Fill(), kWhite.WithAlpha(0.45f)));
+}
+
+void AddMessages(UIManager& hud, Parent parent)
+{
     AddCentreMessage(hud, parent);
 
     Label& remark = Faded(Text(parent, "Remark", Centered({0, 72}, {700, 44}), "", 34));

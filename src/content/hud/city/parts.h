@@ -10,6 +10,7 @@ namespace vex::ui {
 /// Layout units between the HUD and the edge of the screen.
 constexpr float kMargin = 20.0f;
 
+void AddGlares(Parent parent);
 void AddControlSets(UIManager& hud, Parent parent);
 void AddStatus(UIManager& hud, Parent parent);
 void AddDriveButton(UIManager& hud, Parent parent);

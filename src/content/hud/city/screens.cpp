@@ -33,13 +33,12 @@ void AddPause(UIManager& hud, Parent parent)
     PushButton(buttons, "How to play", kMenuButton, {"How to play", "help-circle", kBlue, Key::H},
                Call(hud, &UIManager::ShowTutorial, true));
     PushButton(buttons, "Restart", kMenuButton, {"Restart", "reload", kOrange, Key::R}, Call(hud, &UIManager::Restart));
-    PushButton(buttons, "Main menu", kMenuButton, {"Main menu", "home", kRed, Key::Q}, Call(hud, &UIManager::GoToMenu));
+    PushButton(buttons, "Main menu", kMenuButton, {"Main menu", "home", kRed, Key::Backspace},
+               Call(hud, &UIManager::GoToMenu));
     Text(pause.card, "Reminder", At(side::kBottom, {0, 40}, {350, 24}),
          "Progress is kept only at save points <icon=content-save>", 18, kInk);
     hud.newsText = Text(pause.card, "News", At(side::kBottom, {0, 16}, {350, 22}), "", 17, kMuted);
-    hud.logo = Text(pause.root, "Logo", At(side::kTopLeft, {kMargin + 8, -120}, {240, 56}), "Vexmoor", 52, kYellow,
-                    side::kLeft)
-                   .Owner();
+    hud.logo = Text(pause.root, "Logo", Centered({0, 296}, {300, 64}), "Vexmoor", 60, kYellow).Owner();
     AddFeaturedGames(hud, pause.root);
 }
 
@@ -55,12 +54,13 @@ void AddGameOver(UIManager& hud, Parent parent)
                         "Gravity sends its regards.",     "It's only a flesh wound. Everywhere.",
                         "The doctor would like a word.",  "Ten out of ten for style.",
                         "Just resting your eyes, right?"};
+    // None of these keys is one that the player may still be hammering.
     Stack& buttons = Row(screen, "Choices", Centered({0, -90}, {0, 60}), 26);
     PushButton(buttons, "Revive", Sized(330, 60), {"Watch ad to revive", "heart-pulse", kGreen, Key::V},
                Call(hud, &UIManager::TryRevive));
-    PushButton(buttons, "Try again", Sized(220, 60), {"Restart", "reload", kOrange, Key::R},
+    PushButton(buttons, "Try again", Sized(220, 60), {"Restart", "reload", kOrange, Key::Return},
                Call(hud, &UIManager::Restart));
-    PushButton(buttons, "Give up", Sized(240, 60), {"Main menu", "home", kRed, Key::Q},
+    PushButton(buttons, "Give up", Sized(240, 60), {"Main menu", "home", kRed, Key::Backspace},
                Call(hud, &UIManager::GoToMenu));
 }
 

@@ -108,7 +108,8 @@ void AddMission(UIManager& hud, Parent parent)
 
 void AddStatus(UIManager& hud, Parent parent)
 {
-    AddVitals(hud, parent);
+    hud.vitals = Add(parent, "Vitals").Owner();
+    AddVitals(hud, *hud.vitals);
     AddCharacterPicker(hud, parent);
     AddMoneyAndStars(hud, parent);
     AddMission(hud, parent);

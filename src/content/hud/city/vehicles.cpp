@@ -31,7 +31,8 @@ void AddSpeedometer(UIManager& hud, Parent parent)
     constexpr int kTopSpeed = 240;
     constexpr int kRedFrom = 180;
     constexpr int kTickEvery = 20;
-    Image& dial = Disc(parent, "Speedometer", At(side::kBottomRight, {-kMargin, kMargin}, Vec2{kDialSize}),
+    Image& dial = Disc(parent, "Speedometer",
+                       Around(side::kBottomRight, Vec2{-1, 1} * (kMargin + kDialSize / 2), Vec2{kDialSize}),
                        kGlass.WithAlpha(0.75f));
     dial.outline = 4.0f;
     Object& scale = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2));

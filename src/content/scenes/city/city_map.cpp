@@ -7,41 +7,9 @@ namespace {
 
 constexpr float kPixelsPerUnit = 1.285f; ///< The minimap's scale, which is the larger of the two.
 
-struct MapLabel {
-    Place place;
-    std::string_view text;
-    Color color;
-};
-
-constexpr MapLabel kLabels[] = {
-    {Place::FirstHome, "HOME", palette::kGreen},        {Place::SecondHome, "HOME", palette::kGreen},
-    {Place::GunShop, "GUNS", palette::kMaroon},         {Place::Garage, "GARAGE", palette::kNavy},
-    {Place::Studio, "STUDIO", palette::kNavy},          {Place::Dealer, "DEALER", palette::kNavy},
-    {Place::TaxiRank, "TAXI", palette::kRust},          {Place::PoliceStation, "POLICE", palette::kBlue},
-    {Place::FirstPlaneStand, "PLANES", palette::kNavy}, {Place::BasketballCourt, "HOOPS", palette::kPurple},
-    {Place::BowlingLane, "BOWLING", palette::kPurple},  {Place::FootballPitch, "PITCH", palette::kPurple},
-    {Place::GolfTee, "GOLF", palette::kPurple},         {Place::LemonadeStand, "LEMONADE", palette::kPurple},
-    {Place::FerrisWheel, "WHEEL", palette::kPurple},    {Place::ZombieYard, "ZOMBIES", palette::kCharcoal},
-    {Place::StuntPark, "STUNTS", palette::kRust},
-};
-
-MeshPtr LabelsMesh()
-{
-    constexpr float kAboveRoofs = 150.0f;
-    constexpr float kLetterHeight = 5.5f;
-    MeshBuilder m;
-    for (const auto& [place, text, color] : kLabels) {
-        m.Push(SpotOf(place).position + kUp * kAboveRoofs, {-90, 180, 0});
-        m.Paint(color, Finish::Unlit)
-            .Panel({}, Vec2{0.84f * static_cast<float>(text.size()) + 0.5f, 1.6f} * kLetterHeight);
-        m.Paint(kWhite, Finish::Unlit).Text(text, kForward, kLetterHeight).Pop();
-    }
-    return m.Build();
-}
-
 std::vector<Model> ModelsOfCity()
 {
-    std::vector<Model> models{{.mesh = LabelsMesh()}};
+    std::vector<Model> models;
     for (const CityChunk& chunk : TheCityModel().chunks) {
         for (const MeshPtr& mesh : {chunk.ground, chunk.skyline, chunk.large}) {
             if (mesh)
@@ -58,7 +26,7 @@ std::vector<Model> ModelsOfCity()
     return models;
 }
 
-CityMap MapOf(const Plot& plot)
+CityMap MapOf(const Plot& plot, std::function<std::vector<Model>()> models)
 {
     constexpr float kAboveEverything = 200.0f;
     const Vec2 pixels = plot.Size() * kPixelsPerUnit;
@@ -68,20 +36,24 @@ CityMap MapOf(const Plot& plot)
                              .rotation = Euler(90, 0, 0),
                              .lens = {.orthoHeight = plot.Size().y},
                              .background = palette::kWater};
-    return {MakePicture(setup, ModelsOfCity), plot};
+    return {MakePicture(setup, std::move(models)), plot};
 }
 
 } // namespace
 
 CityMap IslandMap()
 {
-    static const CityMap map = MapOf({-680, -800, 520, 600});
+    static const CityMap map = MapOf({-680, -800, 520, 600}, [] {
+        // Now, behind the loading screen: later it would stall the frame in which the base comes onto the minimap.
+        BaseMap().picture->Pixels();
+        return ModelsOfCity();
+    });
     return map;
 }
 
 CityMap BaseMap()
 {
-    static const CityMap map = MapOf(kBaseGrounds.Inset(-60));
+    static const CityMap map = MapOf(kBaseGrounds.Inset(-60), ModelsOfCity);
     return map;
 }
 

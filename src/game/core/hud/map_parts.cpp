@@ -65,7 +65,10 @@ void MapPanner::OnLateFrame()
 
 void MapPin::OnLateFrame()
 {
-    Owner().SetLocalScale(kOne / Owner().Parent()->WorldScale().x);
+    const float zoom = Owner().Parent()->WorldScale().x;
+    Owner().SetLocalScale(kOne / zoom);
+    if (caption)
+        caption->SetActive(zoom >= captionZoom);
     if (keepsUpright)
         Owner().SetRotation({});
 }

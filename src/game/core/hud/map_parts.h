@@ -53,6 +53,8 @@ public:
     static constexpr int kOrder = 1;
 
     bool keepsUpright = true;
+    Ref<Object> caption;      ///< Optional.
+    float captionZoom = 5.0f; ///< Below it captions would run into each other, and are hidden.
 
     void OnLateFrame() override;
 };

@@ -288,6 +288,7 @@ public:
     std::array<Ref<Object>, 3> charButtons;
     std::array<Ref<Object>, 2> otherChars;
     Ref<Button> VaroraBtn;
+    Ref<Object> vitals; ///< The name and bars beside the picker, which make way for it.
     bool showingChars = false;
 
     void ShowDialogue(bool show);

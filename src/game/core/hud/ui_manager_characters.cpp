@@ -99,6 +99,7 @@ void UIManager::SlideCharacterButtons()
     const auto slide = [](Object& button, Vec3 target) {
         button.SetLocalPosition(Lerp(button.LocalPosition(), target, kSlideRate * FrameTime()));
     };
+    slide(*vitals, showingChars ? kPickerOpen[0] - kPickerClosed : Vec3{});
     if (showingChars) {
         for (std::size_t i = 0; i < otherChars.size(); ++i)
             slide(*otherChars[i], kPickerOpen[i]);
