@@ -3,11 +3,15 @@
 #include "content/templates/loose_props.h"
 #include "content/templates/people.h"
 #include "content/templates/weapons/weapon_catalogue.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/core/layers.h"
 #include "game/core/saves/bank.h"
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
@@ -74,6 +78,22 @@ ManAI& StandSomeoneAt(Vec3 position, int health)
     man.health = health;
     root.SetActive(true);
     return man;
+}
+
+/// A box that counts as a vehicle, through each of two colliders, and drifts across the range.
+Body& LaunchDrone(Vec3 position, float speed)
+{
+    Object& drone = NewObject("Drone", position);
+    drone.SetLayer(layer::kVehicle);
+    for (const float z : {0.0f, 1.0f}) {
+        Object& hull = drone.AddChild("Hull", Range().Forward() * z * 3.0f);
+        hull.tag = tag::kCar;
+        hull.Add<BoxCollider>(Vec3{8, 4, 2});
+    }
+    auto& body = drone.Add<Body>();
+    body.SetUsesGravity(false);
+    body.SetVelocity(kRight * speed);
+    return body;
 }
 
 void ExpectHitAndReload(Playthrough& play, Weapon& gun, const std::string& name)
@@ -300,6 +320,55 @@ TEST_F(OnFootPlay, ARocketScattersTheCratesAndFliesAfreshNextTime)
     Press(kFire);
     RunFor(4.5f);
     EXPECT_NEAR(rocket.Get<Body>()->Speed(), 40.0f, 0.1f);
+}
+
+TEST_F(OnFootPlay, ALockedRocketFollowsItsTarget)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kLauncher);
+    Body& drone = LaunchDrone(Downrange(120) + kUp * 20.0f, 0);
+    LookAt(drone.Position());
+    const Shooter& shooter = *Hub().shooter;
+    ASSERT_TRUE(RunUntil([&] { return bool(shooter.rocketTarget); }, 2));
+
+    Press(kFire);
+    drone.SetVelocity(kRight * 20.0f);
+    ASSERT_TRUE(RunUntil([&] { return !shooter.rocket->Owner().IsActive(); }, 3));
+    EXPECT_LT(Distance(shooter.rocket->Position(), drone.Position()), 8.0f);
+    EXPECT_FALSE(shooter.rocketTarget) << "the lock is lost once the target has left the sights";
+}
+
+TEST_F(OnFootPlay, AFrozenVehicleCarriesOnAtItsOldSpeed)
+{
+    StartInCity();
+    GoToRange(*this);
+    Hub().selectedZorp = GameManager::kVarora;
+    FxManager::Instance->powerTimer = 100;
+    const Body& drone = LaunchDrone(Downrange(30) + kUp * 10.0f, 7);
+    Press(Key::X);
+    EXPECT_EQ(drone.Speed(), 0.0f);
+    Press(Key::X);
+    EXPECT_NEAR(drone.Speed(), 7.0f, 0.01f);
+}
+
+TEST_F(OnFootPlay, ABoogieBombStartsADanceAndASnowballStings)
+{
+    constexpr int kHealth = 100;
+    StartInCity();
+    GoToRange(*this);
+    const ManAI& man = StandSomeoneAt(Downrange(9, 2), kHealth);
+    TakeOut(*this, slot::kBoogieBomb);
+    Press(kFire);
+    RunFor(kBoogieFuse + 0.6f);
+    Picture("boogie");
+    EXPECT_TRUE(man.anim->StateName().starts_with("Boogie"));
+    EXPECT_EQ(man.health, kHealth);
+
+    TakeOut(*this, slot::kSnowball);
+    LookAt(man.Position() + kUp);
+    Press(kFire);
+    EXPECT_TRUE(RunUntil([&] { return man.health < kHealth; }, 2));
 }
 
 TEST_F(OnFootPlay, GlassBreaksDoorsOpenAndTheFenceBites)

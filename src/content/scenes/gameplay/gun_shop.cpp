@@ -24,6 +24,7 @@ using namespace palette;
 
 constexpr float kDrawDistance = 45.0f;
 constexpr float kBoardDepth = -0.4f; ///< The face of a rack's board, behind its spot.
+constexpr Vec2 kBoardSize{1.85f, 1.3f};
 constexpr Vec3 kPriceTag{0, -0.5f, kBoardDepth + 0.03f};
 constexpr Vec3 kBoxSize{1.5f, 0.5f, 0.7f};
 
@@ -36,7 +37,7 @@ Object& NewGoods(std::string name, std::string_view tag, const Spot& spot, MeshP
     return goods;
 }
 
-/// The weapon from the side, as large as the board allows, between its name and a blank price tag.
+/// The weapon from the side, on a lit board, between its name and a blank price tag.
 MeshPtr RackMesh(int slot)
 {
     constexpr Vec2 kRoom{1.65f, 0.64f};
@@ -45,6 +46,7 @@ MeshPtr RackMesh(int slot)
     const float scale = std::min(kRoom.x / bounds.Size().z, kRoom.y / bounds.Size().y);
     MeshBuilder m;
     m.Push({0, 0.02f, -0.15f}, {0, -90, 0}, Vec3(scale)).Push(-bounds.Center()).Append(*weapon).Pop().Pop();
+    m.Paint(kCream, Finish::Unlit).Panel(kForward * (kBoardDepth - 0.02f), kBoardSize);
     m.Paint(kMaroon).Text(WeaponEntryOf(slot).name, {0, 0.5f, kBoardDepth}, 0.16f, kRoom.x);
     m.Paint(kCharcoal).BevelBox(kPriceTag - kForward * 0.04f, {0.95f, 0.3f, 0.06f}, 0.02f);
     return m.Build();
@@ -73,7 +75,7 @@ void AddPickup(Inventory& inventory, int slot, const Spot& rack)
 {
     const WeaponEntry& entry = WeaponEntryOf(slot);
     Object& pickup = NewGoods(fmt::format("{} pickup", entry.name), tag::kShopGun, rack, RackMesh(slot));
-    pickup.Add<BoxCollider>(Vec3{1.9f, 1.4f, 0.4f}, kForward * -0.2f).SetTrigger(true);
+    pickup.Add<BoxCollider>(Vec3{kBoardSize, 0.4f}, kForward * -0.2f).SetTrigger(true);
     auto& gun = pickup.Add<GunId>();
     gun.id = slot;
     gun.price = entry.price;

@@ -91,7 +91,11 @@ Rocket& NewRocket(Ref<Object> spawn)
     object.SetActive(false);
     MakeProjectile(object, RocketMesh());
     object.Add<SphereCollider>(0.2f).SetTrigger(true);
-    effects::AddExhaustTrail(object).Owner().SetLocalPosition(kForward * -0.4f);
+
+    // Thin, because whoever fires it looks straight down it.
+    ParticleSystem& exhaust = effects::AddExhaustTrail(object);
+    exhaust.Owner().SetLocalPosition(kForward * -0.4f);
+    exhaust.size = {0.08f, 0.14f};
 
     auto& rocket = object.Add<Rocket>();
     rocket.rocketSpawn = spawn;

@@ -121,7 +121,7 @@ void ArmPlayer(PlayerController& player, Shooter& shooter, GameManager& hub, UIM
     shooter.slapFire = AddSlapFire(*shooter.CurrentGun->Owner().FindChild(rig::kHold));
 
     // A little above the muzzle, because a rocket sags before its motor lights.
-    shooter.rocket = NewRocket(shooter.Owner().AddChild("Rocket spawn", {0.2f, 0.05f, 1.0f}));
+    shooter.rocket = NewRocket(shooter.Owner().AddChild("Rocket spawn", {0.35f, 0.05f, 1.2f}));
     AddThrownThings(hub);
 
     player.Owner().Add<Animator>(ViewStates()).usesRealTime = true;

@@ -24,7 +24,7 @@ constexpr Vec3 kToSupportingElbow{0.5f, -0.55f, -0.7f}; ///< Before it is mirror
 Vec3 HoldPosition(int slot)
 {
     switch (WeaponEntryOf(slot).handling) {
-    case Handling::Slap: return {0.33f, -0.2f, 0.66f};
+    case Handling::Slap: return {0.37f, -0.3f, 0.74f};
     case Handling::Throw: return {0.29f, -0.19f, 0.6f};
     case Handling::Rocket: return {0.36f, -0.32f, 0.52f};
     case Handling::Spin: return {0.36f, -0.36f, 0.52f};
