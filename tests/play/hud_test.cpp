@@ -247,7 +247,7 @@ TEST_F(CityPlay, TheVehicleSetsShowSpeedAndGearAndStuntsPay)
         RunFor(0.5f);
         for (const std::string_view other : {"Vertical", "Vertical3"})
             EXPECT_EQ(JoystickAxis(other), other == axis ? 1.0f : 0.0f) << set->name;
-        Picture(set->name);
+        Picture(fmt::format("controls-{}", set->SiblingIndex()));
         set->SetActive(false);
     }
     EXPECT_NEAR(Hud().planeSpeed->Value(), 0.3f, 0.02f);
