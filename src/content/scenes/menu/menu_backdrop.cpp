@@ -20,7 +20,7 @@ constexpr float kDetailRadius = 90.0f; ///< Farther blocks go without their fine
 /// Where the camera stands. Everyone else is placed from here.
 Spot Viewpoint()
 {
-    return {SpotOf(Place::Plaza).position + Vec3{-2, 0, -16}, 20};
+    return {SpotOf(Place::Plaza).position + Vec3{-2, 0, -16}, 26};
 }
 
 void AddCity()
