@@ -48,6 +48,13 @@ std::string Counter()
     return UIManager::Instance->bulletCountText->text;
 }
 
+std::string KebabCase(std::string name)
+{
+    for (char& letter : name)
+        letter = letter == ' ' ? '-' : static_cast<char>(std::tolower(letter));
+    return name;
+}
+
 /// Lends the weapon and leafs through the rack to it.
 Weapon& TakeOut(Playthrough& play, int slot)
 {
@@ -101,7 +108,7 @@ void ExpectHitAndReload(Playthrough& play, Weapon& gun, const std::string& name)
     const Ref<Object> crate = NewLooseProp(LooseProp::Crate, Downrange(gun.type == WeaponType::Hand ? 3.0f : 9.0f));
     play.LookAt(crate->Position());
     EXPECT_TRUE(FireUntil(play, [&] { return crate->Get<Body>()->Speed() > 5.0f; }));
-    play.Picture(name + "-firing");
+    play.Picture(KebabCase(name) + "-firing");
     Destroy(crate);
     if (gun.type == WeaponType::Hand)
         return;
@@ -146,7 +153,7 @@ TEST_F(OnFootPlay, EverySlotHitsOrLandsAndIsReadyAgain)
         SCOPED_TRACE(name);
         GoToRange(*this);
         Weapon& weapon = TakeOut(*this, slot);
-        Picture(name);
+        Picture(KebabCase(name));
         EXPECT_TRUE(weapon.icon->IsActive());
 
         if (weapon.IsThrown())
