@@ -24,26 +24,28 @@ void PlayStreet(Bench& bench)
     bench.Measure(2 * 360 / kTurnSpeed, [&](float seconds) { PutPlayer(bench, kCorner, seconds * kTurnSpeed); });
 }
 
-/// Through every streamed part at the speed of a fast car, down the middle of the road, where no traffic drives.
-void PlayTour(Bench& bench)
+/// At the speed of a fast car, down the middle of the road, where no traffic drives.
+void Travel(Bench& bench, const std::vector<Vec3>& route)
 {
     constexpr float kSpeed = 40.0f;
-    constexpr Vec3 kRoute[] = {
-        OnStreet(280, -180),        OnStreet(280, 140),
-        OnStreet(120, 140),         OnStreet(120, 60),
-        OnStreet(-360, 60),         OnStreet(-360, -180),
-        OnStreet(-200, -180),       OnStreet(-200, -410),
-        OnStreet(kCausewayX, -410), OnStreet(kCausewayX, kBaseGrounds.north),
-    };
-    bench.StartInCity();
-    bench.Teleport(kRoute[0]);
-    for (size_t i = 1; i < std::size(kRoute); ++i) {
-        const Vec3 from = kRoute[i - 1];
-        const Vec3 to = kRoute[i];
+    bench.Teleport(route.front());
+    for (size_t i = 1; i < route.size(); ++i) {
+        const Vec3 from = route[i - 1];
+        const Vec3 to = route[i];
         bench.Measure(Distance(from, to) / kSpeed, [&](float seconds) {
             PutPlayer(bench, MoveTowards(from, to, seconds * kSpeed), YawOf(to - from));
         });
     }
+}
+
+/// Across every streamed part. Most of the causeway is skipped: its empty miles would flatter the median.
+void PlayTour(Bench& bench)
+{
+    constexpr float kApproach = 250.0f;
+    bench.StartInCity();
+    Travel(bench, {OnStreet(280, -100), OnStreet(280, 60), OnStreet(-360, 60), OnStreet(-360, -180),
+                   OnStreet(-200, -180), OnStreet(-200, -410), OnStreet(kCausewayX, -410), OnStreet(kCausewayX, -500)});
+    Travel(bench, {OnStreet(kCausewayX, kBaseGrounds.north + kApproach), OnStreet(kCausewayX, kBaseGrounds.north)});
 }
 
 const Scenario kStreet("street", Bench::Drawing::On, PlayStreet);

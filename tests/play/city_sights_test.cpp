@@ -17,7 +17,7 @@ struct Sight {
 
 constexpr Sight kSights[] = {
     {"suburb", District::Suburb, {OnStreet(190, 130), 40}},
-    {"centre", District::Centre, {OnStreet(-132, -6), 325}},
+    {"centre", District::Centre, {OnStreet(-143, -5), 328}},
     {"high-street", District::Centre, {OnStreet(-200, 100), 172}},
     {"park", District::Park, {OnStreet(43, 8), 160}},
     {"beach", District::Beach, {OnStreet(312, -42), 135}},

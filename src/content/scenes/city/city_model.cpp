@@ -49,6 +49,18 @@ MeshPtr Take(MeshBuilder& builder)
     return builder.IsEmpty() ? nullptr : builder.Build();
 }
 
+/// Lays the ripples out by position, so that a round pond's are not stretched.
+MeshPtr TakeWater(MeshBuilder& builder)
+{
+    constexpr float kRippleSize = 9.0f;
+    MeshPtr mesh = Take(builder);
+    if (mesh) {
+        for (Vertex& vertex : mesh->vertices)
+            vertex.uv = Vec2{vertex.position.x, vertex.position.z} / kRippleSize;
+    }
+    return mesh;
+}
+
 OrientedBox Slab(const Plot& plot, float top)
 {
     return {Flat(plot.Center()) + kUp * (top - kSlabThickness / 2), {plot.Size().x, kSlabThickness, plot.Size().y}, {}};
@@ -132,7 +144,7 @@ private:
         solids.insert(solids.end(), boxes.begin(), boxes.end());
         model.chunks.push_back({district, Take(site.ground), Take(site.skyline), Take(site.large), Take(site.medium),
                                 Take(site.small), Take(site.lightPool), Take(site.shade), Take(site.tallGrass),
-                                Take(site.water), std::move(site.fittings)});
+                                TakeWater(site.water), std::move(site.fittings)});
     }
 
     CityModel model;

@@ -107,7 +107,7 @@ std::vector<Spot> SpotsOf(Places places)
     case Places::GunRacks: return GunRacks();
     case Places::SavePoints:
         return {SpotOf(Place::FirstHome).Moved({-3, 0, -5}), SpotOf(Place::SecondHome).Moved({-3, 0, -5}),
-                At(264, 160, 180), At(-138, -2, 90), At(70, -290, 270)};
+                At(264, 160, 180), At(-136, 12, 90), At(70, -290, 270)};
     case Places::GangCorners:
         return {At(-390, -60, 90), At(-390, 160, 90),  At(-260, -120),      At(-20, -120),
                 At(-176, -2, 180), At(308, -190, 270), At(-254, -482, 180), At(-18, -198)};

@@ -126,7 +126,7 @@ void MilitaryBase(Site& site)
     site.Mottle(kTan.Shaded(0.95f), {}, size);
     site.skyline.Paint(kSand).TaperBox({0, -1.1f, 0}, {size.x + 40, 2.1f, size.y + 40}, size);
     site.hull.TaperBox({0, -1.1f, 0}, {size.x + 40, 2.1f, size.y + 40}, size);
-    site.Pave(kAsphalt, {gateX, size.y / 4 + 10}, {16, size.y / 2 - 20}, 8, 1);
+    site.Pave(kAsphalt, {gateX, size.y / 4 + 11}, {16, size.y / 2 - 18}, 8, 1);
     site.Pave(kConcrete, {4, -12}, {104, 76}, 8, 2);
     Perimeter(site, size - 2 * kVerge, gateX);
     Helipad(site, Place::BaseHelipad);
