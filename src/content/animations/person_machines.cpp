@@ -136,10 +136,9 @@ void AddGreetings(StateMachineBuilder& machine)
     machine.State(UpperBody(Rant())).FromAny(When::Fired("Talk"), kSettle).To("Quiet", When::Ended(2), kSettle);
 }
 
-void AddInterruptions(StateMachineBuilder& machine)
+void AddStandingBy(StateMachineBuilder& machine)
 {
-    machine.State("AtEase", Hold("AtEase", stances::HandsOnHips())).FromAny(When::Fired("Idle"), kSettle);
-    machine.OneShot("Tumble", Stumble(), kDefaultFade);
+    machine.State(Hold("AtEase", stances::HandsOnHips())).FromAny(When::Fired("Idle"), kSettle);
 }
 
 StateMachinePtr BuildPeaceful(Fighter fighter)
@@ -151,9 +150,9 @@ StateMachinePtr BuildPeaceful(Fighter fighter)
     AddBoogie(machine, "Idle");
     AddFlight(machine);
     AddFight(machine, fighter);
-    AddInterruptions(machine);
+    AddStandingBy(machine);
     AddGreetings(machine);
-    return machine.Build();
+    return machine.OneShot("Tumble", Stumble(), kDefaultFade).Build();
 }
 
 StateMachinePtr BuildHostile(Fighter fighter)
@@ -161,8 +160,8 @@ StateMachinePtr BuildHostile(Fighter fighter)
     StateMachineBuilder machine;
     AddFight(machine, fighter);
     AddBoogie(machine, "Chase");
-    AddInterruptions(machine);
-    return machine.Build();
+    AddStandingBy(machine);
+    return machine.OneShot("Tumble", Stumble(), kDefaultFade).Build();
 }
 
 template <StateMachinePtr (*Build)(Fighter)>

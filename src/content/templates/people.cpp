@@ -19,12 +19,9 @@ namespace {
 
 constexpr float kBodyRadius = 0.42f;
 constexpr float kBodyHeight = 2.15f;
-constexpr float kReachRadius = 1.6f;
+constexpr float kReachRadius = 2.4f;
 constexpr float kVoiceRange = 30.0f;
 
-/// A wanderer counts as arrived within 1, so it must stop nearer than that; a hunter stops at arm's length.
-constexpr float kWandererStop = 0.9f;
-constexpr float kHunterStop = 1.3f;
 constexpr float kAcceleration = 20.0f;
 
 Object& Hidden(Object& object)
@@ -55,7 +52,6 @@ void AddAgent(Object& root, bool keepsToPavements)
 {
     NavAgent& agent = root.Add<NavAgent>();
     agent.areas = keepsToPavements ? kAllAreas & ~AreaBit(area::kRoad) : kAllAreas;
-    agent.stoppingDistance = keepsToPavements ? kWandererStop : kHunterStop;
     agent.acceleration = kAcceleration;
     agent.SetEnabled(false);
 }

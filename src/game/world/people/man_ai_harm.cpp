@@ -28,6 +28,7 @@ constexpr int kMostZombieBounty = 9;
 constexpr int kMostHealthCarsKill = 200;
 constexpr float kSlowestCarToKillPolice = 2.0f;
 constexpr float kCarReboundSpeed = 20.0f;
+constexpr float kSlowestThrow = 1.0f;
 constexpr int kThrownObjectDamage = 16;
 constexpr float kThrownObjectPush = 350.0f; ///< For each unit between the object and the person.
 constexpr float kHeadHeight = 1.0f;         ///< A ragdoll that strikes above this scores a head hit.
@@ -35,6 +36,13 @@ constexpr float kHeadHeight = 1.0f;         ///< A ragdoll that strikes above th
 constexpr float kKillTimeScale = 0.2f;
 constexpr float kKillSlowMotionSeconds = 0.3f;
 constexpr float kCorpseSeconds = 10.0f;
+
+/// Brushing past a cone on the pavement is not being hit by it.
+bool IsFlying(const Collider& thing)
+{
+    const Ref<Body> body = thing.AttachedBody();
+    return body && body->Speed() >= kSlowestThrow;
+}
 
 /// Whether running somebody over with this vehicle is the player's crime.
 bool IsPlayersVehicle(const Object& vehicle)
@@ -53,7 +61,7 @@ void ManAI::OnTriggerEnter(Collider& other)
     const Vec3 offset = thing.Position() - Position();
     if (thing.HasTag(tag::kCar)) {
         MeetCar(other);
-    } else if (thing.HasTag(tag::kLooseObject)) {
+    } else if (thing.HasTag(tag::kLooseObject) && IsFlying(other)) {
         thing.SetActive(false);
         Tumble();
         TakeDamage(kThrownObjectDamage, Flat(offset) * kThrownObjectPush, false);

@@ -22,6 +22,7 @@ constexpr float kPursuitPeriod = 1.0f;
 constexpr float kCatchUpDistance = 50.0f;
 constexpr float kCatchUpSpeed = 12.0f;
 constexpr float kDestinationHeight = 2.0f;
+constexpr float kArmsLength = 1.9f; ///< Any nearer, and a big head fills the player's view.
 constexpr float kFiringDistance = 20.0f;
 constexpr float kMaulingDistance = 6.0f; ///< From which zombies go at a vehicle.
 constexpr int kLastMaulingGang = 19;
@@ -188,6 +189,7 @@ void ManAI::BecomePoliceNow()
 
 void ManAI::StartPursuit()
 {
+    agent->stoppingDistance = kArmsLength;
     Cancel(&ManAI::SetPoliceTarget);
     Every(0.0f, kPursuitPeriod, &ManAI::SetPoliceTarget);
 }
