@@ -55,6 +55,7 @@ void BuildCityScene()
     CityContext city = NewCity();
     AddAudioManager();
     AddFxManager(city.scenery);
+    CullRoomLights(city.scenery);
     UIManager& hud = AddHud();
     AddPlayer(city, hud);
 

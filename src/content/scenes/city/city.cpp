@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "game/core/layers.h"
+#include "game/core/streaming/cullers.h"
 #include "game/core/tags.h"
 
 namespace vex {
@@ -82,7 +83,9 @@ Object& AddRoom(Object& interiors, const OrientedBox& room)
     volume.tag = tag::kInterior;
     volume.SetLayer(layer::kVolume);
     volume.Add<BoxCollider>(room.size).SetTrigger(true);
-    Object& lamp = volume.AddChild("Lamp", kUp * (room.size.y / 2));
+    // The fitting is switched by distance and the lamp within it by the player's settings.
+    Object& fitting = volume.AddChild("Light fitting", kUp * (room.size.y / 2));
+    Object& lamp = fitting.AddChild("Lamp");
     lamp.Add<Light>().range = std::max(room.size.x, room.size.z);
     return lamp;
 }
@@ -144,6 +147,13 @@ CityScenery BuildCityScenery()
             AddChunkDetail(city, chunk);
     }
     return scenery;
+}
+
+void CullRoomLights(const CityScenery& scenery)
+{
+    // As for people, by distance alone: a lamp behind the player still lights what is ahead.
+    for (const Ref<Light>& lamp : scenery.interiors->GetAllInChildren<Light>())
+        lamp->Owner().Parent()->Add<ObjectCuller>().IsNPC = true;
 }
 
 } // namespace vex

@@ -37,6 +37,9 @@ void RegisterCityParts();
 /// and the navigation geometry. The meshes are made on the first call and kept for the process.
 CityScenery BuildCityScenery();
 
+/// Switches off the lamps of rooms far from the single player.
+void CullRoomLights(const CityScenery& scenery);
+
 /// Gives `streaming` the name, centre and radius of each part.
 void DescribeCityParts(MySceneManager& streaming);
 
