@@ -55,11 +55,12 @@ TEST_F(PolicePlay, PeopleKeepWalkingThroughFiveQuietMinutes)
             EXPECT_LE(std::ranges::count_if(walkers, [&](auto& other) { return Distance(other.second, before) < 1; }),
                       3);
         }
-        EXPECT_LE(stuck, 2) << "of " << walkers.size();
+        EXPECT_LE(stuck, std::ssize(walkers) / 10);
     }
     EXPECT_EQ(Player().health, PlayerController::kFullHealth);
+    LookAt(SpotOf(Place::Plaza).position + kUp);
     Picture("busy-street");
-    Teleport(SpotOf(Place::Plaza).position - kForward * 8.0f);
+    Teleport(SpotOf(Place::Plaza).position - kForward * 9.0f + kRight * 2.0f);
     Picture("street-party");
 }
 

@@ -8,11 +8,19 @@
 namespace vex {
 namespace {
 
+Bounds RoughBoundsOf(const MeshRenderer& renderer)
+{
+    if (renderer.boneReach <= 0.0f || renderer.bones.empty() || !renderer.bones.front())
+        return renderer.WorldBounds();
+    const Mat4& bone = renderer.bones.front()->WorldMatrix();
+    return Bounds::Around(bone[3], kOne * (2.0f * renderer.boneReach * Length(Vec3(bone[0]))));
+}
+
 bool IsSeenBy(const MeshRenderer& renderer, const Camera& camera, const View& view)
 {
     if (!renderer.IsRunning() || !renderer.mesh)
         return false;
-    const Bounds bounds = renderer.WorldBounds();
+    const Bounds bounds = RoughBoundsOf(renderer);
     return view.Sees(bounds) && renderer.IsInRange(camera, Distance(view.position, bounds.ClosestPoint(view.position)));
 }
 

@@ -17,6 +17,9 @@ public:
     Tints tints{};        ///< This instance's colours, picked by each vertex's `tint`.
     /// At most kMaxBones, picked by each vertex's `bone`. With none, the mesh is placed by this object.
     std::vector<Ref<Object>> bones;
+    /// Above 0, IsVisible looks only at a cube that reaches this far from the first bone, before its scale, which
+    /// spares working out where all the others are.
+    float boneReach = 0.0f;
     bool castsShadow = true;
     /// It is drawn while the camera's distance from its bounds is within these, each times Quality::lodBias. Two
     /// renderers that meet at one distance are two levels of detail.

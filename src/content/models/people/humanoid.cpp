@@ -12,6 +12,7 @@ using namespace skeleton;
 
 /// Beyond this a face is a few pixels, and not worth its draws.
 constexpr float kFaceDistance = 50.0f;
+constexpr float kReachFromHips = 2.2f;
 
 /// A talking face moves the eyebrows about this local position.
 constexpr Vec3 kEyebrowsAtRest{0.0024f, 0.0f, 0.1584f};
@@ -71,6 +72,7 @@ Figure& BuildFigure(Object& root, const Outfit& outfit)
     figure.body = root.AddChild("Body").Add<MeshRenderer>();
     figure.body->mesh = wardrobe::BodyMesh(outfit);
     figure.body->material = MakeMaterial({.texture = PaintSuit(outfit)});
+    figure.body->boneReach = kReachFromHips;
     AddSkeleton(figure);
     AddFace(figure, outfit);
     figure.hat = AddMount(figure, "Hat", wardrobe::MeshOf(outfit.hat));

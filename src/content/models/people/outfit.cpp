@@ -16,10 +16,11 @@ constexpr std::array kSkinTones{Color::Hex(0xF8CBA4), Color::Hex(0xFFDFC4), Colo
 constexpr std::array kClothColors{kSnow, kRed,  kOrange, kYellow, kGreen, kNavy, kCharcoal, kBlue,
                                   kPink, kTeal, kPurple, kLime,   kCoral, kSky,  kMaroon,   kLilac};
 constexpr std::array kTrims{kSnow, kSnow, kYellow, kNavy, kRed, kCream};
-constexpr std::array kTrouserColors{kNavy, kBlue.Shaded(0.8f), kSlate, kCharcoal, kTan, kBrown, kOlive, kMaroon};
+constexpr std::array kTrouserColors{kNavy, kBlue.Shaded(0.8f), kSlate, kCharcoal, kGrey, kForest, kOlive, kMaroon};
 constexpr std::array kShoeColors{kRubber, kBrown, kSnow, kRed, kSlate, kYellow};
 constexpr std::array kHairColors{Color::Hex(0x2A2228), Color::Hex(0x2A2228), Color::Hex(0x5A3A26), Color::Hex(0x7E4E2A),
                                  Color::Hex(0xEDC252), Color::Hex(0xD5642A), Color::Hex(0xCFCFD4)};
+constexpr float kLeastHairContrast = 0.28f; ///< Any closer to the skin, and brows and beards vanish.
 constexpr Color kZombieSkin = Color::Hex(0x93C47A);
 
 /// One of the values from `first` to `last`.
@@ -78,6 +79,8 @@ std::span<const Color> ClothColors()
 Outfit Citizen(Rng& rng)
 {
     Outfit outfit{.skin = rng.Pick(kSkinTones), .hairColor = rng.Pick(kHairColors)};
+    if (Distance(outfit.skin.Rgb(), outfit.hairColor.Rgb()) < kLeastHairContrast)
+        outfit.hairColor = kHairColors[0];
     ChooseClothes(outfit, rng);
     ChooseLooks(outfit, rng);
     return outfit;
@@ -220,7 +223,12 @@ const std::vector<TexturePtr>& CitizenSuits()
     static const std::vector<TexturePtr> suits = [] {
         Rng rng(kCitizenSuitSeed);
         std::vector<TexturePtr> painted(kCitizenSuitCount);
-        std::ranges::generate(painted, [&] { return PaintSuit(Citizen(rng)); });
+        std::ranges::generate(painted, [&] {
+            // The wearer may have no skirt.
+            Outfit outfit = Citizen(rng);
+            outfit.legwear = std::min(outfit.legwear, Legwear::Shorts);
+            return PaintSuit(outfit);
+        });
         return painted;
     }();
     return suits;

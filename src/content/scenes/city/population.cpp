@@ -21,11 +21,14 @@ namespace vex {
 namespace {
 
 constexpr std::uint64_t kSeed = 21;
-constexpr int kCrowdSize = 70;
-constexpr int kMostActivePeople = 60;
+constexpr int kCrowdSize = 160;
 
-/// How far from a block's edge its loiterers stand: clear of those who walk by.
-constexpr float kLoiterInset = kKerbOffset + 0.9f;
+/// Above the crowd's size, so that pedestrians wake wherever the player comes upon them: after a fast drive the
+/// streets would otherwise stay empty for minutes. Distance keeps about half of them switched off.
+constexpr int kMostActivePeople = kCrowdSize + 1;
+
+/// How far from a block's edge its loiterers stand: behind the trees and those who walk by.
+constexpr float kLoiterInset = kLotOffset - 0.7f;
 constexpr float kConversationGap = 1.7f;
 
 /// The bat-and-pistol gang goes for the player on sight, so it waits far from town, on the road to the base.
@@ -55,11 +58,11 @@ ManAI& AddLoiterer(const Spot& spot, Pastime pastime, const Outfit& outfit)
 float BustleOf(const CityBlock& block)
 {
     switch (block.district) {
-    case District::Centre: return 0.7f;
+    case District::Centre: return 0.9f;
     case District::SmallTown:
-    case District::Beach: return 0.55f;
+    case District::Beach: return 0.7f;
     case District::Suburb:
-    case District::Park: return 0.4f;
+    case District::Park: return 0.5f;
     default: return 0.1f;
     }
 }
