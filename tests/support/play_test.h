@@ -13,5 +13,6 @@ class CityPlay : public PlayTest {};
 class OnFootPlay : public PlayTest {};
 class DrivingPlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
+class StoryPlay : public PlayTest {};
 
 } // namespace vex

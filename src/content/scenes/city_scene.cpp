@@ -6,6 +6,8 @@
 #include "content/scenes/city_context.h"
 #include "content/scenes/gameplay/ambience.h"
 #include "content/scenes/gameplay/city_camera.h"
+#include "content/scenes/gameplay/city_props.h"
+#include "content/scenes/gameplay/curiosities.h"
 #include "content/scenes/gameplay/gun_shop.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/street_props.h"
@@ -69,6 +71,8 @@ void BuildCityScene()
     AddElectricFence();
     AddVehicles(city);
     AddFireworks();
+    AddCityProps(city);
+    AddCuriosities();
     PopulateCity();
 }
 

@@ -60,6 +60,9 @@ public:
     float cameraHeightChange = 0.0f;
     float cameraXRotation = 0.0f;
 
+    /// Whether the player is at its wheel.
+    bool IsDriven() const;
+
     // The driver's inputs: root/.
 
     float accelInput = 0.0f;
@@ -229,7 +232,6 @@ private:
 
     bool CountsAsCrash(const Contact& contact) const;
     void HitPlayer(const Contact& contact);
-    bool IsDriven() const;
     void PlayBreakingSound();
 
     void ScheduleFirstHonk();

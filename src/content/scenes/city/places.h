@@ -80,6 +80,7 @@ enum class Places {
 };
 
 constexpr Vec2 kDoorwaySize{2.2f, 3.0f};
+constexpr Vec2 kShopDoorSize{3.4f, 3.2f};
 constexpr Vec3 kGarageSize{9, 4.5f, 12};
 constexpr Vec3 kStudioSize{24, 8, 24};
 constexpr Vec2 kStudioDoorSize{9, 5.5f};

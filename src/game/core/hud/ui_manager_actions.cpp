@@ -12,6 +12,7 @@
 #include "game/player/look/grabber.h"
 #include "game/player/weapons/gun_id.h"
 #include "game/player/weapons/shooter.h"
+#include "game/world/props/interactable.h"
 
 namespace vex {
 namespace {
@@ -82,8 +83,12 @@ void UIManager::GrabStuff()
 
 void UIManager::Interact()
 {
-    if (const Ref<Object> seen = grabber->GetObjectInView())
-        LogInfo("{}", seen->name);
+    const Ref<Object> seen = grabber->GetObjectInView();
+    if (!seen)
+        return;
+    LogInfo("{}", seen->name);
+    if (const Ref<Interactable> prop = seen->Get<Interactable>())
+        prop->Interact({});
 }
 
 void UIManager::OpenDoor()

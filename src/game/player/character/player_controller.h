@@ -97,6 +97,7 @@ private:
     void StopAiming();
     void ShowPreciseCrosshair();
     void GetElectrocuted();
+    void GetSpooked(Object& haunt);
     void Become(const std::shared_ptr<Texture>& texture, int ownWeapon, int otherWeapon);
 };
 

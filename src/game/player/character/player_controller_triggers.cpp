@@ -1,11 +1,13 @@
 #include "game/player/character/player_controller.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/props/curiosities.h"
 
 namespace vex {
 namespace {
@@ -29,6 +31,8 @@ void PlayerController::OnTriggerEnter(Collider& other)
     } else if (trigger.HasTag(tag::kDestination)) {
         hud.RemoveMarker();
         hud.ShowMessage("Destination Reached");
+    } else if (trigger.HasTag(tag::kSpooky)) {
+        GetSpooked(trigger);
     } else if (trigger.name == named::kElectricFence) {
         GetElectrocuted();
     } else if (trigger.HasTag(tag::kInterior) && AIManager::Instance) {
@@ -36,6 +40,18 @@ void PlayerController::OnTriggerEnter(Collider& other)
     } else if (trigger.name == named::kGangTurf) {
         RouseGang(other);
     }
+}
+
+void PlayerController::GetSpooked(Object& haunt)
+{
+    constexpr int kLongestSuspense = 2;
+    constexpr float kTimeToRecover = 3.0f;
+    if (!std::exchange(scared, true)) {
+        haunt.Get<JumpScare>()->After(static_cast<float>(Random().Int(0, kLongestSuspense + 1)), &JumpScare::Scare);
+        After(kTimeToRecover, &PlayerController::BeBrave);
+        LogInfo("scared");
+    }
+    LogInfo("triggerred spooked");
 }
 
 void PlayerController::OnTriggerExit(Collider& other)

@@ -16,11 +16,13 @@
 #include "game/vehicles/damage/loose_parts.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/props/interactable.h"
 
 namespace vex {
 namespace {
 
 constexpr Color kHurtBlink{1, 0, 0};
+constexpr Color kPokeBlink{0, 1, 0};
 constexpr Color kVehicleBlink{1, 0.686f, 0};
 
 /// World height. Streets are level, so anything above this on a person is the head.
@@ -67,6 +69,9 @@ void Shooter::CastShot()
         HitPerson(*hit);
     } else if (struck.HasTag(tag::kRagdollPart)) {
         HitRagdoll(*hit);
+    } else if (struck.HasTag(tag::kInteractive)) {
+        struck.Get<Interactable>()->Interact(hit->point);
+        UIManager::Instance->BlinkCrossHair(kPokeBlink);
     } else {
         HitThing(*hit);
         PlayHitParticles(*hit);

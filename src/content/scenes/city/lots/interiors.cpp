@@ -145,7 +145,7 @@ void HomeWindow(Site& site, const Spot& spot, const WallStyle& style)
 void WalkInShop(Site& site, Place place)
 {
     const WalkIn& shop = *std::ranges::find(kWalkIns, place, &WalkIn::place);
-    Room(site, kWalkInShopSize, 0, {3.4f, 3.2f}, shop.room);
+    Room(site, kWalkInShopSize, 0, kShopDoorSize, shop.room);
     site.Indoors({0, 0, -kWalkInShopSize.z / 2}, kWalkInShopSize - 2.0f);
     for (const float x : {-5.8f, 5.8f}) {
         ShopWindow(site, x, 6.6f, shop.color);

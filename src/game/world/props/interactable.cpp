@@ -1,0 +1,23 @@
+#include "game/world/props/interactable.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/effects/fx_manager.h"
+
+namespace vex {
+
+void Interactable::Interact(Vec3 pos)
+{
+    AudioManager& sounds = *AudioManager::Instance;
+    if (Music) {
+        sounds.PlayGlobalAudio(sounds.GetRandomFromArray(voices));
+        FxManager::Instance->PlayGloabalPs(*FxManager::Instance->musicPs,
+                                           pos == Vec3{} ? Get<Collider>()->WorldBounds().Center() : pos);
+    } else if (switchLight) {
+        thingToSwitch->SetActive(!thingToSwitch->IsActiveSelf());
+        if (!voices.empty())
+            sounds.PlayGlobalAudio(voices.front());
+    }
+}
+
+} // namespace vex
