@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
-#include <optional>
 #include <unistd.h>
 
 namespace vex {
@@ -18,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Bytes. Nothing loaded here comes near it; a larger file is damage, and is not worth the memory.
-constexpr std::uintmax_t kLargestFile = 16 << 20;
+constexpr std::uintmax_t kLargestFile = 64 << 20;
 
 bool WriteAll(int file, std::string_view bytes)
 {
@@ -40,18 +39,6 @@ void SyncFolder(const fs::path& folder)
         return;
     fsync(file);
     close(file);
-}
-
-std::optional<std::string> ReadWhole(const fs::path& path)
-{
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > kLargestFile)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
 }
 
 void SetAside(const fs::path& path)
@@ -91,12 +78,24 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes)
     return replaced;
 }
 
+std::optional<std::string> ReadFile(const fs::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kLargestFile)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
 LoadResult LoadOrSetAside(const fs::path& path, const std::function<bool(std::string_view)>& parse)
 {
     std::error_code error;
     if (!fs::exists(path, error))
         return LoadResult::Absent;
-    if (const auto bytes = ReadWhole(path); bytes && parse(*bytes))
+    if (const auto bytes = ReadFile(path); bytes && parse(*bytes))
         return LoadResult::Loaded;
     SetAside(path);
     return LoadResult::SetAside;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace vex {
 /// Replaces the file, making its folder if need be. The bytes go to a temporary file beside it, which is synced and
 /// then renamed, so a failure (logged, and reported as false) or a power cut leaves the old file whole.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Empty if the file cannot be read, or is absurdly large.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 enum class LoadResult { Loaded, Absent, SetAside };
 

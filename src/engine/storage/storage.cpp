@@ -1,6 +1,9 @@
 #include "engine/storage/storage.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace vex {
@@ -18,13 +21,35 @@ Storage& Current()
     return *current;
 }
 
+fs::path Home()
+{
+    const char* home = std::getenv("HOME");
+    return fs::absolute(home && *home ? home : ".");
+}
+
+fs::path BaseFolder(const char* variable, const char* underHome)
+{
+    const char* folder = std::getenv(variable);
+    return folder && fs::path(folder).is_absolute() ? folder : Home() / underHome;
+}
+
 fs::path UserFolder(const char* variable, const char* underHome)
 {
-    constexpr const char* kFolderName = "vexmoor";
-    if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute())
-        return fs::path(folder) / kFolderName;
-    const char* home = std::getenv("HOME");
-    return fs::absolute(home && *home ? home : ".") / underHome / kFolderName;
+    return BaseFolder(variable, underHome) / "vexmoor";
+}
+
+/// The desktop names it, in the user's own language, on a line such as XDG_PICTURES_DIR="$HOME/Bilder".
+fs::path UserPictures()
+{
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+    constexpr std::string_view kHome = "$HOME/";
+    std::ifstream list(BaseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+    for (std::string line; std::getline(list, line);) {
+        std::string folder;
+        if (line.starts_with(kKey) && std::istringstream(line.substr(kKey.size())) >> std::quoted(folder))
+            return Home() / (folder.starts_with(kHome) ? folder.substr(kHome.size()) : folder);
+    }
+    return Home() / "Pictures";
 }
 
 } // namespace
@@ -32,6 +57,7 @@ fs::path UserFolder(const char* variable, const char* underHome)
 Storage::Storage(const fs::path& dataFolder)
     : persistentFolder(dataFolder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : fs::absolute(dataFolder)),
       cacheFolder(dataFolder.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : persistentFolder / "cache"),
+      picturesFolder(dataFolder.empty() ? UserPictures() / "Vexmoor" : persistentFolder / "pictures"),
       settings(persistentFolder / "settings.json")
 {
     current = this;
@@ -56,6 +82,11 @@ const fs::path& PersistentFolder()
 const fs::path& CacheFolder()
 {
     return Current().cacheFolder;
+}
+
+const fs::path& PicturesFolder()
+{
+    return Current().picturesFolder;
 }
 
 } // namespace vex

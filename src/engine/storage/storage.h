@@ -17,6 +17,7 @@ public:
 
     const std::filesystem::path persistentFolder;
     const std::filesystem::path cacheFolder;
+    const std::filesystem::path picturesFolder;
     KeyValueStore settings;
 };
 
@@ -26,5 +27,7 @@ KeyValueStore& Settings();
 const std::filesystem::path& PersistentFolder();
 /// For files that can be made again.
 const std::filesystem::path& CacheFolder();
+/// For pictures that the player wants to keep.
+const std::filesystem::path& PicturesFolder();
 
 } // namespace vex

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "game/core/hub/object_pool.h"
+#include "game/player/cheats/spawn_cheat.h"
 
 namespace vex {
 
@@ -35,6 +36,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     // The player and the two characters: core/hub.
 
@@ -59,6 +61,14 @@ public:
     /// Dresses and arms the one body as `selectedZorp`.
     void SwitchCharacter();
     void GameOver();
+
+    // Switching between the two: player/switching.
+
+    void SwitchZorp(int zorpId);
+    /// Sets each leg of the flight going; OnFrame flies it.
+    Sequence StartSwitchCam();
+    void SwitchToJack();
+    void SwitchToMike();
 
     // Camera flights: core/hub.
 
@@ -153,15 +163,33 @@ public:
     void FreezeStuffAround();
     void UnFreezeRBs();
 
-    // Cheats and zombie mode: player/.
+    // Cheats and zombie mode: player/cheats.
 
-    std::vector<std::string> cheatCodes;
+    std::vector<std::string> cheatCodes; ///< By effect: see Cheat.
+    std::vector<SpawnCheat> spawnCheats;
     bool UnlimitedNos = false;
     bool zombieMode = false;
     std::vector<Ref<Object>> zombiePoints;
     int aliveZombies = 0;
-    int zTimer = 120; ///< Seconds.
-    Ref<Object> zomBtn;
+    int zTimer = 120;   ///< Seconds.
+    Ref<Object> zomBtn; ///< The handle of the lever that started the round.
+
+    void ActivateCheat(int id, int cheatValue);
+    void SpawnCheatObject(const SpawnCheat& cheat);
+    // These six toggle, and give whether the effect is on now.
+    bool LowGravity();
+    bool ScalePlayer(float scale);
+    bool SuperSpeed();
+    bool SuperSlap();
+    bool ScaleAIPeople(float scale);
+    bool NosForever() { return UnlimitedNos = !UnlimitedNos; }
+    void ChibiTown();
+
+    void StartZombieMode(Object& btn);
+    /// Zombies that are already out keep hunting.
+    void StopZombieMode();
+    void UpdateZModeTimer();
+    void SpawnZombie();
 
     // Getting into and out of vehicles: vehicles/.
 
@@ -209,6 +237,8 @@ private:
     void HideUntilMended(Object& scenery);
 
     // player/.
+    void LeaveCharacter();
+    void TakeUpCharacter(int zorpId);
     Object& TakeThrowable(float explodeDelay, int tPow);
     void FreezePerson(Object& person);
     void FreezeVehicle(Object& hull);

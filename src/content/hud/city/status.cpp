@@ -101,7 +101,8 @@ void AddMission(UIManager& hud, Parent parent)
     Icon(panel, "Flag", At(side::kLeft, {12, 0}, {32, 32}), "flag-variant", kYellow);
     hud.missionText = Paragraph(panel, "Mission text", Fill(54, 6, 92, 6), "", 21, kWhite, side::kLeft);
     hud.timerTxt = Text(panel, "Mission counter", At(side::kRight, {-12, 0}, {76, 36}), "", 27, kYellow, side::kRight);
-    hud.zombieTimerTxt = Text(parent, "Zombie timer", At(side::kTop, {0, -90}, {300, 44}), "", 38, kGreen);
+    hud.zombieTimerTxt = Text(parent, "Zombie timer", At(side::kTop, {0, -90}, {300, 44}), "100", 38, kGreen);
+    Hidden(*hud.zombieTimerTxt);
 }
 
 } // namespace

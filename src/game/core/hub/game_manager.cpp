@@ -1,6 +1,8 @@
 #include "game/core/game_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/quality.h"
 #include "engine/storage/storage.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/effects/fx_manager.h"
@@ -45,6 +47,14 @@ void GameManager::OnFrame()
         FollowCutSceneTarget();
 }
 
+void GameManager::OnDestroy()
+{
+    // A cheat and an unfinished switch change what would otherwise outlive the scene.
+    SetGravity(kDefaultGravity);
+    if (IsSwitching && ProgressManager::Instance)
+        TheQuality().lodBias = ProgressManager::Instance->lodBias;
+}
+
 Object& GameManager::PlayerObject() const
 {
     return player->Owner();
@@ -66,8 +76,7 @@ void GameManager::SpawnPlayer(int id)
     UIManager& hud = *UIManager::Instance;
     hud.ChangeZorpUI(id);
     hud.DisableOtherChars();
-    hud.powBtns[kJack]->SetActive(id == kJack);
-    hud.powBtns[kVarora]->SetActive(id == kVarora);
+    hud.ShowPowerOf(id);
     if (id == kVarora)
         hud.EnableVaroraButton();
 }

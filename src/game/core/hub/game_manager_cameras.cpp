@@ -33,7 +33,8 @@ void GameManager::FlySwitchCamera()
     const FlightLeg& leg = kFlightLegs[currCamPoint];
     Approach(*switchCamAnchor, sCamPositions[currCamPoint], camSpeed, Euler(sCamTarRot), leg.turnRate);
     switchCam->SetLocalRotation(Slerp(switchCam->LocalRotation(), Euler(0, 0, leg.roll), FrameTime() * leg.rollRate));
-    if (Distance(switchCamAnchor->Position(), sCamPositions.back()) < kArrivalDistance)
+    const bool isDescending = currCamPoint == std::ssize(sCamPositions) - 1;
+    if (isDescending && Distance(switchCamAnchor->Position(), sCamPositions.back()) < kArrivalDistance)
         EndSwitchFlight();
 }
 

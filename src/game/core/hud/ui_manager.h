@@ -263,6 +263,8 @@ public:
     void GetKeyboardInput();
     void PauseGame();
     void ResumeGame();
+    /// Lets game time run again, as slowly as before if slow motion is on.
+    void ResumeTime();
     void GameOver(bool show);
     void TryRevive();
     void Restart();
@@ -294,6 +296,8 @@ public:
     void ShowDialogue(bool show);
     void NextDialouge();
     void ShowZorpName();
+    /// Shows the power button of that character, and hides the other's.
+    void ShowPowerOf(int id);
     void EnableVaroraButton();
     void SwitchZorp(int id);
     void ShowZorpSelection();
@@ -311,8 +315,6 @@ private:
     void PressPlayKeys();
     void ShowPoliceOnMap();
     void TogglePhone();
-    /// Lets game time run again, as slowly as before if slow motion is on.
-    void ResumeTime();
 
     float framesSince = 0.0f; ///< The real time at which `frames` was last 0.
 };

@@ -46,6 +46,12 @@ void UIManager::ShowZorpName()
         policeStatusTxt->text = ProgressManager::Instance->selectedCharacter != GameManager::kJack ? "Varora" : "Jack";
 }
 
+void UIManager::ShowPowerOf(int id)
+{
+    for (int character = 0; character < std::ssize(powBtns); ++character)
+        powBtns[character]->SetActive(character == id);
+}
+
 void UIManager::EnableVaroraButton()
 {
     VaroraBtn->SetEnabled(true);
@@ -66,6 +72,7 @@ void UIManager::SwitchZorp(int id)
         showingChars = false;
         driveButton->SetActive(false);
         sleepBtn->SetActive(false);
+        hub.SwitchZorp(id);
         After(kSlideTime, &UIManager::DisableOtherChars);
     }
 }

@@ -62,6 +62,18 @@ public:
     void BlurCam(bool blur);
     void BeBrave() { scared = false; }
 
+    // A minute of invincibility: cheats/.
+
+    void Hmm();
+    void NotHmm();
+
+    // Posing for the phone's camera: selfie/.
+
+    Ref<Object> selfieZorp;
+    Ref<Camera> selfieCam;
+
+    void EnableSelfieMode(bool on);
+
     // The two characters share the one body: character/.
 
     std::shared_ptr<Material> playerMat;

@@ -7,6 +7,7 @@
 #include "game/core/state/progress_manager.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/player/phone/izorp.h"
 
 namespace vex {
 namespace {
@@ -68,7 +69,8 @@ void Look::ReadInput()
             Drag(touch.delta);
     }
     const bool isPhoneOut = UIManager::Instance && UIManager::Instance->mobileActive;
-    if (GoogleDeviceUtilities::IsGooglePlayGames() && !isPhoneOut)
+    const bool isSelfie = IZorp::instance && IZorp::instance->isSelfie;
+    if (GoogleDeviceUtilities::IsGooglePlayGames() && (!isPhoneOut || isSelfie))
         Drag(MouseCapture::GetMouseDelta());
     if (ProgressManager::Instance->enableGyro) {
         pitch -= GyroRate().x * gyroSensitivity * invertPitch;

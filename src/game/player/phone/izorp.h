@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/ui/geometry.h"
+#include "game/core/game_manager.h"
+
+namespace vex {
+
+class Selfie;
+class ShareImage;
+class Widget;
+
+/// The character's phone. It only asks: the hub delivers the vehicles, and the adverts grant the rewards.
+///
+/// It is one class in several files. Each group below names the file that holds its operations.
+class IZorp : public Component {
+public:
+    static constexpr int kOrder = kManagerOrder + 1; ///< After the hub.
+    static inline Ref<IZorp> instance;
+
+    // The apps and the messages: phone/izorp.cpp.
+
+    Ref<GameManager> gm;
+    Ref<Object> carApp;
+    Ref<Object> coinApp;
+    Ref<Object> cheatApp;
+    Ref<Object> msgApp;
+    Ref<Object> msgDM;     ///< The offer of quest giver 0.
+    Ref<Object> msgLZ;     ///< The offer of quest giver 1.
+    Ref<Object> msgNotif1; ///< The two unread-message badges.
+    Ref<Object> msgNotif2;
+    Ref<Object> no_msgs;
+    Ref<Widget> picture; ///< A pointer for the captured mouse.
+    Rect restrictedArea; ///< Screen pixels.
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    void Click_OpenCarApp(bool open) { OpenApp(*carApp, open); }
+    void Click_OpenCoinApp(bool open) { OpenApp(*coinApp, open); }
+    void Click_OpenCheatsApp(bool open) { OpenApp(*cheatApp, open); }
+    void Click_OpenMsgApp(bool open) { OpenApp(*msgApp, open); }
+    void Click_GetFreeCoins();
+    /// Asks for the video whose reward is a quest.
+    void UnlockQuest();
+    void showMouseCusor();
+
+    void OnQuestAvailable(int questBossId);
+    void OnQuestCancel();
+    /// The badges stay as they are.
+    void OnQuestComplete(int questBossId);
+
+    // The cheat app: cheats/izorp_cheats.cpp.
+
+    void ProcessEnteredCheat();
+
+    // The camera: selfie/izorp_camera.cpp.
+
+    bool isSelfie = false;                   ///< The camera is open.
+    std::array<Ref<Object>, 2> apertureBtns; ///< Shown while the background is sharp, and while it is blurred.
+    Ref<Selfie> selfieApp;
+    Ref<ShareImage> shareImg;
+    Ref<Object> viewPic; ///< The preview of a photo.
+
+    void OpenSelfieCamera(bool open);
+    /// Turns the camera toward the character, or away.
+    void SwitchCameraMode();
+    void SwitchAperture();
+    void SetCamZoom();
+    void CapturePhoto();
+    void TakePhotoNow();
+    void ShowSelfieUI();
+    void SharePhoto();
+    /// Game time stands still while the preview is shown.
+    void ShowShareScreen(bool show);
+
+private:
+    void PlayButtonSound();
+    void OpenApp(Object& app, bool open);
+    void ShowBadges(bool show);
+    void WithdrawOffers();
+    /// What follows a photo, and must not be in it.
+    void AnnouncePhoto();
+};
+
+} // namespace vex
