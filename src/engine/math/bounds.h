@@ -39,9 +39,12 @@ struct Bounds {
     {
         if (IsEmpty())
             return {};
+        // In plain floats, because this runs for every mesh in every frame and glm's abs is not inlined.
         const Vec3 size = Size();
-        return Around(TransformPoint(m, Center()),
-                      glm::abs(Vec3(m[0])) * size.x + glm::abs(Vec3(m[1])) * size.y + glm::abs(Vec3(m[2])) * size.z);
+        const auto span = [&](int axis) {
+            return std::abs(m[0][axis]) * size.x + std::abs(m[1][axis]) * size.y + std::abs(m[2][axis]) * size.z;
+        };
+        return Around(TransformPoint(m, Center()), {span(0), span(1), span(2)});
     }
 };
 

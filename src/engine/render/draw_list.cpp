@@ -43,7 +43,7 @@ DrawList GatherModels(const Camera& camera, const View& view, const std::optiona
         return (camera.foregroundLayers & MaskOf(part.Owner().Layer())) != 0;
     };
     drawables.meshes.ForEach([&](const MeshRenderer& renderer) {
-        const Bounds bounds = renderer.WorldBounds();
+        const Bounds bounds = renderer.RoughBounds();
         if (bounds.IsEmpty())
             return;
         const bool isSeen = view.Sees(bounds);

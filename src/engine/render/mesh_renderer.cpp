@@ -8,19 +8,11 @@
 namespace vex {
 namespace {
 
-Bounds RoughBoundsOf(const MeshRenderer& renderer)
-{
-    if (renderer.boneReach <= 0.0f || renderer.bones.empty() || !renderer.bones.front())
-        return renderer.WorldBounds();
-    const Mat4& bone = renderer.bones.front()->WorldMatrix();
-    return Bounds::Around(bone[3], kOne * (2.0f * renderer.boneReach * Length(Vec3(bone[0]))));
-}
-
 bool IsSeenBy(const MeshRenderer& renderer, const Camera& camera, const View& view)
 {
     if (!renderer.IsRunning() || !renderer.mesh)
         return false;
-    const Bounds bounds = RoughBoundsOf(renderer);
+    const Bounds bounds = renderer.RoughBounds();
     return view.Sees(bounds) && renderer.IsInRange(camera, Distance(view.position, bounds.ClosestPoint(view.position)));
 }
 
@@ -45,6 +37,14 @@ Bounds MeshRenderer::WorldBounds() const
     if (!mesh)
         return {};
     return bones.empty() ? mesh->LocalBounds().Transformed(Owner().WorldMatrix()) : ToModel().WorldBounds();
+}
+
+Bounds MeshRenderer::RoughBounds() const
+{
+    if (!mesh || boneReach <= 0.0f || bones.empty() || !bones.front())
+        return WorldBounds();
+    const Mat4& bone = bones.front()->WorldMatrix();
+    return Bounds::Around(bone[3], kOne * (2.0f * boneReach * Length(Vec3(bone[0]))));
 }
 
 bool MeshRenderer::IsVisible() const

@@ -31,6 +31,8 @@ public:
     Material& OwnMaterial();
 
     Bounds WorldBounds() const;
+    /// At least as large, and found without posing the bones.
+    Bounds RoughBounds() const;
     /// Whether the main camera would draw it now. Walls in between do not count.
     bool IsVisible() const;
     /// The colour of the surface nearest to a point in the world, before lighting.
