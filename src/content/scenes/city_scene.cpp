@@ -5,10 +5,12 @@
 #include "content/scenes/city/population.h"
 #include "content/scenes/city_context.h"
 #include "content/scenes/gameplay/ambience.h"
+#include "content/scenes/gameplay/car_camera.h"
 #include "content/scenes/gameplay/city_camera.h"
 #include "content/scenes/gameplay/city_props.h"
 #include "content/scenes/gameplay/curiosities.h"
 #include "content/scenes/gameplay/gun_shop.h"
+#include "content/scenes/gameplay/parked_vehicles.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/vehicles.h"
@@ -70,6 +72,8 @@ void BuildCityScene()
     AddLooseProps();
     AddElectricFence();
     AddVehicles(city);
+    AddCarCamera(city, hud);
+    AddParkedVehicles(city);
     AddFireworks();
     AddCityProps(city);
     AddCuriosities();

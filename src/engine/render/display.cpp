@@ -143,4 +143,12 @@ Vec2 ScreenSize()
     return current ? current->Size() : Vec2{DisplayOptions{}.width, DisplayOptions{}.height};
 }
 
+void AllowOrientations(Orientations allowed)
+{
+    const std::string names =
+        fmt::format("{} {} {} {}", allowed.portrait ? "Portrait" : "", allowed.upsideDown ? "PortraitUpsideDown" : "",
+                    allowed.landscapeLeft ? "LandscapeLeft" : "", allowed.landscapeRight ? "LandscapeRight" : "");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, names.c_str());
+}
+
 } // namespace vex

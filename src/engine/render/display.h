@@ -52,4 +52,14 @@ private:
 /// The current display's size in pixels, or the default size when there is none.
 Vec2 ScreenSize();
 
+/// The ways up that a device with a turning screen may be held.
+struct Orientations {
+    bool portrait = false;
+    bool upsideDown = false;
+    bool landscapeLeft = false;
+    bool landscapeRight = false;
+};
+
+void AllowOrientations(Orientations allowed);
+
 } // namespace vex

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "game/core/hub/object_pool.h"
 #include "game/player/cheats/spawn_cheat.h"
+#include "game/vehicles/vehicle_ids.h"
 
 namespace vex {
 
@@ -15,6 +16,7 @@ class CarStudio;
 class CrazyTaxi;
 class FollowAI;
 class HeliController;
+class HoverMotor;
 class HoverWheel;
 class ManAI;
 class MeshRenderer;
@@ -35,6 +37,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -206,6 +209,24 @@ public:
     Ref<CameraControllerPlanes> planeCam;
     Ref<TimeMaster> timeMaster;
 
+    /// The player has walked into the trigger round a vehicle, or out of it.
+    void OfferVehicle(const Object& door);
+    void WithdrawVehicle(const Object& door);
+    /// Whether the player is at the wheel of the ground vehicle with this root.
+    bool IsDriving(const Object& vehicle) const;
+    void EnterOrExitCar();
+    void EnterCar();
+    void ExitCar();
+    /// Gets out of whatever the player is in, if anything.
+    void LeaveVehicle();
+    /// The same at speed, as a ragdoll.
+    void JumpFromVehicle();
+    void EnableCarScripts(bool active);
+    /// Toggles stunt mode, and returns whether it is on.
+    bool ActivateStunts();
+    void Lookback(bool back);
+    void SetHoverHeight(float h);
+
     // The vehicle catalogue, orders and trades: vehicles/.
 
     using CarOrder = std::function<void()>;
@@ -216,6 +237,45 @@ public:
     Ref<Object> CarToSpawn;
     Ref<CarStudio> carStudio;
     Ref<CrazyTaxi> crazyTaxi;
+    /// Templates of what the phone delivers.
+    Ref<Object> O_MicroVan, O_BuggyChiron, O_ClassicVroom, O_ZorpMustang, O_SheepbotghiniGT2, O_Lambo, O_Rampy,
+        O_Buggati, O_Kart, O_Quad, O_Skate, O_MuscleCar, O_Delorean, O_Sanchez, O_Cycle, O_Formula, O_Chair, O_Thanos,
+        O_Santa, O_Daig, O_Segway, O_TuKTuK;
+
+    void OrderMicroVan() { CarToSpawn = O_MicroVan; }
+    void OrderBuggyChiron() { CarToSpawn = O_BuggyChiron; }
+    void OrderClassicVroom() { CarToSpawn = O_ClassicVroom; }
+    void OrderZorpMustang() { CarToSpawn = O_ZorpMustang; }
+    void OrderSheepbotghiniGT2() { CarToSpawn = O_SheepbotghiniGT2; }
+    void OrderLambo() { CarToSpawn = O_Lambo; }
+    void OrderRampy() { CarToSpawn = O_Rampy; }
+    void OrderBuggati() { CarToSpawn = O_Buggati; }
+    void OrderKart() { CarToSpawn = O_Kart; }
+    void OrderQuad() { CarToSpawn = O_Quad; }
+    void OrderSkate() { CarToSpawn = O_Skate; }
+    void OrderMuscleCar() { CarToSpawn = O_MuscleCar; }
+    void OrderDelorean() { CarToSpawn = O_Delorean; }
+    void OrderSanchez() { CarToSpawn = O_Sanchez; }
+    void OrderCycle() { CarToSpawn = O_Cycle; }
+    void OrderThanos() { CarToSpawn = O_Thanos; }
+    void OrderSanta() { CarToSpawn = O_Santa; }
+    void OrderDaig() { CarToSpawn = O_Daig; }
+    void OrderSegway() { CarToSpawn = O_Segway; }
+    void OrderTukTuk() { CarToSpawn = O_TuKTuK; }
+    void OrderCyberTruck() { CarToSpawn = garageCars.at(vehicle_id::kFoldedPickup); }
+    void OrderPlane() { CarToSpawn = garageCars.at(vehicle_id::kAirplane); }
+    void OrderTank() { CarToSpawn = garageCars.at(vehicle_id::kTank); }
+    void OrderPorshay() { CarToSpawn = garageCars.at(vehicle_id::kCoupe); }
+    void OrderBus() { CarToSpawn = garageCars.at(vehicle_id::kBus); }
+    void OrderHeavyBike() { CarToSpawn = garageCars.at(vehicle_id::kHeavyBike); }
+
+    // Each of these drops a new vehicle in front of the player.
+    void SpawnOrderedCar();
+    Sequence SpawnOrderedCarNew();
+    /// False when it is refused.
+    bool SpawnCar(int carID);
+    void SpawnFormula() { DeliverVehicle(*O_Formula); }
+    void SpawnChair() { DeliverVehicle(*O_Chair); }
 
     // The wanted level, arrest and sleep: world/.
 
@@ -243,6 +303,18 @@ private:
     void FreezePerson(Object& person);
     void FreezeVehicle(Object& hull);
     void FreezeBody(Ref<Body> body);
+
+    // vehicles/.
+    bool IsCarOnOffer() const;
+    void PrepareBoost();
+    void TakeHoverControls(const HoverMotor& motor);
+    void StartTaxiShift();
+    /// Keeps the hidden character where its vehicle is.
+    void CarryPlayerAlong();
+    /// Shows the character again beside its vehicle, looking along `rotation`.
+    void StepOut(Vec3 position, Quat rotation);
+    void ReadBailOutKeys();
+    void DeliverVehicle(const Object& original);
 
     ObjectPool bulletDecals{ObjectPool::Reuse::Detach};
     ObjectPool moneyBalls{ObjectPool::Reuse::Activate};

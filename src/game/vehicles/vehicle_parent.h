@@ -61,6 +61,7 @@ public:
     float cameraXRotation = 0.0f;
 
     /// Whether the player is at its wheel.
+    bool ThrowsRider(const Contact& contact) const;
     bool IsDriven() const;
 
     // The driver's inputs: root/.

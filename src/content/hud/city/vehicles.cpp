@@ -1,4 +1,5 @@
 #include "content/hud/city/parts.h"
+#include "game/vehicles/input/mobile_input.h"
 
 namespace vex::ui {
 namespace {
@@ -14,15 +15,21 @@ HoldButton& Holdable(Parent hint, Key key, std::function<void(bool)> onChange)
     return button;
 }
 
+/// For a control that sets one of the driver's inputs to `value` while it is held.
+std::function<void(bool)> Holds(UIManager& hud, void (MobileInput::*set)(float), float value = 1.0f)
+{
+    return [input = hud.carMobileInput, set, value](bool isHeld) { (*input.*set)(isHeld ? value : 0.0f); };
+}
+
 void AddAxes(Joystick& stick, const std::string& suffix)
 {
     stick.horizontalAxis += suffix;
     stick.verticalAxis += suffix;
 }
 
-void AddBailOut(Stack& row)
+Object& AddBailOut(UIManager& hud, Stack& row)
 {
-    Clickable(AddHint(row, "Bail out", {Key::LeftShift, Key::E}), {});
+    return Clickable(AddHint(row, "Bail out", {Key::LeftShift, Key::E}), Call(hud, &UIManager::JumpFromCar)).Owner();
 }
 
 /// The needle turns a degree for each mile an hour.
@@ -59,9 +66,11 @@ void AddCarExtras(UIManager& hud, Parent parent)
     hud.hoverSlider = SliderBar(hover, "Hover", At(side::kBottom, {0, 4}, {92, 22}),
                                 {.max = 100, .lowerKey = Key::V, .raiseKey = Key::G});
     hud.heightSlider = Hidden(hover);
-    hud.carShootBtn = Clickable(extra("Rocket", Key::MouseLeft), {}, Key::MouseLeft).Owner();
-    hud.carJumpBtn = Clickable(extra("Hop", Key::LeftCtrl), {}).Owner();
-    hud.nosButton = extra("Nitro", Key::LeftShift);
+    hud.carShootBtn =
+        Clickable(extra("Rocket", Key::MouseLeft), Call(hud, &UIManager::CarShoot), Key::MouseLeft).Owner();
+    hud.carJumpBtn = Clickable(extra("Hop", Key::LeftCtrl), Call(hud, &UIManager::MakeCarJump)).Owner();
+    hud.nosButton =
+        Holdable(extra("Nitro", Key::LeftShift), Key::None, Pass(*hud.carMobileInput, &MobileInput::SetBoost)).Owner();
     hud.nosSlider = Gauge(extras, "Nitro tank", Sized(140, 16), {});
     Hidden(*hud.nosSlider);
 }
@@ -71,7 +80,7 @@ void AddStuntDisplay(UIManager& hud, Parent parent, Stack& hints)
     hud.stuntScoreText = Text(parent, "Stunt score", At(side::kTop, {0, -112}, {400, 36}), "", 30, kYellow);
     hud.stuntTxt = Text(parent, "Stunt", At(side::kTop, {0, -150}, {600, 120}), "", 26, kWhite, side::kTop);
     Stack& hint = AddHint(hints, "Stunts", {Key::Tab});
-    Clickable(hint, {});
+    Clickable(hint, Call(hud, &UIManager::ActivateStuntMode));
     hud.stuntOn = {.icon = "toggle-switch", .tint = kGreen};
     hud.stuntOff = {.icon = "toggle-switch-off"};
     hud.stuntImg = Icon(hint, "Stunt mode", Sized(26, 26), hud.stuntOff.icon);
@@ -80,24 +89,30 @@ void AddStuntDisplay(UIManager& hud, Parent parent, Stack& hints)
 Object& AddCarControls(UIManager& hud, Parent parent)
 {
     Widget& car = Add(parent, "Car controls");
+    hud.carMobileInput = hud.Owner().Add<MobileInput>();
     AddSpeedometer(hud, car);
+    Text(car, "Vehicle name", At(side::kBottom, {0, 52}, {400, 32}), "", 26);
     AddCarExtras(hud, car);
 
     Stack& row = AddHintRow(car);
     AddHint(row, "Steer", {Key::W, Key::A, Key::S, Key::D});
-    hud.driftBtn = AddHint(row, "Drift", {Key::Space}).Owner();
-    Clickable(AddHint(row, "Camera", {Key::C}), {});
-    hud.backViewCamBtn = Holdable(AddHint(row, "Look back", {Key::B}), Key::B, {}).Owner();
+    hud.driftBtn =
+        Holdable(AddHint(row, "Drift", {Key::Space}), Key::None, Holds(hud, &MobileInput::SetEbrake)).Owner();
+    Clickable(AddHint(row, "Camera", {Key::C}), Call(hud, &UIManager::ChangeCamAngle));
+    hud.backViewCamBtn = Holdable(AddHint(row, "Look back", {Key::B}), Key::B, Pass(hud, &UIManager::LookBack)).Owner();
     AddStuntDisplay(hud, car, row);
-    hud.carResetBtn = Hidden(Clickable(AddHint(row, "Reset", {Key::R}), {}));
-    AddBailOut(row);
-    hud.jumpOutCarBtn = row.Owner().FindChild("Bail out");
+    hud.carResetBtn = Hidden(Clickable(AddHint(row, "Reset", {Key::R}), Call(hud, &UIManager::ResetCar)));
+    hud.jumpOutCarBtn = AddBailOut(hud, row);
 
     Widget& pads = AddTouchPads(hud, car);
-    Pedal(pads, "Left pad", At(side::kBottomLeft, {220, 80}, {100, 100}), {.icon = "chevron-left"});
-    Pedal(pads, "Right pad", At(side::kBottomLeft, {340, 80}, {100, 100}), {.icon = "chevron-right"});
-    Pedal(pads, "Brake pad", At(side::kBottomRight, {-340, 80}, {100, 100}), {.icon = "chevron-down", .color = kRed});
-    Pedal(pads, "Gas pad", At(side::kBottomRight, {-220, 80}, {100, 100}), {.icon = "chevron-up", .color = kGreen});
+    Pedal(pads, "Left pad", At(side::kBottomLeft, {220, 80}, {100, 100}), {.icon = "chevron-left"},
+          Holds(hud, &MobileInput::SetSteer, -1));
+    Pedal(pads, "Right pad", At(side::kBottomLeft, {340, 80}, {100, 100}), {.icon = "chevron-right"},
+          Holds(hud, &MobileInput::SetSteer));
+    Pedal(pads, "Brake pad", At(side::kBottomRight, {-340, 80}, {100, 100}), {.icon = "chevron-down", .color = kRed},
+          Holds(hud, &MobileInput::SetBrake));
+    Pedal(pads, "Gas pad", At(side::kBottomRight, {-220, 80}, {100, 100}), {.icon = "chevron-up", .color = kGreen},
+          Holds(hud, &MobileInput::SetAccel));
     return Hidden(car);
 }
 
@@ -113,7 +128,7 @@ Object& AddHelicopterControls(UIManager& hud, Parent parent)
     AddHint(row, "Turn", {Key::Q, Key::E});
     Holdable(AddHint(row, "Guns", {Key::MouseLeft}), Key::MouseLeft, Pass(hud, &UIManager::SetShootBulletsH));
     Holdable(AddHint(row, "Rockets", {Key::MouseRight}), Key::MouseRight, Pass(hud, &UIManager::SetShootRockets));
-    AddBailOut(row);
+    AddBailOut(hud, row);
 
     Widget& pads = AddTouchPads(hud, helicopter);
     AddAxes(Stick(pads, "Lever pad", At(side::kBottomLeft, {210, 70}, {170, 170}), {}), "2");
@@ -127,7 +142,7 @@ Object& AddPlaneControls(UIManager& hud, Parent parent)
     Stack& row = AddHintRow(plane);
     AddHint(row, "Pitch and roll", {Key::W, Key::A, Key::S, Key::D}).Owner().Add<Joystick>();
     Holdable(AddHint(row, "Fire", {Key::MouseLeft}), Key::MouseLeft, {});
-    AddBailOut(row);
+    AddBailOut(hud, row);
 
     Image& panel = Glass(plane, "Cockpit", At(side::kBottomRight, {-kMargin, kMargin}, {260, 164}));
     const auto caption = [&](const std::string& text, float y) {

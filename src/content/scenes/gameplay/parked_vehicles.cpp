@@ -20,9 +20,9 @@ constexpr int kRoamingPoints = 6;
 
 /// Seen at the kerb now and then.
 constexpr std::string_view kRarities[] = {
-    "Espresso",  "Hot Hatch", "Hornet",   "Puddle Jumper", "Wagon Ho",   "Surf's Up",    "Safari",
-    "Rally Rat", "Midlife",   "Low Rider", "Ranch Hand",   "Roadie",     "Flower Power", "Continental",
-    "Holiday",   "Sleeper",   "Lunchbox", "Angry Gumdrop", "Frank",      "Boo-Boo Bus",
+    "Espresso",  "Hot Hatch", "Hornet",    "Puddle Jumper", "Wagon Ho", "Surf's Up",    "Safari",
+    "Rally Rat", "Midlife",   "Low Rider", "Ranch Hand",    "Roadie",   "Flower Power", "Continental",
+    "Holiday",   "Sleeper",   "Lunchbox",  "Angry Gumdrop", "Frank",    "Boo-Boo Bus",
 };
 
 /// A vehicle that is always found at its place. The offset is along the place's axes.

@@ -278,6 +278,7 @@ VehicleParent& BuildVehicle(const VehicleRow& row)
     FitLampSwitches(fitting);
     if (fitting.HasEngine()) {
         FitSeats(fitting);
+        FitDriver(fitting);
         FitAssists(fitting);
     }
     if (fitting.model.muzzle)

@@ -1,5 +1,6 @@
 #include "content/animations/people_clips.h"
 #include "content/models/people/humanoid.h"
+#include "content/models/vehicles/designs.h"
 #include "content/templates/vehicles/vehicle_fitting.h"
 #include "engine/animation/animator.h"
 #include "game/vehicles/input/mobile_input_get.h"

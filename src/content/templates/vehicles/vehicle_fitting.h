@@ -27,6 +27,9 @@ void FitLampSwitches(const VehicleFitting& fitting);
 void FitRunningGear(const VehicleFitting& fitting);
 void FitHoverDrive(const VehicleFitting& fitting);
 
+/// The player's figure in the driving seat, and the input that lets them drive. After the seats and the wheels.
+void FitDriver(const VehicleFitting& fitting);
+
 /// Gives either kind of engine its boost and smoke.
 void EquipMotor(const VehicleFitting& fitting, Motor& motor);
 

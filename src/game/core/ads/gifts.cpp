@@ -11,9 +11,11 @@ namespace vex {
 namespace {
 
 constexpr int kFreeMoney = 200;
+constexpr float kDeliveryDelay = 0.1f;
 
 void Revive(GameManager& hub)
 {
+    hub.LeaveVehicle();
     hub.StandUp();
     hub.player->health = PlayerController::kFullHealth;
     hub.player->IsAlive = true;
@@ -52,8 +54,10 @@ void Grant(Gift gift)
             Bank::Instance->CollectMoney(kFreeMoney);
         break;
     case Gift::Car:
-        if (hub && hub->currentOrder)
+        if (hub && hub->currentOrder) {
             hub->currentOrder();
+            hub->After(kDeliveryDelay, &GameManager::SpawnOrderedCar);
+        }
         break;
     case Gift::Gun:
         if (Inventory::Instance && Inventory::Instance->gunToTry)

@@ -45,6 +45,7 @@ void GameManager::OnFrame()
         FlySwitchCamera();
     else if (PlayingCutScene)
         FollowCutSceneTarget();
+    ReadBailOutKeys();
 }
 
 void GameManager::OnDestroy()

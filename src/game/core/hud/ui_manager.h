@@ -12,6 +12,7 @@ class GearboxTransmission;
 class Grabber;
 class Label;
 class MobileInput;
+class MobileInputGet;
 class Slider;
 class StuntDetect;
 class TextField;
@@ -154,7 +155,7 @@ public:
     void Aim();
     void ChangeWeapon(bool next);
 
-    // Vehicles: ui_manager_vehicles.cpp.
+    // Vehicles: ui_manager_vehicles.cpp, and vehicles/entry for what acts on a ground vehicle.
 
     VehicleType vType = VehicleType::Car; ///< What the drive button acts on.
     Ref<MobileInput> carMobileInput;
@@ -193,6 +194,9 @@ public:
 
     void ShowNosButton(bool show) { nosButton->SetActive(show); }
     void ShowCarReset() { carResetBtn->SetActive(true); }
+    /// Swaps the on-foot controls for those that this vehicle has, and back.
+    void ShowCarControls(const MobileInputGet& car);
+    void HideCarControls();
     void UpdateNos(float n);
     void UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> gearBox);
     void SetSLiderHeight(int min, int max);
@@ -311,6 +315,7 @@ private:
     void UpdateAttentionMarkers();
     void SlideCharacterButtons();
     void PressContextButton();
+    void PressDrivingKeys();
     void PressEscape();
     void PressPlayKeys();
     void ShowPoliceOnMap();

@@ -49,6 +49,7 @@ void UIManager::PressPlayKeys()
         PressContextButton();
     if (KeyPressed(Key::Tab) && hub.PlayerObject().IsActive())
         TogglePhone();
+    PressDrivingKeys();
 
     const bool wasDown = std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right));
     if (mouseDown && !wasDown && hub.PlayerObject().IsActive())

@@ -64,6 +64,7 @@ void UIManager::CenterPlaneTurner()
 
 void UIManager::EnterExitCar()
 {
+    GameManager::Instance->EnterOrExitCar();
     ShowMobile(false);
     PlayMG_Btn->SetActive(false);
     wanted_msg->SetActive(false);

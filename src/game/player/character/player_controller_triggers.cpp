@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
 #include "game/world/ai_manager.h"
@@ -26,7 +27,9 @@ void PlayerController::OnTriggerEnter(Collider& other)
 {
     Object& trigger = other.Owner();
     UIManager& hud = *UIManager::Instance;
-    if (trigger.HasTag(tag::kSavePoint)) {
+    if (trigger.HasTag(tag::kCarDoor)) {
+        GameManager::Instance->OfferVehicle(trigger);
+    } else if (trigger.HasTag(tag::kSavePoint)) {
         hud.SaveGame();
     } else if (trigger.HasTag(tag::kDestination)) {
         hud.RemoveMarker();
@@ -56,7 +59,9 @@ void PlayerController::GetSpooked(Object& haunt)
 
 void PlayerController::OnTriggerExit(Collider& other)
 {
-    if (other.Owner().HasTag(tag::kInterior) && AIManager::Instance)
+    if (other.Owner().HasTag(tag::kCarDoor))
+        GameManager::Instance->WithdrawVehicle(other.Owner());
+    else if (other.Owner().HasTag(tag::kInterior) && AIManager::Instance)
         AIManager::Instance->ResetDist();
 }
 

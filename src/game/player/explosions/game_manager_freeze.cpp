@@ -46,7 +46,8 @@ void GameManager::FreezeVehicle(Object& hull)
     const Ref<Body> body = hull.Parent()->Get<Body>();
     if (!body)
         return;
-    FreezeBody(body);
+    if (!IsDriving(body->Owner()))
+        FreezeBody(body);
     LogInfo("Car");
 }
 

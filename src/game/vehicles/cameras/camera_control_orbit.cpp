@@ -18,7 +18,7 @@ constexpr float kFollowRate = 15.0f;
 constexpr float kReturnRate = 8.0f;
 constexpr float kHomeWithin = 2.0f; ///< Degrees.
 
-constexpr float kPixelsPerRate = 100.0f; ///< For each so many across the screen, a pixel turns a degree a second.
+constexpr float kPixelsPerRate = 100.0f;   ///< For each so many across the screen, a pixel turns a degree a second.
 constexpr float kSmallestMouseDrag = 8.0f; ///< Pixels in a frame. A hand resting on the mouse starts no orbit.
 
 bool IsInMiddleOfScreen(Vec2 point)

@@ -20,7 +20,7 @@ public:
     static constexpr float kFieldOfView = 60.0f;
 
     Ref<Camera> cam;
-    Ref<Object> camAnchor; ///< Rolls in a drift.
+    Ref<Object> camAnchor;  ///< Rolls in a drift.
     LayerMask castMask = 0; ///< What blocks the view.
     bool stayFlat = false;  ///< The horizon stays level whatever the ground does.
     CameraAngle angle = CameraAngle::Far;

@@ -96,6 +96,8 @@ void VehicleParent::ExplodeCar()
     if (GameManager::Instance)
         SendReplacement();
     LogInfo("Explode");
+    if (IsDriven())
+        GameManager::Instance->EnterOrExitCar();
     const Vec3 center = Position() + Vec3{Random().Range(-1.0f, 1.0f), -1.0f, Random().Range(-1.0f, 1.0f)};
     const auto radius = static_cast<float>(Random().Int(kSmallestBlast, kBlastEnd));
     if (GameManager::Instance)

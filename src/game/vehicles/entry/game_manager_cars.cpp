@@ -20,7 +20,7 @@
 namespace vex {
 namespace {
 
-constexpr float kBailOutLead = 9.0f;       ///< Added to the vehicle's velocity, along its nose.
+constexpr float kBailOutLead = 9.0f;        ///< Added to the vehicle's velocity, along its nose.
 constexpr float kRollsOnAboveSpeed = 10.0f; ///< A slower vehicle stops dead when it is left.
 
 /// Switches a behaviour that not every vehicle has.

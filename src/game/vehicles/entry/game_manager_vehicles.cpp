@@ -78,7 +78,8 @@ void GameManager::JumpFromVehicle()
 
 void GameManager::ReadBailOutKeys()
 {
-    const bool isOffered = InTheCar && !busted && TimeScale() > 0.0f && UIManager::Instance->jumpOutCarBtn->IsActiveSelf();
+    const bool isOffered =
+        InTheCar && !busted && TimeScale() > 0.0f && UIManager::Instance->jumpOutCarBtn->IsActiveSelf();
     if (isOffered && KeyHeld(Key::LeftShift) && KeyPressed(Key::E))
         JumpFromVehicle();
 }

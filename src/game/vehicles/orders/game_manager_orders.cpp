@@ -35,12 +35,15 @@ Sequence GameManager::SpawnOrderedCarNew()
     SpawnOrderedCar();
 }
 
-void GameManager::SpawnCar(int carID)
+bool GameManager::SpawnCar(int carID)
 {
     // The cheat's vehicle can be asked for without end.
-    if (carID == vehicle_id::kMonsterTruck && UIManager::Instance->currentFPS < kCriticalFrameRate)
-        return UIManager::Instance->ShowMessage("FrameRate Critical");
+    if (carID == vehicle_id::kMonsterTruck && UIManager::Instance->currentFPS < kCriticalFrameRate) {
+        UIManager::Instance->ShowMessage("FrameRate Critical");
+        return false;
+    }
     DeliverVehicle(*garageCars.at(carID));
+    return true;
 }
 
 } // namespace vex

@@ -21,7 +21,8 @@ constexpr float kCrashVolumePerSpeed = 0.1f;
 
 constexpr float kKnockDownSpeed = 7.0f;
 constexpr float kPoliceKnockDownSpeed = 3.0f;
-constexpr float kWorstKnockDown = 25.0f; ///< Health.
+constexpr float kWorstKnockDown = 25.0f;    ///< Health.
+constexpr float kThrowsRiderAbove = 200.0f; ///< Of `speed`.
 
 // Any one of these fells a tree.
 constexpr std::size_t kMostWheelsATreeStops = 6;
@@ -45,6 +46,14 @@ void VehicleParent::OnContactEnter(const Contact& contact)
     }
     if (!isWrecked && contact.OtherObject().HasTag(tag::kPlayer))
         HitPlayer(contact);
+    else if (IsDriven() && ThrowsRider(contact))
+        GameManager::Instance->JumpFromVehicle();
+}
+
+bool VehicleParent::ThrowsRider(const Contact& contact) const
+{
+    const bool isBike = !wheels.empty() && wheels.size() <= 2;
+    return isBike && speed > kThrowsRiderAbove && contact.points.front().point.y > wheels.front()->Position().y;
 }
 
 void VehicleParent::HitPlayer(const Contact& contact)
@@ -118,9 +127,7 @@ void VehicleParent::OnTriggerExit(Collider& other)
 
 bool VehicleParent::IsDriven() const
 {
-    const Ref<GameManager> game = GameManager::Instance;
-    const auto isTheDrivenOne = [&game](const auto& component) { return component->Id() == game->carToDrive.Id(); };
-    return game && game->InTheCar && std::ranges::any_of(Owner().Components(), isTheDrivenOne);
+    return GameManager::Instance && GameManager::Instance->IsDriving(Owner());
 }
 
 void VehicleParent::PlayBreakingSound()

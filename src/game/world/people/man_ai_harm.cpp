@@ -12,6 +12,7 @@
 #include "game/core/saves/bank.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/tags.h"
+#include "game/vehicles/input/mobile_input_get.h"
 #include "game/world/ai_manager.h"
 #include "game/world/people/culler.h"
 #include "game/world/people/man_ai.h"
@@ -48,7 +49,7 @@ bool IsFlying(const Collider& thing)
 bool IsPlayersVehicle(const Object& vehicle)
 {
     const Ref<MobileInputGet> driven = GameManager::Instance->carToDrive;
-    return std::ranges::any_of(vehicle.Components(), [&](const auto& part) { return part->Id() == driven.Id(); });
+    return driven && &driven->Owner() == &vehicle;
 }
 
 } // namespace
