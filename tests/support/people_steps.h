@@ -4,13 +4,14 @@
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
 #include "support/playthrough.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 
 /// A straight stretch of pavement that runs north from here.
 constexpr Vec3 kQuietPavement = OnStreet(kAvenues[3] + kWalkOffset, kStreets[7] + 15);
 
-/// Starts on kQuietPavement, facing north, with no crowd, loiterers or gangs to get in the way.
+/// Starts on kQuietPavement, facing north, with no crowd, loiterers, gangs or traffic to get in the way.
 inline void StartOnEmptyStreet(Playthrough& play)
 {
     play.StartInCity();
@@ -18,6 +19,8 @@ inline void StartOnEmptyStreet(Playthrough& play)
     city.manCountAtStart = 0;
     for (const Ref<ManAI>& person : scenes::FindAll<ManAI>(Inactive::Include))
         Destroy(person->Owner());
+    for (const Ref<FollowAI>& driver : scenes::FindAll<FollowAI>(Inactive::Include))
+        Destroy(driver->Owner());
     play.Teleport(kQuietPavement);
 }
 

@@ -12,7 +12,9 @@
 #include "content/scenes/gameplay/gun_shop.h"
 #include "content/scenes/gameplay/parked_vehicles.h"
 #include "content/scenes/gameplay/player.h"
+#include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/street_props.h"
+#include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
 #include "engine/audio/sound_source.h"
@@ -22,6 +24,7 @@
 #include "game/core/saves/inventory.h"
 #include "game/core/state/loader.h"
 #include "game/core/streaming/my_scene_manager.h"
+#include "content/scenes/gameplay/interludes.h"
 
 namespace vex {
 namespace {
@@ -77,7 +80,10 @@ void BuildCityScene()
     AddFireworks();
     AddCityProps(city);
     AddCuriosities();
-    PopulateCity();
+    AIManager& population = PopulateCity();
+    AddTraffic(city, population);
+    AddPolice(population, hud);
+    AddInterludes(city);
 }
 
 } // namespace vex

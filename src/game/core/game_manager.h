@@ -279,15 +279,34 @@ public:
 
     // The wanted level, arrest and sleep: world/.
 
-    Ref<Object> policeTarget;
-    int wantedLevel = 0; ///< Stars, 0 to 5.
-    int strikes = 0;
+    static constexpr int kMaxWantedLevel = 5;
+    // The lengths of the staged scenes.
+    static constexpr float kArrestSceneSeconds = 10.5f;
+    static constexpr float kJailSceneSeconds = 14.0f;
+    static constexpr float kFallingAsleepSeconds = 6.0f;
+    static constexpr float kWakingSeconds = 9.5f;
+    static constexpr float kArrestSceneDrop = 0.9f; ///< How far below the player's soles its root is put.
+
+    Ref<Object> policeTarget; ///< The player, or the decoy during an escape.
+    int wantedLevel = 0;      ///< Stars.
+    int strikes = 0;          ///< Toward the next star.
     bool busted = false;
-    Ref<Object> bustedScene1;
-    Ref<Object> bustedScene2;
-    Ref<Object> InCarBCanvas;
+    Ref<Object> bustedScene1; ///< The arrest on foot.
+    Ref<Object> bustedScene2; ///< The jail.
+    Ref<Object> InCarBCanvas; ///< Shown over an arrest in a vehicle.
     Ref<Object> playerBustedPos;
     Ref<Object> sleepScene;
+
+    /// Counts a crime. One call earns one star at most.
+    void WantedLevelUp(int strikeCount);
+    void WantedLevelDown();
+    /// Starts the escape afresh.
+    void CancelEscape();
+    /// Starts or stops CheckMBaseEntry, which sets the whole force on a trespasser.
+    void WatchMilitaryBase(bool watch);
+    Sequence SetWantedLevel_Max();
+    Sequence GotBusted();
+    Sequence StartSleepScene();
 
 private:
     // core/hub.
@@ -315,6 +334,11 @@ private:
     void StepOut(Vec3 position, Quat rotation);
     void ReadBailOutKeys();
     void DeliverVehicle(const Object& original);
+
+    // world/.
+    void CheckMBaseEntry();
+    Sequence ShowArrest();
+    void ReleaseFromJail();
 
     ObjectPool bulletDecals{ObjectPool::Reuse::Detach};
     ObjectPool moneyBalls{ObjectPool::Reuse::Activate};

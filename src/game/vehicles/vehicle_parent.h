@@ -6,6 +6,7 @@
 namespace vex {
 
 class Body;
+class FollowAI;
 class HoverWheel;
 class Mesh;
 class MeshRenderer;
@@ -235,6 +236,7 @@ private:
     void HitPlayer(const Contact& contact);
     void PlayBreakingSound();
 
+    void JoinTraffic(FollowAI& ai);
     void ScheduleFirstHonk();
     void Honk();
     void Culling();

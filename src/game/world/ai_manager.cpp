@@ -15,12 +15,14 @@ void AIManager::OnStart()
     if (const Ref<Camera> camera = Camera::Main())
         renderDist = camera->farClip;
     StartCrowd();
+    StartPolice();
     for (int gang = 0; gang < gangCount; ++gang)
         SpawnGang();
 }
 
 void AIManager::OnFrame()
 {
+    CalculateEscape();
     MakePeople();
 }
 

@@ -87,19 +87,82 @@ public:
     std::vector<Ref<Object>> aiCars;
     std::vector<Ref<Object>> planes;
     Ref<Object> taxiSpawnPoint;
+    std::vector<Ref<Object>> carTargets; ///< The loop of Car_AI.
+    float aiCarSpeed = 1.0f;             ///< Multiplies the waypoints' speeds.
+    float s = 0.75f;                     ///< How far the stand-in of a culled car moves in a step,
+    float n = 0.15f;                     ///< and the share of a turn that it makes.
 
     Object& GetTimothy();
     Object& GetDavid();
+    Object& GetNextCarTarget(int index) const { return *carTargets.at(index); }
+    /// Blows up the traffic that is not culled. The police are spared.
+    void ExplodeAIandPOPOCars();
 
-    // The police: police/.
+    // Police dispatch: police/.
 
-    Ref<Object> popo; ///< Templates of officers on foot.
+    // Values of `popoLevel`.
+    static constexpr int kUnarmed = 1;
+    static constexpr int kArmed = 2;
+
+    // Templates.
+    Ref<Object> popo;
     Ref<Object> popoHeavy;
-    std::vector<Ref<Object>> alivePolice;
-    Ref<Object> policeLooking; ///< The officer who has just shot the player.
-    Ref<Object> popoTarTr;     ///< The decoy that the police search for while the player escapes.
+    Ref<Object> popoCar;
+    Ref<Object> policeCarBig;
+    Ref<Object> policeHeli;
+
+    std::array<Ref<Object>, 3> policeAreas; ///< Units start from the points of the one nearest to the player.
+    std::vector<Ref<Object>> areaOneTargets;
+    std::vector<Ref<Object>> areaTwoTargets;
+    std::vector<Ref<Object>> areaThreeTargets;
+    Ref<Object> popoCarIdleTarget; ///< Where cars and helicopters go when there is nobody to chase.
+    std::vector<Vec3> roadPoints;  ///< For a car that would otherwise be put in a building or the sea.
+
+    std::vector<Ref<Object>> alivePolice; ///< These three hold parked units too.
+    std::vector<Ref<FollowAI>> popoCars;
+    std::vector<Ref<Object>> activeHelis;
+    int AlivePolice = 0;
+    int extraPolice = 10; ///< The reinforcements left in this visit to the city.
+    int maxPopos = 6;     ///< No more than these are woken.
+    int maxPopoCars = 4;
+    int activePopos = 0;
+    int activePopoCars = 0;
     float renderDist = 200.0f; ///< Units beyond it are parked.
+
+    Object& GetPolicePoint() const;
+    /// Officers and ordinary cars start parked: switched off, until the next pass wakes them.
+    void SpawnPoPos(int count, int popoLevel);
+    void SpawnPoliceCars(int count);
+    void SpawnPoliceCars_Big(int count);
+    void SpawnPoPoHeli(int count);
+    /// Replaces a lost helicopter, unless the chase has died down.
+    void SpawnOneHeli();
+    /// An officer has died.
+    void SubtractPolice();
+    /// The ground at `point` if a car fits there under the open sky, or else the nearest road.
+    Vec3 OpenGroundNear(Vec3 point) const;
+
+    // Escape and arrest: police/.
+
+    int escapeDistance = 150; ///< The player is getting away while no unit is nearer.
+    float totalEscapeTime = 30.0f;
+    float escapeTimer = 0.0f; ///< Seconds left.
+    bool CanCheckEscape = false;
+    float bustedTimer = 0.0f;  ///< The arrest bar, from 0 to 1.
     bool hmm = false;          ///< The player is invincible, and cannot be arrested.
+    Ref<Object> popoTarTr;     ///< The decoy that the police search for while the player escapes.
+    Ref<Object> policeLooking; ///< The officer who has just shot the player.
+    Ref<Object> policeDirUi;   ///< The HUD's arrow to that officer.
+
+    /// Fills the escape timer for that many stars.
+    void UpdateEscapeTimer(int wantedLvl);
+    void PauseEscapeCheck(float seconds);
+    /// Also turns the police from the player to the decoy, and back.
+    bool IsEscaping();
+    /// Makes `quarry` the hub's police target, and tells the units if that is news.
+    void SendPoliceAfter(Object& quarry);
+    /// Ends the chase: by an escape if `vanished`, or else by an arrest.
+    void WantedLevelZero(bool vanished);
 
 private:
     // people/.
@@ -108,6 +171,20 @@ private:
     void ManagePeopleCount();
     void PeopleZero() { ActivePeopleCount = 0; }
     Ref<Object> FindPointAtCrowdsEdge() const;
+
+    // police/.
+    void StartPolice();
+    Object& SpawnPoliceVehicle(const Object& original);
+    void OptimizePolice();
+    void StandCarsDown();
+    void CalculateEscape();
+    void EnableEscapeCheck() { CanCheckEscape = true; }
+    void RandomisePopoTarget();
+    void RunEscapeTimer(bool isEscaping);
+    void RunArrestBar();
+    void SetArrestBar(float progress, bool isShown);
+    void PointAtShooter();
+    void WithdrawPolice();
 };
 
 } // namespace vex

@@ -62,7 +62,7 @@ void AddOffers(UIManager& hud, Parent parent)
     hud.PlayMG_Btn =
         AddOffer(offers, "Play mini-game", {Key::G}, "Play a round", Call(hud, &UIManager::StartMiniGame, true));
     hud.PlayMG_Btn->Get<Button>()->key = Key::G;
-    hud.sleepBtn = AddOffer(offers, "Sleep", {Key::Z}, "Take a nap", {});
+    hud.sleepBtn = AddOffer(offers, "Sleep", {Key::Z}, "Take a nap", Call(hud, &UIManager::GoToSleep));
     hud.sleepBtn->Get<Button>()->key = Key::Z;
     hud.wanted_msg = Hidden(Prompt(offers, "Wanted notice", Sized(0, kOfferHeight), {},
                                    "<color=red><icon=alert></color> Lose the guards first, then play"));

@@ -2,6 +2,7 @@
 #include "content/scenes/city/city.h"
 #include "engine/scene/scenes.h"
 #include "game/core/streaming/my_scene_manager.h"
+#include "game/world/police/military_scene.h"
 
 namespace vex {
 namespace {
@@ -17,6 +18,8 @@ constexpr float kLoadMargin = 130.0f;
 void BuildPart(int part)
 {
     Object& root = NewObject(kPartNames[static_cast<size_t>(part)]);
+    if (part == MySceneManager::kMilitaryBase)
+        root.Add<MilitaryScene>();
     for (const CityChunk& chunk : TheCityModel().chunks) {
         if (chunk.district == static_cast<District>(part))
             AddChunkDetail(root, chunk);

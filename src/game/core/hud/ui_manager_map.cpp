@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/world/ai_manager.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -80,6 +81,10 @@ void UIManager::ShowPoliceOnMap()
     };
     if (!AIManager::Instance)
         return;
+    for (const Ref<FollowAI>& car : AIManager::Instance->popoCars) {
+        if (car)
+            show(car->Owner(), true);
+    }
     for (const Ref<Object>& officer : AIManager::Instance->alivePolice) {
         if (officer)
             show(*officer, false);

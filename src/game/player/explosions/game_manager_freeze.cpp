@@ -8,6 +8,7 @@
 #include "game/core/layers.h"
 #include "game/core/tags.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -48,6 +49,10 @@ void GameManager::FreezeVehicle(Object& hull)
         return;
     if (!IsDriving(body->Owner()))
         FreezeBody(body);
+    if (const Ref<FollowAI> driver = body->Get<FollowAI>()) {
+        driver->SetEnabled(false);
+        frozenAiCars.push_back(driver);
+    }
     LogInfo("Car");
 }
 
@@ -86,6 +91,10 @@ void GameManager::UnFreezeRBs()
     for (const Ref<ManAI>& man : std::exchange(frozenPeeps, {})) {
         if (man)
             man->UnFreeze();
+    }
+    for (const Ref<FollowAI>& driver : std::exchange(frozenAiCars, {})) {
+        if (driver && !IsDriving(driver->Owner()))
+            driver->SetEnabled(true);
     }
 }
 

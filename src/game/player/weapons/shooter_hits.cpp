@@ -10,6 +10,7 @@
 #include "game/core/effects/particle_end_sound.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/core/layers.h"
 #include "game/core/tags.h"
 #include "game/player/grabbing/loose_object.h"
 #include "game/player/weapons/weapon.h"
@@ -17,6 +18,7 @@
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/people/man_ai.h"
 #include "game/world/props/interactable.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -48,6 +50,17 @@ float ExtraSizeOf(const Weapon& gun)
     return static_cast<float>(gun.gunDamage) / 50.0f;
 }
 
+/// A police driver sits inside the trigger that takes his car's shots, so a shot at the car may go on to hit him.
+RayHit ThroughToDriver(const RayHit& hit, Vec3 direction)
+{
+    constexpr float kDeepestSeat = 6.0f;
+    const Object& struck = hit.collider->Owner();
+    if (!struck.HasTag(tag::kCarDoor))
+        return hit;
+    const auto inside = CastRay(hit.point, direction, kDeepestSeat, MaskOf(layer::kWheel));
+    return inside && inside->collider->Owner().name == named::kPoliceDriver ? *inside : hit;
+}
+
 } // namespace
 
 void Shooter::CastShot()
@@ -73,7 +86,7 @@ void Shooter::CastShot()
         struck.Get<Interactable>()->Interact(hit->point);
         UIManager::Instance->BlinkCrossHair(kPokeBlink);
     } else {
-        HitThing(*hit);
+        HitThing(ThroughToDriver(*hit, direction));
         PlayHitParticles(*hit);
     }
 }
@@ -123,6 +136,9 @@ void Shooter::HitThing(const RayHit& hit)
         if (CurrentGun->type == WeaponType::Hand)
             AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->slap);
         UIManager::Instance->BlinkCrossHair(kVehicleBlink);
+    } else if (struck.name == named::kPoliceDriver) {
+        struck.GetInParents<FollowAI>()->TakeDamagePolice(CurrentGun->gunDamage);
+        UIManager::Instance->BlinkCrossHair(kHurtBlink);
     } else if (struck.HasTag(tag::kLooseObject)) {
         Loosen(struck).SetVelocity(ShotForce() / kForcePerLooseObjectSpeed);
         LogInfo("{}", struck.name);

@@ -9,6 +9,7 @@
 #include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -64,8 +65,10 @@ void VehicleParent::TakeDamage(int dmg)
     StartFire();
     if (!IsPending(&VehicleParent::ExplodeCar))
         After(Random().Range(kShortestFuse, kLongestFuse), &VehicleParent::ExplodeCar);
-    if (IsNPC && AIManager::Instance)
+    if (GameManager::Instance && AIManager::Instance) {
+        GameManager::Instance->WantedLevelUp(1);
         std::erase(AIManager::Instance->aiCars, &Owner());
+    }
 }
 
 void VehicleParent::StartSmoke()
@@ -89,6 +92,8 @@ void VehicleParent::StartFire()
 
 void VehicleParent::ExplodeCar()
 {
+    if (isWrecked)
+        return;
     if (IsNPC) {
         PauseCulling();
         EnableMe();
@@ -110,6 +115,8 @@ void VehicleParent::SendReplacement()
     const Ref<Object> rank = AIManager::Instance ? AIManager::Instance->taxiSpawnPoint : nullptr;
     if (crazyTaxi && rank)
         Clone(*GameManager::Instance->garageCars.at(vehicle_id::kTaxi), rank->Position(), rank->Rotation());
+    if (const Ref<FollowAI> ai = Get<FollowAI>())
+        ai->SendReplacement();
 }
 
 void VehicleParent::MakeCarUseless()

@@ -16,6 +16,7 @@
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/stunts/stunt_detect.h"
 #include "game/world/ai_manager.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -91,7 +92,12 @@ void GameManager::EnterCar()
     car.ShowDriver(true);
     if (const Ref<Figure> figure = car.man ? car.man->Get<Figure>() : nullptr)
         figure->Wear(selectedZorp == kVarora ? player->mikeTex : player->jackTex);
-    EnableCarScripts(true);
+    if (const Ref<FollowAI> ai = car.Get<FollowAI>()) {
+        ai->SetEnabled(false);
+        SetEnabledIfFitted<StuntDetect>(car, true);
+    } else {
+        EnableCarScripts(true);
+    }
     SetEnabledIfFitted<VehicleBalance>(car, true);
 
     carCam->SetTargets(car.Owner(), car.firstPresonViewTarget);
@@ -143,7 +149,10 @@ void GameManager::ExitCar()
     car.SetEnabled(false);
     car.ShowDriver(false);
     car.ResetDriveInput();
-    EnableCarScripts(false);
+    if (const Ref<FollowAI> ai = car.Get<FollowAI>())
+        ai->SetEnabled(true);
+    else
+        EnableCarScripts(false);
     SetEnabledIfFitted<VehicleBalance>(car, false);
     carCam->target = {};
     carCam->Owner().SetActive(false);

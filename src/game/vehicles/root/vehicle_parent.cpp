@@ -9,6 +9,7 @@
 #include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -64,10 +65,8 @@ void VehicleParent::OnStart()
         HitchTrailer();
     if (sparks)
         sparks->Owner().SetParent({});
-    if (IsNPC) {
-        ShowDriver(true);
-        ScheduleFirstHonk();
-    }
+    if (const Ref<FollowAI> ai = Get<FollowAI>())
+        JoinTraffic(*ai);
     PickRandomBody();
     renderDistance = ProgressManager::Instance->CarDistance();
 }

@@ -10,6 +10,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -62,7 +63,8 @@ void VehicleParent::HitPlayer(const Contact& contact)
     const float blow = std::max(rb->Speed(), velMag);
     const Ref<PlayerController> player = contact.OtherObject().Get<PlayerController>();
     const bool isInvincible = AIManager::Instance && AIManager::Instance->hmm;
-    if (!player || isInvincible || blow <= (popoCar ? kPoliceKnockDownSpeed : kKnockDownSpeed))
+    const Ref<FollowAI> ai = Get<FollowAI>();
+    if (!player || isInvincible || blow <= (ai && ai->popoNeck ? kPoliceKnockDownSpeed : kKnockDownSpeed))
         return;
     player->TakeDamage(static_cast<int>(std::min(blow, kWorstKnockDown)));
     player->SpawnRagdoll(-contact.relativeVelocity, false);

@@ -8,6 +8,8 @@
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
+#include "game/world/traffic/follow_ai.h"
+#include "game/world/traffic/vehicle_linear_movement.h"
 
 namespace vex {
 namespace {
@@ -39,6 +41,18 @@ void VehicleParent::OnEnable()
 void VehicleParent::OnDisable()
 {
     Cancel(&VehicleParent::Honk);
+}
+
+void VehicleParent::JoinTraffic(FollowAI& ai)
+{
+    IsNPC = true;
+    if (carLod) {
+        auto& mover = carLod->Add<VehicleLinearMovement>();
+        mover.ai = ai;
+        vlm = mover;
+    }
+    ShowDriver(true);
+    ScheduleFirstHonk();
 }
 
 void VehicleParent::ScheduleFirstHonk()

@@ -16,6 +16,7 @@
 #include "game/world/ai_manager.h"
 #include "game/world/people/culler.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/traffic/follow_ai.h"
 
 namespace vex {
 namespace {
@@ -48,6 +49,8 @@ bool IsFlying(const Collider& thing)
 /// Whether running somebody over with this vehicle is the player's crime.
 bool IsPlayersVehicle(const Object& vehicle)
 {
+    if (const Ref<FollowAI> driver = vehicle.Get<FollowAI>())
+        return !driver->IsEnabled();
     const Ref<MobileInputGet> driven = GameManager::Instance->carToDrive;
     return driven && &driven->Owner() == &vehicle;
 }
@@ -103,6 +106,9 @@ void ManAI::Die(Vec3 hitForce, bool callPolice, bool headHit)
     Collapse(hitForce);
     if (IsPolice)
         LeaveThePolice();
+    // Killing a civilian who has picked a fight is no crime.
+    if (callPolice && !IsGangsta && (IsPolice || !IsChasingPlayer))
+        GameManager::Instance->WantedLevelUp(1);
     if (!IsCheatObject && gangID != gang::kZombie && Random().Chance(kCashChance))
         GameManager::Instance->SpawnCash(Position() + kUp);
     FxManager::Instance->PlayBloodPs(bodies.front()->Position());
@@ -160,7 +166,11 @@ void ManAI::LeaveThePolice()
     DeMuzzle();
     DeActivatePoliceDirectionIndicator();
     Destroy(policeLocator);
-    std::erase(AIManager::Instance->alivePolice, Ref(Owner()));
+    AIManager& police = *AIManager::Instance;
+    if (std::erase(police.alivePolice, Ref(Owner())) == 0)
+        return;
+    police.SubtractPolice();
+    police.SpawnPoPos(1, IsShooter ? AIManager::kArmed : AIManager::kUnarmed);
 }
 
 void ManAI::LeaveThePopulation()
