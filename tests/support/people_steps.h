@@ -3,8 +3,8 @@
 #include "content/scenes/city/city_plan.h"
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
-#include "support/playthrough.h"
 #include "game/world/traffic/follow_ai.h"
+#include "support/playthrough.h"
 
 namespace vex {
 

@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/city_props.h"
 #include "content/scenes/gameplay/curiosities.h"
 #include "content/scenes/gameplay/gun_shop.h"
+#include "content/scenes/gameplay/interludes.h"
 #include "content/scenes/gameplay/parked_vehicles.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
@@ -24,7 +25,6 @@
 #include "game/core/saves/inventory.h"
 #include "game/core/state/loader.h"
 #include "game/core/streaming/my_scene_manager.h"
-#include "content/scenes/gameplay/interludes.h"
 
 namespace vex {
 namespace {

@@ -120,8 +120,8 @@ Object& BuildArrestScene()
              Eyes::Open);
 
     const Stance aiming = stances::AimingPistol().Frown(1);
-    const Clip covering = Posed(Clip::Once("Cover", kEnd),
-                                {{0, aiming}, {5.2f, aiming}, {6.0f, stances::HandsOnHips().Head(-10)}});
+    const Clip covering =
+        Posed(Clip::Once("Cover", kEnd), {{0, aiming}, {5.2f, aiming}, {6.0f, stances::HandsOnHips().Head(-10)}});
     Figure& guard = Cast(scene.AddChild("Guard", {-1.7f, 0, -0.7f}, Euler(0, 62, 0)), outfits::Officer(), covering);
     AttachMesh(*guard.rightGrip, "Pistol", hand_props::Pistol());
     Outfit sergeant = outfits::Officer();
@@ -219,17 +219,22 @@ Object& BuildJailScene()
     AttachMesh(scene, "Placard", PlacardMesh(), kMark + Vec3{0, 1.2f, 0.45f});
     Cast(scene.AddChild("Warder", {2.0f, 0, 1.2f}, Euler(0, -35, 0)), outfits::Officer(), clips::Talk());
 
-    Clip script = Clip::Once("Jail", kEnd)
-                      .Move("Lead", {{0, {}}, {kBunkShot, kBunk - kMark}, {kDoorShot, kOutside - kMark}}, Ease::Step)
-                      .Show("Placard", {{0, true}, {kBunkShot, false}})
-                      .Move("Focus", {{0, kMark + kUp * 1.6f}, {kBunkShot, kBunk + kUp * 0.5f},
-                                      {kDoorShot, kOutside + Vec3{0.6f, 1.5f, 0}}}, Ease::Step)
-                      .Move("Eye", {{0, kMark + Vec3{0, 1.6f, 2.3f}},
-                                    {kBunkShot - kCut, kMark + Vec3{0, 1.6f, 2.0f}},
-                                    {kBunkShot, kBunk + Vec3{-1.0f, 0.7f, 2.6f}},
-                                    {kDoorShot - kCut, kBunk + Vec3{-2.2f, 1.2f, 4.2f}},
-                                    {kDoorShot, kOutside + Vec3{0.4f, 1.7f, 3.3f}},
-                                    {kEnd, kOutside + Vec3{-1.4f, 2.4f, 5.0f}}}, Ease::Linear);
+    Clip script =
+        Clip::Once("Jail", kEnd)
+            .Move("Lead", {{0, {}}, {kBunkShot, kBunk - kMark}, {kDoorShot, kOutside - kMark}}, Ease::Step)
+            .Show("Placard", {{0, true}, {kBunkShot, false}})
+            .Move(
+                "Focus",
+                {{0, kMark + kUp * 1.6f}, {kBunkShot, kBunk + kUp * 0.5f}, {kDoorShot, kOutside + Vec3{0.6f, 1.5f, 0}}},
+                Ease::Step)
+            .Move("Eye",
+                  {{0, kMark + Vec3{0, 1.6f, 2.3f}},
+                   {kBunkShot - kCut, kMark + Vec3{0, 1.6f, 2.0f}},
+                   {kBunkShot, kBunk + Vec3{-1.0f, 0.7f, 2.6f}},
+                   {kDoorShot - kCut, kBunk + Vec3{-2.2f, 1.2f, 4.2f}},
+                   {kDoorShot, kOutside + Vec3{0.4f, 1.7f, 3.3f}},
+                   {kEnd, kOutside + Vec3{-1.4f, 2.4f, 5.0f}}},
+                  Ease::Linear);
     Canvas& screen = SetStage(scene, script,
                               {{0, "Say cheese."},
                                {2.2f, "Now your good side."},
@@ -296,10 +301,10 @@ Object& BuildSleepScene()
                       .Show("Snores", {{0, false}, {2.6f, true}, {kWakes, false}})
                       .Move("Focus", {{0, {0, 1.2f, -0.4f}}})
                       .Move("Eye", {{0, {1.2f, 1.9f, 3.0f}}, {kDark, {0.6f, 2.6f, 1.6f}}, {kEnd, {-0.9f, 1.8f, 3.0f}}});
-    Canvas& screen = SetStage(
-        scene, script, {{0, "Just five minutes...", false}, {kDark, "Six hours later.", false}});
+    Canvas& screen = SetStage(scene, script, {{0, "Just five minutes...", false}, {kDark, "Six hours later.", false}});
     ui::Shape(screen, "Darkness", ui::Fill(0, kBarHeight, 0, kBarHeight), kBlack);
-    script.Drive<&Widget::alpha>("Darkness", {{kDark - 1.2f, 0.0f}, {kDark - 0.1f, 1.0f}, {kDark + 0.6f, 1.0f}, {kDark + 1.8f, 0.0f}});
+    script.Drive<&Widget::alpha>(
+        "Darkness", {{kDark - 1.2f, 0.0f}, {kDark - 0.1f, 1.0f}, {kDark + 0.6f, 1.0f}, {kDark + 1.8f, 0.0f}});
     return Direct(scene, script);
 }
 
