@@ -12,6 +12,7 @@ class YardPlay : public PlayTest {};
 class CityPlay : public PlayTest {};
 class OnFootPlay : public PlayTest {};
 class DrivingPlay : public PlayTest {};
+class FlyingPlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
 class StoryPlay : public PlayTest {};
 

@@ -4,6 +4,7 @@
 #include "content/scenes/city/places.h"
 #include "content/scenes/city/population.h"
 #include "content/scenes/city_context.h"
+#include "content/scenes/gameplay/airfield.h"
 #include "content/scenes/gameplay/ambience.h"
 #include "content/scenes/gameplay/car_camera.h"
 #include "content/scenes/gameplay/city_camera.h"
@@ -77,6 +78,7 @@ void BuildCityScene()
     AddVehicles(city);
     AddCarCamera(city, hud);
     AddParkedVehicles(city);
+    AddAircraft(city);
     AddFireworks();
     AddCityProps(city);
     AddCuriosities();

@@ -226,6 +226,12 @@ public:
     bool ActivateStunts();
     void Lookback(bool back);
     void SetHoverHeight(float h);
+    void EnterExitHeli();
+    void EnterHeli();
+    void ExitHeli();
+    void EnterExitPlane();
+    void EnterPlane();
+    void ExitPlane();
 
     // The vehicle catalogue, orders and trades: vehicles/.
 
@@ -321,6 +327,7 @@ private:
     Object& TakeThrowable(float explodeDelay, int tPow);
     void FreezePerson(Object& person);
     void FreezeVehicle(Object& hull);
+    void FreezeHelicopter(Object& hull);
     void FreezeBody(Ref<Body> body);
 
     // vehicles/.

@@ -43,6 +43,8 @@ std::vector<Landmark> Landmarks()
         {at(Place::LemonadeStand), "Lemonade", "cup", kPurple},
         {at(Place::FerrisWheel), "Big wheel", "ticket", kPurple},
         {at(Place::Helipad), "Helipad", "fan", kBlue},
+        {at(Place::HarbourHelipad), "Gunship", "fan", kBlue},
+        {at(Place::BaseHelipad), "Gunship", "fan", kBlue},
         {at(Place::ZombieYard), "Zombies", "ghost", kPurple},
         {at(Place::TaxiRank), "Taxi rank", "taxi", kOrange, true},
         {at(Place::FirstQuestGiver), "Odd jobs", "exclamation", kOrange, true},

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kDialSize = 168.0f;
 constexpr float kExtraHeight = 26.0f;
+constexpr StickKeys kLeverAndPedals{.up = Key::Space, .left = Key::Q, .down = Key::LeftCtrl, .right = Key::E};
 
 HoldButton& Holdable(Parent hint, Key key, std::function<void(bool)> onChange)
 {
@@ -116,18 +117,33 @@ Object& AddCarControls(UIManager& hud, Parent parent)
     return Hidden(car);
 }
 
+/// Above the hints. It must be its control set's first child.
+Stack& AddAircraftWeaponRow(Parent parent)
+{
+    return Row(parent, "Weapons", At(side::kBottom, {0, kMargin + kExtraHeight + 4}, {0, kExtraHeight}), 16);
+}
+
+/// A control that is only keys, and feeds two named axes.
+void AddKeyAxes(Parent hint, StickKeys keys, std::string horizontal, std::string vertical)
+{
+    auto& stick = hint.object.Add<Joystick>();
+    stick.keys = {keys};
+    stick.horizontalAxis = std::move(horizontal);
+    stick.verticalAxis = std::move(vertical);
+}
+
 Object& AddHelicopterControls(UIManager& hud, Parent parent)
 {
     Widget& helicopter = Add(parent, "Helicopter controls");
-    // The first child is switched on at each boarding.
+    Stack& weapons = AddAircraftWeaponRow(helicopter);
+    Holdable(AddHint(weapons, "Gun", {Key::MouseLeft}), Key::MouseLeft, Pass(hud, &UIManager::SetShootBulletsH));
+    Holdable(AddHint(weapons, "Rockets", {Key::MouseRight}), Key::MouseRight, Pass(hud, &UIManager::SetShootRockets));
+    Holdable(AddHint(weapons, "Heavy weapon", {Key::R}), Key::R, Pass(hud, &UIManager::ShootFromHelicopter));
+
     Stack& row = AddHintRow(helicopter);
     AddAxes(AddHint(row, "Tilt", {Key::W, Key::A, Key::S, Key::D}).Owner().Add<Joystick>(), "3");
-    auto& lever = AddHint(row, "Up / down", {Key::Space, Key::LeftCtrl}).Owner().Add<Joystick>();
-    lever.keys = {{.up = Key::Space, .left = Key::Q, .down = Key::LeftCtrl, .right = Key::E}};
-    AddAxes(lever, "2");
+    AddKeyAxes(AddHint(row, "Up / down", {Key::Space, Key::LeftCtrl}), kLeverAndPedals, "Horizontal2", "Vertical2");
     AddHint(row, "Turn", {Key::Q, Key::E});
-    Holdable(AddHint(row, "Guns", {Key::MouseLeft}), Key::MouseLeft, Pass(hud, &UIManager::SetShootBulletsH));
-    Holdable(AddHint(row, "Rockets", {Key::MouseRight}), Key::MouseRight, Pass(hud, &UIManager::SetShootRockets));
     AddBailOut(hud, row);
 
     Widget& pads = AddTouchPads(hud, helicopter);
@@ -139,9 +155,15 @@ Object& AddHelicopterControls(UIManager& hud, Parent parent)
 Object& AddPlaneControls(UIManager& hud, Parent parent)
 {
     Widget& plane = Add(parent, "Plane controls");
+    Holdable(AddHint(AddAircraftWeaponRow(plane), "Fire", {Key::MouseLeft}), Key::MouseLeft,
+             Pass(hud, &UIManager::ShootFromPlane));
+
     Stack& row = AddHintRow(plane);
-    AddHint(row, "Pitch and roll", {Key::W, Key::A, Key::S, Key::D}).Owner().Add<Joystick>();
-    Holdable(AddHint(row, "Fire", {Key::MouseLeft}), Key::MouseLeft, {});
+    AddHint(row, "Climb", {Key::S}).Owner().Add<Joystick>();
+    AddHint(row, "Dive", {Key::W});
+    AddHint(row, "Roll", {Key::A, Key::D});
+    AddKeyAxes(AddHint(row, "Brake", {Key::B}), {.up = Key::B}, "", "Brake");
+    Holdable(AddHint(row, "Camera", {Key::C}), Key::C, {}).virtualButton = "ToggleCamera";
     AddBailOut(hud, row);
 
     Image& panel = Glass(plane, "Cockpit", At(side::kBottomRight, {-kMargin, kMargin}, {260, 164}));
@@ -151,6 +173,9 @@ Object& AddPlaneControls(UIManager& hud, Parent parent)
     caption("Throttle", 64);
     hud.planeSpeed = SliderBar(panel, "Throttle", Centered({-8, 40}, {112, 22}),
                                {.color = kOrange, .lowerKey = Key::LeftCtrl, .raiseKey = Key::Space});
+    // No faster than the throttle axis, which must see it pass half way for the engine to cough.
+    hud.planeSpeed->keySpeed = 0.48f;
+    AddKeyAxes(plane, kLeverAndPedals, "Rudder", "Throttle");
     caption("Rudder", 12);
     hud.planeTurn = SliderBar(panel, "Rudder", Centered({0, -12}, {150, 22}),
                               {.min = -1, .color = kClear, .lowerKey = Key::Q, .raiseKey = Key::E});

@@ -25,7 +25,11 @@ void AddGround(Object& city, const CityModel& model)
     city.AddChild("Buildings").Add<MeshCollider>(model.buildings);
 
     Object& sea = city.AddChild("Sea");
-    sea.Add<MeshCollider>(model.seaBed);
+    // The sea is shallow enough for an airplane to come down in.
+    Object& seaBed = sea.AddChild("Sea bed");
+    seaBed.tag = tag::kGround;
+    seaBed.SetLayer(layer::kGround);
+    seaBed.Add<MeshCollider>(model.seaBed);
     ShowMesh(sea, model.sea, model.seaMaterial).castsShadow = false;
 
     constexpr Vec2 kWallSection{1000, 20};

@@ -3,8 +3,9 @@
 #include "content/animations/day_night.h"
 #include "content/effects/effects.h"
 #include "content/models/attach_mesh.h"
+#include "content/models/palette.h"
 #include "content/models/mesh_builder.h"
-#include "content/models/novelties/news_helicopter.h"
+#include "content/models/aircraft/helicopter_models.h"
 #include "content/models/people/outfit.h"
 #include "content/scenes/city/city.h"
 #include "content/scenes/city/places.h"
@@ -48,12 +49,13 @@ void AddSharedParticles(FxManager& fx)
 
 void AddHelicopter(FxManager& fx)
 {
+    constexpr HelicopterLook kNews{palette::kSnow, palette::kRed, "NEWS", palette::kNavy};
     Object& helicopter = fx.Owner().AddChild("News helicopter");
     helicopter.SetActive(false);
-    Object& body = AttachMesh(helicopter, "Body", NewsHelicopterMesh(), {}, Euler(10, 0, 0));
-    Object& mainRotor = AttachMesh(body, "Main rotor", NewsRotorMesh(), kNewsMainRotor);
-    mainRotor.SetLocalScale(Vec3{5});
-    Object& tailRotor = AttachMesh(body, "Tail rotor", NewsRotorMesh(), kNewsTailRotor, Euler(0, 0, 90));
+    Object& body = AttachMesh(helicopter, "Body", HelicopterMesh(kNews), {}, Euler(10, 0, 0));
+    Object& mainRotor = AttachMesh(body, "Main rotor", RotorMesh(), kMainRotorHub);
+    mainRotor.SetLocalScale(Vec3{kMainRotorRadius});
+    Object& tailRotor = AttachMesh(body, "Tail rotor", RotorMesh(), kTailRotorHub, Euler(0, 0, 90));
     fx.spinners.push_back({mainRotor, kUp, kRotorSpeed});
     fx.spinners.push_back({tailRotor, kUp, kRotorSpeed});
 

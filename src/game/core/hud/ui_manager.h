@@ -157,6 +157,9 @@ public:
 
     // Vehicles: ui_manager_vehicles.cpp, and vehicles/entry for what acts on a ground vehicle.
 
+    /// Of `HeliControls` and `planeControls`: the fire buttons, shown in an armed aircraft.
+    static constexpr int kAircraftWeaponsChild = 0;
+
     VehicleType vType = VehicleType::Car; ///< What the drive button acts on.
     Ref<MobileInput> carMobileInput;
     Ref<Label> speedTxt;

@@ -64,7 +64,11 @@ void UIManager::CenterPlaneTurner()
 
 void UIManager::EnterExitCar()
 {
-    GameManager::Instance->EnterOrExitCar();
+    switch (vType) {
+    case VehicleType::Car: GameManager::Instance->EnterOrExitCar(); break;
+    case VehicleType::Helicopter: GameManager::Instance->EnterExitHeli(); break;
+    case VehicleType::Plane: GameManager::Instance->EnterExitPlane(); break;
+    }
     ShowMobile(false);
     PlayMG_Btn->SetActive(false);
     wanted_msg->SetActive(false);

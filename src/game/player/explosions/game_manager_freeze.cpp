@@ -7,6 +7,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
+#include "game/vehicles/helicopter/heli_controller.h"
 #include "game/world/people/man_ai.h"
 #include "game/world/traffic/follow_ai.h"
 
@@ -46,7 +47,7 @@ void GameManager::FreezeVehicle(Object& hull)
 {
     const Ref<Body> body = hull.Parent()->Get<Body>();
     if (!body)
-        return;
+        return FreezeHelicopter(hull);
     if (!IsDriving(body->Owner()))
         FreezeBody(body);
     if (const Ref<FollowAI> driver = body->Get<FollowAI>()) {
@@ -54,6 +55,13 @@ void GameManager::FreezeVehicle(Object& hull)
         frozenAiCars.push_back(driver);
     }
     LogInfo("Car");
+}
+
+void GameManager::FreezeHelicopter(Object& hull)
+{
+    if (!InTheCar || (heliToDrive && &heliToDrive->Owner() != &hull))
+        FreezeBody(hull.Get<Body>());
+    LogInfo("heli");
 }
 
 void GameManager::FreezeBody(Ref<Body> body)

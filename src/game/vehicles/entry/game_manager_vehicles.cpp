@@ -5,6 +5,7 @@
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
+#include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 
 namespace vex {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kStreetLevelBelow = 2.0f;
 constexpr float kStreetExitLift = 1.5f;
+constexpr float kAircraftBailOutLead = 9.0f;
 constexpr float kBailOutSpeedFactor = 5.0f;
 
 } // namespace
@@ -22,6 +24,12 @@ void GameManager::OfferVehicle(const Object& door)
     if (const Ref<MobileInputGet> car = door.Parent()->Get<MobileInputGet>()) {
         carToDrive = car;
         hud.vType = VehicleType::Car;
+    } else if (const Ref<HeliController> helicopter = door.Parent()->Get<HeliController>()) {
+        heliToDrive = helicopter;
+        hud.vType = VehicleType::Helicopter;
+    } else if (door.name == named::kPlaneDoor) {
+        planeToDrive = door.Parent();
+        hud.vType = VehicleType::Plane;
     }
     hud.ShowDriveButton(true);
 }
@@ -50,6 +58,10 @@ void GameManager::CarryPlayerAlong()
 {
     if (carToDrive)
         PlayerObject().SetPose(carToDrive->Position(), carToDrive->Rotation());
+    else if (heliToDrive)
+        PlayerObject().SetPose(heliToDrive->Position(), heliToDrive->Rotation());
+    else if (planeToDrive)
+        PlayerObject().SetPose(planeToDrive->Position(), Euler(0, YawOf(-planeToDrive->Forward()), 0));
 }
 
 void GameManager::StepOut(Vec3 position, Quat rotation)
@@ -64,14 +76,25 @@ void GameManager::StepOut(Vec3 position, Quat rotation)
 
 void GameManager::LeaveVehicle()
 {
-    if (InTheCar && carToDrive)
+    if (!InTheCar)
+        return;
+    if (carToDrive)
         ExitCar();
+    else if (heliToDrive)
+        ExitHeli();
+    else if (planeToDrive)
+        ExitPlane();
 }
 
 void GameManager::JumpFromVehicle()
 {
     if (!InTheCar || !player->IsAlive)
         return;
+    // A ground vehicle works these out as it is left.
+    if (!carToDrive) {
+        carLastVelocity = (heliToDrive ? heliToDrive->Forward() : -planeToDrive->Forward()) * kAircraftBailOutLead;
+        carExitDist = heliToDrive ? 1.0f : 0.0f;
+    }
     LeaveVehicle();
     player->SpawnRagdoll(carLastVelocity * kBailOutSpeedFactor, true);
 }
