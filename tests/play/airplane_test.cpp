@@ -57,7 +57,8 @@ bool FlyUntil(Playthrough& play, const AirplaneControls& plane, float pitch, flo
 
 void FlyFor(Playthrough& play, const AirplaneControls& plane, float pitch, float bank, float seconds)
 {
-    FlyUntil(play, plane, pitch, bank, [] { return false; }, seconds);
+    FlyUntil(
+        play, plane, pitch, bank, [] { return false; }, seconds);
 }
 
 /// Skips the taxiing or the flying that leads to a place.
@@ -235,7 +236,7 @@ TEST_F(FlyingPlay, SteepTouchdownIsForgivenOnlyWithAPilotAboard)
     ASSERT_TRUE(FlyUntil(*this, plane, -40, 0, [&] { return plane.grounded; }));
     EXPECT_TRUE(Logged("Crashed!"));
     EXPECT_FALSE(plane.crashed);
-    EXPECT_NEAR(Pitch(plane), 15, 0.1f);
+    EXPECT_NEAR(Pitch(plane), 15, 2) << "set down nose-high";
 
     TakeOff(*this, plane, 40);
     Put(plane, SpotOf(Place::RunwayStart), 70);

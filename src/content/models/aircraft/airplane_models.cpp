@@ -46,7 +46,8 @@ void DrawTail(MeshBuilder& m)
 void DrawWing(MeshBuilder& m)
 {
     const float hinge = kAileronHinge.z;
-    m.Tint(kWings).Extrude(kUp * kWingTip.y, {{0, -2.2f}, {4.5f, -1.9f}, {4.5f, hinge}, {2.3f, hinge}, {2.3f, 0}, {0, 0.1f}},
+    m.Tint(kWings).Extrude(kUp * kWingTip.y,
+                           {{0, -2.2f}, {4.5f, -1.9f}, {4.5f, hinge}, {2.3f, hinge}, {2.3f, 0}, {0, 0.1f}},
                            kWingThickness, Along::Y);
     m.Tint(kBody).Extrude(kUp * kWingTip.y, {{4.5f, -1.9f}, {4.9f, -1.6f}, {5.05f, -0.8f}, {4.85f, -0.2f}, {4.5f, 0}},
                           kWingThickness, Along::Y);
@@ -62,7 +63,8 @@ void DrawUpperWingAndGun(MeshBuilder& m)
 {
     constexpr float kY = 1.5f;
     m.Tint(kBody, kWhite, Finish::Glossy);
-    m.Extrude(kUp * kY, {{0, -2.6f}, {4.8f, -2.5f}, {5.3f, -2.1f}, {5.3f, -1.3f}, {4.8f, -0.9f}, {0.9f, -0.9f}, {0, -1.3f}},
+    m.Extrude(kUp * kY,
+              {{0, -2.6f}, {4.8f, -2.5f}, {5.3f, -2.1f}, {5.3f, -1.3f}, {4.8f, -0.9f}, {0.9f, -0.9f}, {0, -1.3f}},
               kWingThickness, Along::Y);
     for (const float x : {3.3f, 4.2f})
         m.Tint(kWings).Box({x, kY, -1.71f}, {0.45f, kWingThickness + 0.02f, 1.66f});

@@ -2,10 +2,10 @@
 
 #include "content/animations/day_night.h"
 #include "content/effects/effects.h"
-#include "content/models/attach_mesh.h"
-#include "content/models/palette.h"
-#include "content/models/mesh_builder.h"
 #include "content/models/aircraft/helicopter_models.h"
+#include "content/models/attach_mesh.h"
+#include "content/models/mesh_builder.h"
+#include "content/models/palette.h"
 #include "content/models/people/outfit.h"
 #include "content/scenes/city/city.h"
 #include "content/scenes/city/places.h"

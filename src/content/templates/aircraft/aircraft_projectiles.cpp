@@ -41,7 +41,8 @@ Object& NewProjectile(std::string name, MeshPtr mesh, bool isMissile)
 
 void AddAircraftProjectiles(GameManager& hub)
 {
-    const MeshPtr tracer = MeshBuilder().Paint(palette::kYellow, Finish::Unlit).Ellipsoid({}, {0.3f, 0.3f, 1}, 6).Build();
+    const MeshPtr tracer =
+        MeshBuilder().Paint(palette::kYellow, Finish::Unlit).Ellipsoid({}, {0.3f, 0.3f, 1}, 6).Build();
     hub.planeBullet = NewProjectile("Plane bullet", tracer, false);
     hub.planeRocket = NewProjectile("Plane rocket", MissileMesh(), true);
     hub.heliRocket = NewProjectile("Helicopter rocket", MissileMesh(), true);

@@ -160,8 +160,9 @@ void AirplaneControls::PoseModel()
 {
     const bool isTailDown = tiltPlaneWhenLanded && grounded && currentSpeed < kTailDownSpeed;
     const Pose target = isTailDown ? Pose{kTailDownOffset, Euler(tiltAngle, 0, 0)} : Pose{};
-    planeModel->SetLocalPose(MoveTowards(planeModel->LocalPosition(), target.position, FrameTime() * kModelMoveSpeed),
-                             RotateTowards(planeModel->LocalRotation(), target.rotation, FrameTime() * kModelTurnSpeed));
+    planeModel->SetLocalPose(
+        MoveTowards(planeModel->LocalPosition(), target.position, FrameTime() * kModelMoveSpeed),
+        RotateTowards(planeModel->LocalRotation(), target.rotation, FrameTime() * kModelTurnSpeed));
 }
 
 void AirplaneControls::ChangeSpeed()

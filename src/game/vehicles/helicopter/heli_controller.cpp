@@ -124,7 +124,8 @@ void HeliController::ApplyCollective(float collective)
 {
     const float hoverForce = kHoverShare * MaxEngineForce;
     if (collective != 0.0f)
-        CurEngineForce += collective * (collective > 0.0f ? kSpinUpShare : kSpinDownShare) * MaxEngineForce * FrameTime();
+        CurEngineForce +=
+            collective * (collective > 0.0f ? kSpinUpShare : kSpinDownShare) * MaxEngineForce * FrameTime();
     else if (_takeOff)
         CurEngineForce += Sign(hoverForce - CurEngineForce) * hoverForce * FrameTime();
     if (!_takeOff)
