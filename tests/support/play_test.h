@@ -8,6 +8,7 @@ namespace vex {
 class PlayTest : public StagedTest<Playthrough> {};
 
 // The suites. A suite's cases may be spread over many files, so its fixture is declared once, here.
+class BootPlay : public PlayTest {};
 class YardPlay : public PlayTest {};
 class CityPlay : public PlayTest {};
 class OnFootPlay : public PlayTest {};
