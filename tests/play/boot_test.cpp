@@ -25,6 +25,7 @@ TEST_F(BootPlay, TheLoaderRefusesTheSceneItShowsAndASecondRequest)
     ASSERT_TRUE(loader.IsLoading);
     loader.StartLoading(kCityScene, 0);
     EXPECT_EQ(std::ranges::count(loader.tips, TextOf("Loading tip")), 1) << "a fresh run gets no restart tip";
+    RunFor(0.5f);
     Picture("loading");
     WaitForScene(kMenuScene);
     RunFor(1.0f);
