@@ -1,5 +1,6 @@
 #include "support/play_test.h"
 
+#include "content/sounds/music.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "game/core/audio/audio_manager.h"
@@ -26,6 +27,7 @@ TEST_F(BootPlay, TheLoaderRefusesTheSceneItShowsAndASecondRequest)
     loader.StartLoading(kCityScene, 0);
     EXPECT_EQ(std::ranges::count(loader.tips, TextOf("Loading tip")), 1) << "a fresh run gets no restart tip";
     RunFor(0.5f);
+    EXPECT_TRUE(Audio::IsPlaying(sounds::LoadingMusic()));
     Picture("loading");
     WaitForScene(kMenuScene);
     RunFor(1.0f);
