@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/state/loader.h"
-#include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 
 namespace vex {
