@@ -72,7 +72,17 @@ void AdManager::ShowRewardedVideo(Gift gift)
 
 void AdManager::GiveReward()
 {
-    Grant(std::exchange(requestedGift, Gift::None));
+    const Gift gift = std::exchange(requestedGift, Gift::None);
+    const auto receiver = receivers.find(gift);
+    if (receiver == receivers.end())
+        return Grant(gift);
+    if (receiver->second.owner)
+        receiver->second.grant();
+}
+
+void AdManager::SetReceiver(Gift gift, Component& receiver, std::function<void()> grant)
+{
+    receivers.insert_or_assign(gift, Receiver{receiver, std::move(grant)});
 }
 
 void AdManager::ShowInterstitial(std::string_view placement)
