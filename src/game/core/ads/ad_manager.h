@@ -56,10 +56,18 @@ private:
 
     /// Whether an advert of that kind can be shown now. If not, one is sent for.
     bool IsReady(AdKind kind);
+    /// Clears every gift flag, and then sets that of `gift`, if any.
+    void SetGiftFlag(Gift gift);
 
     std::map<Gift, Receiver> receivers;
 
-    Gift requestedGift = Gift::None;
+    /// The gift flag of each gift, in the order in which they are looked at when a video has been watched.
+    static const std::array<std::pair<Gift, bool AdManager::*>, 11> kGiftFlags;
+
+    // What the video being shown pays for: the gift asked for last. At most one is set.
+    bool giveMoney = false, giveCar = false, giveGun = false, giveLife = false, giveMPGun = false, giveKestle = false;
+    bool repairCar = false, buyColorCar = false, buyTires = false, buyNos = false, unlockQuest = false;
+
     bool giveReward = false;           ///< All that the network's callbacks may touch: the next frame does the rest.
     bool isBadBehaviourDevice = false; ///< It cannot play videos, and is shown interstitials in their place.
     bool fromBadBehavDevice = false;   ///< The interstitial being shown stands in for a video.
