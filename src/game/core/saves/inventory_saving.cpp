@@ -15,9 +15,9 @@
 namespace vex {
 namespace {
 
-constexpr SaveFile kGunFile{"GunSave.trelm", "GunSave"};
-constexpr SaveFile kBankFile{"BankSave.trelm", "Money"};
-constexpr SaveFile kPropertyFile{"PDealer.trelm", "Property"};
+constexpr SaveFile kGunFile{"/GunSave.trelm", "GunSave"};
+constexpr SaveFile kBankFile{"/BankSave.trelm", "Money"};
+constexpr SaveFile kPropertyFile{"/PDealer.trelm", "Property"};
 
 constexpr const char* kBoughtGuns = "boughtGuns";
 constexpr const char* kAmmo = "ammo";
