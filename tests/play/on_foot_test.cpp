@@ -2,6 +2,7 @@
 
 #include "content/scenes/city/places.h"
 #include "content/templates/loose_props.h"
+#include "content/templates/vehicles/vehicle_catalogue.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/physics/body.h"
@@ -10,10 +11,17 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
+#include "game/vehicles/vehicle_parent.h"
 #include "services/device/device.h"
 
 namespace vex {
 namespace {
+
+/// Open, level and free of traffic.
+Spot Range()
+{
+    return SpotOf(Place::RunwayStart);
+}
 
 /// Open, level and free of traffic.
 Spot Pitch()
@@ -151,6 +159,33 @@ TEST_F(OnFootPlay, DiesOfAFallAndIsRevivedByAVideo)
     EXPECT_FALSE(Player().IsRagdoll());
     EXPECT_EQ(HealthShown(), 100);
     EXPECT_EQ(TimeScale(), 1.0f);
+    const Vec3 before = Player().Position();
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(Distance(Player().Position(), before), 4.0f);
+}
+
+TEST_F(OnFootPlay, DiesAtTheWheelAndIsRevivedOnFoot)
+{
+    StartInCity();
+    const Spot parking = SpotOf(Place::RunwayStart).Moved({0, kVehicleRideHeight, 12});
+    Clone(*Hub().garageCars[vehicle_id::kSaloon], parking.position, parking.Rotation());
+    Teleport(Range().position, Range().yaw);
+    RunFor(1);
+    WalkTo(parking.position, 3.0f);
+    ASSERT_TRUE(SeesText("Drive"));
+    Press(Key::F);
+    RunFor(1);
+    ASSERT_TRUE(Hub().InTheCar);
+
+    Player().TakeDamage(PlayerController::kFullHealth); // as a crash would
+    ASSERT_TRUE(RunUntil([&] { return Sees("Revive"); }));
+    RunFor(1);
+    Picture("wrecked");
+    Click("Revive");
+    ASSERT_TRUE(RunUntil([&] { return Player().IsAlive; }));
+    RunFor(1);
+    EXPECT_FALSE(Hub().InTheCar);
+    EXPECT_FALSE(Player().IsRagdoll());
     const Vec3 before = Player().Position();
     HoldFor(Key::W, 0.5f);
     EXPECT_GT(Distance(Player().Position(), before), 4.0f);

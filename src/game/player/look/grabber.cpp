@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kProbePeriod = 0.1f;
 constexpr float kFocusReach = 200.0f;
+/// The buttons look for things from this far ahead of the eyes, so that what is pressed against the face offers none.
+constexpr float kProbeLead = 1.0f;
 
 enum class Offer { Nothing, Money, Gun, Ammo, Grab, Door, Property, Interact };
 
@@ -78,7 +80,9 @@ void Grabber::CheckPickup()
         return;
     }
     // The timer goes on while the character is hidden in a vehicle or down, when it can use nothing.
-    const Ref<Object> seen = IsRunning() ? GetObjectInView() : nullptr;
+    const Ref<Object> seen = IsRunning() ? FirstObjectAlong(Position() + Forward() * kProbeLead, Forward(),
+                                                            static_cast<float>(grabDistance), grabLayer)
+                                         : nullptr;
     const Offer offer = seen ? OfferOf(*seen, *GameManager::Instance->shooter->CurrentGun) : Offer::Nothing;
 
     hud.ShowMoneyButton(offer == Offer::Money);
