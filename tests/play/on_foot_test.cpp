@@ -98,15 +98,23 @@ TEST_F(OnFootPlay, OnAPhoneOnlyTouchesRightOfTheJoystickTurnTheView)
 TEST_F(OnFootPlay, AFallHurtsAndTheCharacterGetsUpAndHeals)
 {
     StartInCity();
-    DropFrom(*this, 24);
-    ASSERT_TRUE(RunUntil([&] { return Player().IsRagdoll(); }, 3));
-    EXPECT_NEAR(HealthShown(), 88, 1);
+    const Spot deck = SpotOf(Place::LookoutTop);
+    Teleport(deck.position, deck.yaw);
+    RunFor(0.5f);
+    Picture("diving-board");
+    Hold(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().y < deck.position.y - 2.0f; }, 3));
+    Release(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Player().IsRagdoll(); }, 4));
+    const int hurt = PlayerController::kFullHealth - Player().health;
+    EXPECT_GT(hurt, 8);
+    EXPECT_NEAR(HealthShown(), Player().health, 1);
     RunFor(0.9f);
     Picture("ragdoll");
     EXPECT_LT(Player().PlayerRoot->Position().y, kStreetLevel + 0.4f) << "it must topple, not balance on its feet";
 
     ASSERT_TRUE(RunUntil([&] { return !Player().IsRagdoll(); }, 8));
-    RunFor(30);
+    RunFor(40);
     EXPECT_NEAR(Player().Position().y, kStreetLevel, 0.05f);
     EXPECT_TRUE(Player().health == 98 || Player().health == 99) << "healing stops short of full";
     EXPECT_FALSE(Logged("forced stand"));

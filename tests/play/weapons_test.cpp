@@ -280,6 +280,27 @@ TEST_F(OnFootPlay, NothingFiresOrSwitchesWhileTimeIsStopped)
     EXPECT_GT(Player().fpsCam->blur, 0.9f);
 }
 
+TEST_F(OnFootPlay, AnEmptyGunFiresNothingAndStaysReady)
+{
+    StartInCity();
+    GoToRange(*this);
+    Weapon& pistol = TakeOut(*this, slot::kPistol);
+    pistol.ammo = 0;
+    HoldFor(kFire, 5);
+    EXPECT_EQ(Counter(), "0/0");
+    EXPECT_TRUE(pistol.CanShoot) << "no reload starts with nothing to load";
+
+    Hold(kFire);
+    bool flashed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        flashed = flashed || pistol.muzzle->IsActive();
+    }
+    Release(kFire);
+    EXPECT_FALSE(flashed);
+    EXPECT_EQ(Counter(), "0/0");
+}
+
 TEST_F(OnFootPlay, MoneyLastsAsLongAsTheBankAndGrenadesOutlastIt)
 {
     StartInCity({.money = 10});
