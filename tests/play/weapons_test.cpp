@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
@@ -348,6 +349,41 @@ TEST_F(OnFootPlay, ARocketScattersTheCratesAndFliesAfreshNextTime)
     Press(kFire);
     RunFor(4.5f);
     EXPECT_NEAR(rocket.Get<Body>()->Speed(), 40.0f, 0.1f);
+}
+
+/// The one thing with `tag` that stands within a few units of `place`.
+Ref<Object> TaggedNear(std::string_view tag, Vec3 place)
+{
+    std::vector<Ref<Object>> found = scenes::FindAllTagged(tag);
+    std::erase_if(found, [&](const Ref<Object>& thing) { return Distance(thing->Position(), place) > 4; });
+    EXPECT_EQ(found.size(), 1) << tag;
+    return found.empty() ? nullptr : found.front();
+}
+
+/// Fires at `target` from 20 away, and waits to see it go.
+bool BlowUp(Playthrough& play, const Ref<Object>& target)
+{
+    play.Teleport(target->Position() - kForward * 20.0f, 0);
+    play.RunFor(0.5f);
+    play.LookAt(target->Position() + kUp);
+    play.Picture(KebabCase(target->name));
+    play.Press(kFire);
+    const bool isDown = play.RunUntil([&] { return !target->IsActiveSelf(); }, 2);
+    play.RunFor(0.2f);
+    play.Picture(KebabCase(target->name) + "-down");
+    return isDown;
+}
+
+TEST_F(OnFootPlay, RocketsFlattenAFenceAndFellATree)
+{
+    StartInCity();
+    const Vec3 pitch = SpotOf(Place::FootballPitch).position;
+    const Ref<Object> fence = TaggedNear(tag::kFence, pitch + Vec3{31, 0, 14}); // round the basketball court
+    const Ref<Object> tree = TaggedNear(tag::kTree, pitch + Vec3{23, 0, -23});
+    ASSERT_TRUE(fence && tree);
+    TakeOut(*this, slot::kLauncher);
+    EXPECT_TRUE(BlowUp(*this, fence));
+    EXPECT_TRUE(BlowUp(*this, tree));
 }
 
 TEST_F(OnFootPlay, ALockedRocketFollowsItsTarget)
