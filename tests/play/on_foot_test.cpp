@@ -65,6 +65,27 @@ TEST_F(OnFootPlay, WalksTurnsAndJumpsByKeysAndMouse)
     EXPECT_FALSE(Player().IsRagdoll());
 }
 
+TEST_F(OnFootPlay, CrossesTheRoadThroughTheConesAndOverTheKerbs)
+{
+    StartInCity();
+    // Two cones stand on the kerb ahead.
+    const Vec3 pavement = OnStreet(kAvenues[3] + kWalkOffset, kStreets[7] + 15);
+    Teleport(pavement, -90);
+    RunFor(0.5f);
+    Hold(Key::W);
+    float lowest = pavement.y;
+    float highest = pavement.y;
+    for (float time = 0.0f; time < 2.6f; time += Stage::kFrame) {
+        RunFrames();
+        lowest = std::min(lowest, Player().Position().y);
+        highest = std::max(highest, Player().Position().y);
+    }
+    Release(Key::W);
+    Picture("across-the-road");
+    EXPECT_LT(Player().Position().x, kAvenues[3] - kWalkOffset + 0.5f) << "on the far pavement";
+    EXPECT_LT(highest - lowest, 0.05f) << "no bump at a kerb";
+}
+
 TEST_F(OnFootPlay, TheMouseTurnsTheViewOnlyWhileItIsCaptured)
 {
     StartInCity();
