@@ -273,11 +273,13 @@ TEST_F(OnFootPlay, NothingFiresOrSwitchesWhileTimeIsStopped)
     StartInCity();
     TakeOut(*this, slot::kPistol);
     const std::string full = Counter();
+    const Quat view = Player().fpsCam->Rotation();
     Press(Key::Escape);
     HoldFor(kFire, 0.5f);
     Press(Key::E);
     EXPECT_EQ(Hub().shooter->currGunId, slot::kPistol);
     EXPECT_EQ(Counter(), full);
+    EXPECT_EQ(Player().fpsCam->Rotation(), view) << "the view holds still";
     EXPECT_GT(Player().fpsCam->blur, 0.9f);
 }
 
