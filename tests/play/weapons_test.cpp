@@ -2,6 +2,7 @@
 #include "content/scenes/city/places.h"
 #include "content/templates/loose_props.h"
 #include "content/templates/people.h"
+#include "content/templates/vehicles/vehicle_catalogue.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
@@ -19,6 +20,7 @@
 #include "game/player/explosions/rocket.h"
 #include "game/player/weapons/shooter.h"
 #include "game/vehicles/damage/loose_parts.h"
+#include "game/vehicles/vehicle_parent.h"
 #include "support/play_test.h"
 
 namespace vex {
@@ -217,6 +219,34 @@ TEST_F(OnFootPlay, AnAdvertLendsAGun)
     LookAt(Find("Chatterbox pickup").Position());
     EXPECT_TRUE(Sees("Buy gun"));
     EXPECT_FALSE(Sees("Gun price"));
+}
+
+TEST_F(OnFootPlay, EachShotTellsWhatItHit)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kPistol).spread = 0.0001f;
+    const ManAI& man = StandSomeoneAt(Downrange(8, -3), 1000);
+    const Spot parking = Range().Moved({4, kVehicleRideHeight, 12}, 90);
+    const VehicleParent& car =
+        *Clone(*Hub().garageCars[vehicle_id::kSaloon], parking.position, parking.Rotation()).Get<VehicleParent>();
+    const auto crosshairAfterShotAt = [&](Vec3 target) {
+        LookAt(target);
+        RunFor(0.5f);
+        Press(kFire);
+        RunFrames(2);
+        return UIManager::Instance->crosshairs[0]->color;
+    };
+
+    EXPECT_EQ(crosshairAfterShotAt(man.Position() + kUp), (Color{1, 0, 0}));
+    EXPECT_LT(man.health, 1000);
+    EXPECT_EQ(crosshairAfterShotAt(car.Position()), (Color{1, 0.686f, 0}));
+    EXPECT_LT(car.carHealth, 1000);
+
+    const Vec3 ground = Downrange(5, 1);
+    EXPECT_EQ(crosshairAfterShotAt(ground), kWhite) << "the ground feels nothing";
+    EXPECT_LT(Distance(Find(Hub().bulletMark->name + "(Clone)").Position(), ground), 0.3f);
+    Picture("bullet-hole");
 }
 
 TEST_F(OnFootPlay, AimingZoomsAndAScopeZoomsFurther)
