@@ -11,6 +11,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
+#include "game/player/ragdoll/player_ragdoll.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "services/device/device.h"
 
@@ -139,6 +140,32 @@ TEST_F(OnFootPlay, AFallHurtsAndTheCharacterGetsUpAndHeals)
     EXPECT_NEAR(Player().Position().y, kStreetLevel, 0.05f);
     EXPECT_TRUE(Player().health == 98 || Player().health == 99) << "healing stops short of full";
     EXPECT_FALSE(Logged("forced stand"));
+}
+
+TEST_F(OnFootPlay, ARagdollThatNeverRestsIsStoodUpOnceWhereItLies)
+{
+    StartInCity();
+    DropFrom(*this, 24);
+    ASSERT_TRUE(RunUntil([&] { return Player().IsRagdoll(); }, 3));
+    // Something keeps it rolling, so that every try to get up fails until it is made to.
+    Body& hip = *Player().PlayerRagdoll->Child(PlayerRagdoll::kHipChild)->Get<Body>();
+    Vec3 lying;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!Player().IsRagdoll())
+                return true;
+            lying = hip.Position();
+            hip.SetVelocity({1, hip.Velocity().y, 0});
+            return false;
+        },
+        20));
+    EXPECT_TRUE(Logged("forced stand"));
+    EXPECT_LT(Distance(Flat(Player().Position()), Flat(lying)), 0.5f);
+
+    HoldFor(Key::W, 0.5f);
+    const Vec3 walked = Player().Position();
+    RunFor(2);
+    EXPECT_LT(Distance(Player().Position(), walked), 0.1f) << "nothing stands it up again";
 }
 
 TEST_F(OnFootPlay, GrabsACrateAndThrowsItBySwingingTheView)
