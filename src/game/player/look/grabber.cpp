@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kProbePeriod = 0.1f;
 constexpr float kFocusReach = 200.0f;
-/// The buttons look for things from this far ahead of the eyes, so that what is pressed against the face offers none.
+/// How far ahead of the eyes the buttons start to look: they see that much further than a grab reaches, and miss
+/// what is nearer.
 constexpr float kProbeLead = 1.0f;
 
 enum class Offer { Nothing, Money, Gun, Ammo, Grab, Door, Property, Interact };
