@@ -348,6 +348,30 @@ TEST_F(OnFootPlay, MoneyLastsAsLongAsTheBankAndGrenadesOutlastIt)
     EXPECT_EQ(Counter(), "unlimited!");
 }
 
+TEST_F(OnFootPlay, GrenadesThrownInTurnGoOffInTurn)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kGrenade);
+    std::vector<std::pair<Ref<Object>, float>> throws; // and when
+    const auto watch = [&] {
+        for (const Ref<Object>& grenade : Hub().activeGrenades) {
+            if (std::ranges::find(throws, grenade, &std::pair<Ref<Object>, float>::first) == throws.end())
+                throws.emplace_back(grenade, GameTime());
+        }
+        return throws.size();
+    };
+    Hold(kFire);
+    ASSERT_TRUE(RunUntil([&] { return watch() == 2; }, 3));
+    Release(kFire);
+    EXPECT_NEAR(throws[1].second - throws[0].second, Hub().shooter->CurrentGun->timeGap, 0.05f);
+
+    for (const auto& [grenade, thrown] : throws) {
+        ASSERT_TRUE(RunUntil([&] { return !grenade; }, 3));
+        EXPECT_NEAR(GameTime() - thrown, kGrenadeFuse, 0.05f);
+    }
+}
+
 TEST_F(OnFootPlay, ARocketScattersTheCratesAndFliesAfreshNextTime)
 {
     StartInCity();
