@@ -18,6 +18,7 @@
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/explosions/rocket.h"
+#include "game/player/look/grabber.h"
 #include "game/player/weapons/shooter.h"
 #include "game/vehicles/damage/loose_parts.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -489,6 +490,38 @@ TEST_F(OnFootPlay, ABoogieBombStartsADanceAndASnowballStings)
     LookAt(man.Position() + kUp);
     Press(kFire);
     EXPECT_TRUE(RunUntil([&] { return man.health < kHealth; }, 2));
+}
+
+TEST_F(OnFootPlay, ASnowballLeftBehindIsStillASnowballWhenItsTurnComesAgain)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kSnowball);
+    Press(kFire);
+    ASSERT_TRUE(RunUntil([] { return bool(scenes::Find("Snowball(Clone)")); }, 1));
+    const Ref<Object> snowball = scenes::Find("Snowball(Clone)");
+    ASSERT_TRUE(RunUntil([&] { return snowball->Get<Body>()->Speed() < 0.01f; }, 15));
+
+    // Picked up and dropped, then left far behind, it settles for good and loses its body.
+    TakeOut(*this, slot::kHand);
+    Teleport(snowball->Position() - Range().Forward() * 2.0f, Range().yaw);
+    LookAt(snowball->Position());
+    RunFor(0.3f);
+    Press(Key::F);
+    ASSERT_TRUE(Hub().player->gb->IsGrabbing);
+    RunFor(0.3f);
+    Press(Key::F);
+    Teleport(SpotOf(Place::Plaza).position);
+    RunFor(10);
+    ASSERT_FALSE(snowball->Get<Body>());
+
+    GoToRange(*this);
+    TakeOut(*this, slot::kSnowball);
+    Hold(kFire);
+    ASSERT_TRUE(RunUntil([&] { return bool(snowball->Get<Body>()); }, 40)) << "it is thrown again";
+    Release(kFire);
+    RunFor(0.5f);
+    EXPECT_GT(Distance(snowball->Position(), Player().Position()), 3.0f);
 }
 
 TEST_F(OnFootPlay, GlassBreaksDoorsOpenAndTheFenceBites)
