@@ -18,6 +18,7 @@
 #include "game/world/police/police_helicopter.h"
 #include "support/people_steps.h"
 #include "support/play_test.h"
+#include "support/police_steps.h"
 
 namespace vex {
 namespace {
@@ -325,6 +326,44 @@ TEST_F(PolicePlay, AnArrestAtTheWheelEndsOnFootAfterSlowMotion)
     EXPECT_FALSE(Hub().InTheCar);
     RunFor(1.1f);
     EXPECT_EQ(Bank::Instance->MyMoney, 33);
+}
+
+TEST_F(PolicePlay, PoliceCarsChaseTheDrivingPlayerRoundTheBlock)
+{
+    StartInCity();
+    AIManager& police = *AIManager::Instance;
+    police.hmm = true; // So that the chase lasts.
+    Teleport(kByTheLoopStart, 90);
+    TakeOut(*this, slot::kPistol);
+    Hub().wantedLevel = 2;
+    Hub().strikes = 5;
+    ShootABystander(*this);
+    ASSERT_EQ(Hub().wantedLevel, 3);
+    ASSERT_EQ(police.popoCars.size(), 2U);
+    VehicleParent& car = GetInACarOnTheLoop(*this);
+
+    LoopDriver driver;
+    const auto isChased = [&] {
+        return std::ranges::any_of(police.popoCars, [&](const Ref<FollowAI>& unit) {
+            return unit->Owner().IsActive() && Distance(unit->Position(), car.Position()) < 30;
+        });
+    };
+    // Once the player is well on the way, the police catch up.
+    const float start = GameTime();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            driver.Drive(*this, car);
+            return GameTime() - start > 15 && isChased();
+        },
+        120));
+    EXPECT_GT(car.velMag, 5);
+    for (const Ref<FollowAI>& unit : police.popoCars)
+        EXPECT_EQ(unit->target, Hub().PlayerObject());
+    RunFor(0.5f);
+    const Ref<FollowAI> nearest = *std::ranges::min_element(
+        police.popoCars, {}, [&](const Ref<FollowAI>& unit) { return Distance(unit->Position(), car.Position()); });
+    PictureFrom("car-chase", car.Owner().PointToWorld({3, 3, 16}), (car.Position() + nearest->Position()) / 2.0f);
+    Picture("chased");
 }
 
 TEST_F(PolicePlay, SleepingInTheBedPassesSixHours)
