@@ -152,11 +152,13 @@ void PoliceHelicopter::Fly()
     const float goal = !hub.InTheCar && v < kHoverDistance ? kHoverSpeed : speed;
     currSpeed = MoveTowards(currSpeed, goal, kSpeedChange * FrameTime());
 
-    Owner().SetPosition(MoveTowards(Position(), Destination(), currSpeed * FrameTime()));
-    Vec3 heading = myTarget->Position() - Position();
+    // Moved and turned at once, so that its body is placed once a frame.
+    const Vec3 position = MoveTowards(Position(), Destination(), currSpeed * FrameTime());
+    Vec3 heading = myTarget->Position() - position;
     heading.y *= kClimbShare;
-    if (LengthSquared(heading) > 0.0f)
-        Owner().SetRotation(Slerp(Rotation(), LookRotation(heading), Clamp01(FrameTime())));
+    const Quat rotation =
+        LengthSquared(heading) > 0.0f ? Slerp(Rotation(), LookRotation(heading), Clamp01(FrameTime())) : Rotation();
+    Owner().SetPose(position, rotation);
     Bob();
 
     if (!IsChasingPlayer || IsIdle)
@@ -305,8 +307,8 @@ void PoliceHelicopter::Fall()
 {
     const Vec3 position = Position();
     const Vec3 straight = MoveTowards(position, crashPoint, 2.0f * crashspeed * FrameTime());
-    Owner().SetPosition({straight.x, MoveTowards(position.y, crashPoint.y, crashspeed * FrameTime()), straight.z});
-    Owner().Rotate({0, crashTorque * FrameTime() * crashspeed * kFallSpin, 0});
+    Owner().SetPose({straight.x, MoveTowards(position.y, crashPoint.y, crashspeed * FrameTime()), straight.z},
+                    Rotation() * Euler(0, crashTorque * FrameTime() * crashspeed * kFallSpin, 0));
     heliRoot->SetLocalPosition(Lerp(heliRoot->LocalPosition(), Vec3{}, Clamp01(kFallingSettleRate * FrameTime())));
     crashPoint += driftSpeed;
     crashspeed += kFallAcceleration * FrameTime();
