@@ -1,4 +1,5 @@
 #include "content/scenes/city/places.h"
+#include "engine/audio/sound_source.h"
 #include "engine/particles/ribbons.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -8,7 +9,9 @@
 #include "game/core/layers.h"
 #include "game/core/tags.h"
 #include "game/world/ai_manager.h"
+#include "game/world/people/man_ai.h"
 #include "game/world/police/police_helicopter.h"
+#include "game/world/traffic/follow_ai.h"
 #include "support/play_test.h"
 
 namespace vex {
@@ -105,6 +108,46 @@ TEST_F(PoliceHelicopterTest, OneThatStoppedChasingFliesHomeAndNeverMovesThePlaye
     EXPECT_EQ(Hub().PlayerObject().Position(), player);
     EXPECT_LT(Distance(heli.Position(), AIManager::Instance->popoCarIdleTarget->Position()), home);
     EXPECT_FALSE(heli.laser->Owner().IsActive());
+}
+
+TEST_F(PoliceHelicopterTest, TheDecoyLeadsItAwayAndAClearedLevelSendsEveryoneHome)
+{
+    for (const int strikes : {1, 3, 6, 9})
+        Hub().WantedLevelUp(strikes);
+    ASSERT_EQ(Hub().wantedLevel, 4);
+    AIManager& police = *AIManager::Instance;
+    const Ref<PoliceHelicopter> heli = police.activeHelis.at(0)->Get<PoliceHelicopter>();
+    RunFor(1);
+    EXPECT_EQ(heli->myTarget, Hub().policeTarget);
+
+    // Far from every unit, the police follow the decoy instead.
+    Teleport(SpotOf(Place::JailRelease).position);
+    RunFrames();
+    ASSERT_EQ(Hub().policeTarget, police.popoTarTr);
+    EXPECT_EQ(heli->myTarget, police.popoTarTr);
+
+    police.WantedLevelZero(true);
+    RunFrames();
+    EXPECT_EQ(Hub().wantedLevel, 0);
+    EXPECT_EQ(Hub().strikes, 0);
+    EXPECT_TRUE(police.alivePolice.empty());
+    EXPECT_EQ(std::ranges::count_if(scenes::FindAll<ManAI>(Inactive::Include),
+                                    [](const Ref<ManAI>& man) { return man->IsPolice && man->gangID == gang::kNone; }),
+              0);
+    for (const Ref<FollowAI>& car : police.popoCars) {
+        EXPECT_FALSE(car->sirenAud->IsEnabled());
+        EXPECT_EQ(car->target, police.popoCarIdleTarget);
+    }
+    EXPECT_FALSE(heli->IsChasingPlayer);
+    EXPECT_FALSE(heli->laser->Owner().IsActive());
+    EXPECT_EQ(police.activeHelis.size(), 1U); // Helicopters stay.
+
+    // The cars go home, which is by the jail, and leave the city once they are far from the player.
+    RunFor(21);
+    EXPECT_EQ(police.popoCars.size(), 2U);
+    Teleport(SpotOf(Place::RunwayStart).position);
+    RunFor(3.5f);
+    EXPECT_TRUE(police.popoCars.empty());
 }
 
 } // namespace
