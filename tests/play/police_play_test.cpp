@@ -366,6 +366,23 @@ TEST_F(PolicePlay, PoliceCarsChaseTheDrivingPlayerRoundTheBlock)
     Picture("chased");
 }
 
+TEST_F(PolicePlay, TrespassingOnTheMilitaryBaseBringsAllFiveStars)
+{
+    StartInCity();
+    const Spot gate = SpotOf(Place::BaseGate);
+    Teleport(gate.position, gate.yaw);
+    RunFor(3);
+    EXPECT_EQ(Hub().wantedLevel, 0);
+    const Spot centre = SpotOf(Place::BaseCentre);
+    Teleport(centre.position, centre.yaw);
+    ASSERT_TRUE(RunUntil([&] { return Hub().wantedLevel > 0; }, 2));
+    // A star every half second.
+    RunFor(1.1f);
+    EXPECT_EQ(Hub().wantedLevel, 4);
+    RunFor(0.5f);
+    EXPECT_EQ(Hub().wantedLevel, 5);
+}
+
 TEST_F(PolicePlay, SleepingInTheBedPassesSixHours)
 {
     StartInCity();
