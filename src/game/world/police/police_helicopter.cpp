@@ -280,7 +280,7 @@ void PoliceHelicopter::TakeDamageToPilot(int dmg)
         return;
     Destruct(false);
     pilot->SetActive(false);
-    Clone(*pilotRagdoll, pilot->Position(), pilot->Rotation());
+    Destroy(Clone(*pilotRagdoll, pilot->Position(), pilot->Rotation()), kWreckageLifetime);
     canCrash = false;
     After(kCrashSwitchDelay, &PoliceHelicopter::ResetCrashSwitch);
     health = 0;
