@@ -137,11 +137,11 @@ void PoliceHelicopter::OnLateFrame()
         dodgeTurnSpeed -= kDodgeFall * FrameTime();
 }
 
-float PoliceHelicopter::WantedSpeed(float height) const
+float PoliceHelicopter::WantedSpeed(float distance) const
 {
-    if (height < close.distance)
+    if (distance < close.distance)
         return close.speed;
-    return height < mid.distance ? mid.speed : farSpeed;
+    return distance < mid.distance ? mid.speed : farSpeed;
 }
 
 void PoliceHelicopter::Fly()

@@ -82,7 +82,7 @@ public:
 private:
     void Fly();
     void Fall();
-    float WantedSpeed(float height) const;
+    float WantedSpeed(float distance) const;
     Vec3 Destination();
     void Bob();
     void Aim();
