@@ -1,0 +1,126 @@
+#include "content/scenes/city/places.h"
+#include "content/templates/vehicles/vehicle_model.h"
+#include "engine/physics/body.h"
+#include "engine/storage/storage.h"
+#include "game/core/game_manager.h"
+#include "game/core/saves/bank.h"
+#include "game/vehicles/drivetrain/motor.h"
+#include "game/vehicles/garage/car_studio.h"
+#include "game/vehicles/garage/garage.h"
+#include "game/vehicles/vehicle_parent.h"
+#include "game/vehicles/wheels/wheel.h"
+#include "support/play_test.h"
+
+#include <stdexcept>
+
+namespace vex {
+namespace {
+
+/// A saloon on the road, `distance` out from a doorway and facing in through it.
+Ref<VehicleParent> ParkFacing(Playthrough& game, const Spot& doorway, float distance)
+{
+    const Spot spot = doorway.Moved({0, kVehicleRideHeight, distance}, 180);
+    Object& car = Clone(*game.Hub().garageCars[vehicle_id::kSaloon], spot.position, spot.Rotation());
+    car.name = "Test car";
+    game.RunFor(1);
+    return car.Get<VehicleParent>();
+}
+
+void GetIn(Playthrough& game, const VehicleParent& car)
+{
+    const Vec3 beside = Flat(car.Position() - car.Right() * 4.0f) + kUp;
+    game.Teleport(beside, YawOf(car.Position() - beside));
+    game.WalkTo(car.Position(), 2.5f);
+    if (!game.SeesText("Drive"))
+        throw std::runtime_error("The car is not offered");
+    game.Press(Key::F);
+    game.RunFor(1);
+}
+
+/// Holds the throttle until `arrived`, then brakes to a stop.
+void DriveUntil(Playthrough& game, const std::function<bool()>& arrived, float seconds = 15.0f)
+{
+    game.Hold(Key::W);
+    const bool isThere = game.RunUntil(arrived, seconds);
+    game.Release(Key::W);
+    game.HoldFor(Key::S, 1.0f);
+    game.RunFor(1);
+    if (!isThere)
+        throw std::runtime_error("The car never got there");
+}
+
+TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
+{
+    StartInCity({.money = 5000});
+    StandFacing("Garage for sale", 4.0f);
+    Press(Key::F);
+    const int afterGarage = Bank::Instance->MyMoney;
+
+    const Ref<VehicleParent> car = ParkFacing(*this, SpotOf(Place::StudioDoor), 20);
+    GetIn(*this, *car);
+    DriveUntil(*this, [&] { return Sees("Customise"); });
+    Picture("studio-offered");
+    Press(Key::Return);
+    RunFor(1.5f);
+    Picture("studio-overview");
+
+    Press(Key::Digit2);
+    RunFor(1.5f);
+    const int paint = car->myMeshId;
+    Press(Key::Right);
+    RunFor(0.5f);
+    EXPECT_NE(car->myMeshId, paint);
+    Picture("studio-paint");
+    Press(Key::B);
+    Press(Key::Backspace);
+
+    Press(Key::Digit3);
+    RunFor(1.5f);
+    HoldFor(Key::E, 0.6f);
+    RunFor(0.5f);
+    Picture("studio-tyres");
+    Press(Key::B);
+    Press(Key::Backspace);
+
+    Press(Key::Digit4);
+    RunFor(1.5f);
+    Press(Key::N);
+    RunFor(0.5f);
+    Picture("studio-nitro");
+    EXPECT_TRUE(Sees("Nitro owned"));
+    Press(Key::Backspace);
+    EXPECT_EQ(Bank::Instance->MyMoney, afterGarage - 150 - 200 - 500);
+    Press(Key::Escape);
+    RunFor(1.0f);
+
+    const int paid = car->myMeshId;
+    const float front = car->wheels[0]->Owner().LocalScale().x;
+    EXPECT_GT(front, 1.2f);
+    GetIn(*this, *car);
+    DriveUntil(*this, [&] { return Distance(car->Position(), Find("Studio stage").Position()) > 25; });
+    // Skip the drive across town.
+    const Spot doorway = SpotOf(Place::Garage).Moved(kForward * (kGarageSize.z / 2));
+    const Spot outside = doorway.Moved({0, kVehicleRideHeight, 8}, 180);
+    car->Owner().SetPose(outside.position, outside.Rotation());
+    RunFor(2);
+    DriveUntil(*this, [&] { return Distance(Flat(car->Position()), Flat(Find("Garage bay").Position())) < 3.5f; });
+    Press(Key::F);
+    RunFor(1);
+    Picture("parked");
+    WalkInto("Save point", 2.5f);
+
+    Relaunch();
+    StartInCity();
+    RunFor(4);
+    const Ref<VehicleParent> kept = Find("Garage bay").Get<Garage>()->spawnedCar->Get<VehicleParent>();
+    EXPECT_EQ(kept->id, vehicle_id::kSaloon);
+    EXPECT_EQ(kept->myMeshId, paid);
+    EXPECT_FLOAT_EQ(kept->wheels[0]->Owner().LocalScale().x, front);
+    EXPECT_FLOAT_EQ(kept->wheels[1]->Owner().LocalScale().x, 1.0f);
+    EXPECT_TRUE(kept->engine->canBoost);
+    StandFacing("Garage bay", 8.0f);
+    Picture("found-again");
+}
+
+} // namespace
+} // namespace vex
