@@ -4,6 +4,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
+#include "game/player/character/player_controller.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/garage/car_studio.h"
 #include "game/vehicles/garage/garage.h"
@@ -120,6 +121,38 @@ TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
     EXPECT_TRUE(kept->engine->canBoost);
     StandFacing("Garage bay", 8.0f);
     Picture("found-again");
+}
+
+TEST_F(GaragePlay, TheDealerBuysTheCarOrLetsItGo)
+{
+    StartInCity({.money = 100});
+    const Ref<VehicleParent> first = ParkFacing(*this, SpotOf(Place::Dealer), 18);
+    GetIn(*this, *first);
+    DriveUntil(*this, [&] { return !Hub().InTheCar; });
+    Picture("dealer-pitch");
+    ASSERT_TRUE(RunUntil([&] { return Sees("Sell"); }, 9));
+    Picture("dealer-offer");
+    const std::string offer = TextOf("Offer");
+    const int price = std::stoi(offer.substr(std::string_view("SELL FOR: ").size()));
+    EXPECT_GE(price, first->minValue);
+    EXPECT_LT(price, first->maxValue);
+    Press(Key::Return);
+    RunFor(1);
+    EXPECT_EQ(Bank::Instance->MyMoney, 100 + price);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Player().Owner().IsActive());
+
+    const Ref<VehicleParent> second = ParkFacing(*this, SpotOf(Place::Dealer), 18);
+    GetIn(*this, *second);
+    DriveUntil(*this, [&] { return !Hub().InTheCar; });
+    ASSERT_TRUE(RunUntil([&] { return Sees("Keep it"); }, 9));
+    Press(Key::Backspace);
+    RunFor(1);
+    EXPECT_EQ(Bank::Instance->MyMoney, 100 + price);
+    EXPECT_LT(Distance(second->Position(), Find("Dealer stage").Position()), 0.5f);
+    EXPECT_FALSE(second->rb->IsKinematic());
+    GetIn(*this, *second);
+    EXPECT_TRUE(Hub().IsDriving(second->Owner()));
 }
 
 } // namespace
