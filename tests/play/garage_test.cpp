@@ -5,7 +5,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/player/character/player_controller.h"
+#include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/drivetrain/motor.h"
+#include "services/ads/ad_network.h"
 #include "game/vehicles/garage/car_studio.h"
 #include "game/vehicles/garage/garage.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -153,6 +155,89 @@ TEST_F(GaragePlay, TheDealerBuysTheCarOrLetsItGo)
     EXPECT_FALSE(second->rb->IsKinematic());
     GetIn(*this, *second);
     EXPECT_TRUE(Hub().IsDriving(second->Owner()));
+}
+
+/// The rewarded video is watched to its end.
+void WatchAdvert(Playthrough& game, Key key)
+{
+    game.Press(key);
+    game.RunFor(AdNetwork::kAdvertLength + 1.0f);
+}
+
+TEST_F(GaragePlay, TheStudioWantsMoreThanThePriceOrAVideo)
+{
+    StartInCity({.money = 150});
+    const Ref<VehicleParent> car = ParkFacing(*this, SpotOf(Place::StudioDoor), 20);
+    car->ApplyTireSize(1.3f, 0.8f);
+    GetIn(*this, *car);
+    DriveUntil(*this, [&] { return Sees("Customise"); });
+    Press(Key::Return);
+    RunFor(1);
+
+    // Exactly the price is not enough, and the colour tried on goes back when the menu is left.
+    const int asBought = car->myMeshId;
+    Press(Key::Digit2);
+    Press(Key::Right);
+    Press(Key::B);
+    RunFor(0.5f);
+    EXPECT_EQ(Bank::Instance->MyMoney, 150);
+    EXPECT_TRUE(Sees("Buy colour"));
+    Press(Key::Backspace);
+    RunFor(0.5f);
+    EXPECT_EQ(car->myMeshId, asBought);
+
+    Bank::Instance->MyMoney = 151;
+    Press(Key::Digit2);
+    Press(Key::Right);
+    Press(Key::B);
+    RunFor(0.5f);
+    EXPECT_EQ(Bank::Instance->MyMoney, 1);
+    EXPECT_TRUE(Sees("Colour owned"));
+    Press(Key::Backspace);
+    const int painted = car->myMeshId;
+    EXPECT_NE(painted, asBought);
+
+    Press(Key::Digit3);
+    RunFor(1);
+    HoldFor(Key::E, 0.6f);
+    RunFor(0.5f);
+    EXPECT_TRUE(Sees("Buy tyres"));
+    Press(Key::Backspace);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(car->wheels[0]->Owner().LocalScale().x, 1.3f);
+
+    Press(Key::Digit4);
+    RunFor(1);
+    WatchAdvert(*this, Key::V);
+    EXPECT_TRUE(car->engine->canBoost);
+    EXPECT_TRUE(Sees("Nitro owned"));
+    EXPECT_EQ(Bank::Instance->MyMoney, 1);
+    Press(Key::Backspace);
+
+    Press(Key::Digit1);
+    RunFor(1);
+    EXPECT_TRUE(Sees("Repair owned"));
+    Press(Key::Backspace);
+    for (int blow = 0; blow < 6; ++blow)
+        car->Get<VehicleDamage>()->ApplyDamage(car->Position() + car->Forward() * 2.0f, car->Forward() * -20.0f);
+    Press(Key::Digit1);
+    RunFor(1);
+    Picture("studio-repair");
+    ASSERT_TRUE(Sees("Repair with ad"));
+    WatchAdvert(*this, Key::V);
+    EXPECT_FALSE(car);
+    const Ref<VehicleParent> repaired = Hub().carStudio->carToModify;
+    EXPECT_EQ(repaired->Get<VehicleDamage>()->totalDamage, 0.0f);
+    EXPECT_EQ(repaired->myMeshId, painted);
+    EXPECT_TRUE(repaired->engine->canBoost);
+    EXPECT_FLOAT_EQ(repaired->wheels[0]->Owner().LocalScale().x, 1.3f);
+    EXPECT_FLOAT_EQ(repaired->wheels[1]->Owner().LocalScale().x, 0.8f);
+    EXPECT_TRUE(Sees("Repair owned"));
+    Press(Key::Backspace);
+    Press(Key::Escape);
+    RunFor(1);
+    GetIn(*this, *repaired);
+    EXPECT_TRUE(Hub().IsDriving(repaired->Owner()));
 }
 
 } // namespace

@@ -132,6 +132,7 @@ void CarStudio::BuyColor()
     if (carToModify)
         boughtColor = carToModify->myMeshId;
     colorBtn->SetActive(false);
+    colorBtn->Parent()->Child(kColorOwnedMark)->SetActive(true);
 }
 
 void CarStudio::VerifyColorPurchase()
@@ -211,6 +212,7 @@ void CarStudio::BuyTires()
         currentTireRotation = carToModify->TireRotation();
     }
     buyTireBtn->SetActive(false);
+    buyTireBtn->Parent()->Child(kTireOwnedMark)->SetActive(true);
     tirePurchased = true;
 }
 
