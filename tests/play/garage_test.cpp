@@ -7,11 +7,11 @@
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/drivetrain/motor.h"
-#include "services/ads/ad_network.h"
 #include "game/vehicles/garage/car_studio.h"
 #include "game/vehicles/garage/garage.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/wheels/wheel.h"
+#include "services/ads/ad_network.h"
 #include "support/play_test.h"
 
 #include <stdexcept>
@@ -67,10 +67,10 @@ TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
     RunFor(1.5f);
     Picture("studio-overview");
 
-    Press(Key::Digit2);
+    Click("Paint");
     RunFor(1.5f);
     const int paint = car->myMeshId;
-    Press(Key::Right);
+    Click("Next colour");
     RunFor(0.5f);
     EXPECT_NE(car->myMeshId, paint);
     Picture("studio-paint");

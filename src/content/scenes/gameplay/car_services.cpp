@@ -128,7 +128,7 @@ Object& AddSalesman(const Spot& stage)
     Animate(BuildFigure(salesman.AddChild("Figure"), outfit), Playing(clips::Looping(clips::Rant())));
 
     // He and the car, from over the player's shoulder.
-    const Vec3 eye = stage.position + stage.Rotation() * Vec3{-4.5f, 2.8f, 9.0f};
+    const Vec3 eye = stage.position + stage.Rotation() * Vec3{-2.0f, 2.4f, 8.0f};
     const Vec3 between = (stage.position + salesman.Position()) / 2.0f + kUp * 0.6f;
     Object& view = NewObject("Dealer camera", eye, LookRotation(between - eye));
     view.SetParent(salesman);
