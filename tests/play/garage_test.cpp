@@ -100,7 +100,7 @@ TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
     const float front = car->wheels[0]->Owner().LocalScale().x;
     EXPECT_GT(front, 1.2f);
     GetIn(*this, *car);
-    DriveUntil(*this, [&] { return Distance(car->Position(), Find("Studio stage").Position()) > 25; });
+    DriveUntil(*this, [&] { return Distance(car->Position(), Find("Studio stage").Position()) > 14; });
     // Skip the drive across town.
     const Spot doorway = SpotOf(Place::Garage).Moved(kForward * (kGarageSize.z / 2));
     const Spot outside = doorway.Moved({0, kVehicleRideHeight, 8}, 180);
@@ -109,7 +109,7 @@ TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
     DriveUntil(*this, [&] { return Distance(Flat(car->Position()), Flat(Find("Garage bay").Position())) < 3.5f; });
     Press(Key::F);
     RunFor(1);
-    Picture("parked");
+    PictureFrom("parked", doorway.Moved({-3, 3, 9}).position, car->Position());
     WalkInto("Save point", 2.5f);
 
     Relaunch();
@@ -121,7 +121,8 @@ TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
     EXPECT_FLOAT_EQ(kept->wheels[0]->Owner().LocalScale().x, front);
     EXPECT_FLOAT_EQ(kept->wheels[1]->Owner().LocalScale().x, 1.0f);
     EXPECT_TRUE(kept->engine->canBoost);
-    StandFacing("Garage bay", 8.0f);
+    Teleport(doorway.Moved({2, 0, 7}).position, doorway.yaw + 180);
+    LookAt(kept->Position());
     Picture("found-again");
 }
 
@@ -170,6 +171,8 @@ TEST_F(GaragePlay, TheStudioWantsMoreThanThePriceOrAVideo)
     const Ref<VehicleParent> car = ParkFacing(*this, SpotOf(Place::StudioDoor), 20);
     car->ApplyTireSize(1.3f, 0.8f);
     GetIn(*this, *car);
+    HoldFor(Key::W, 1.0f);
+    Picture("studio-door");
     DriveUntil(*this, [&] { return Sees("Customise"); });
     Press(Key::Return);
     RunFor(1);

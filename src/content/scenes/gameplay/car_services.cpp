@@ -95,7 +95,7 @@ void AddStudioCameras(CarStudio& studio, Object& stage)
 {
     const Vec3 body{0, 0.4f, 0};
     studio.camTargets = {
-        AddViewpoint(stage, "Overview view", {-6.5f, 2.6f, 7.5f}, body + Vec3{1.4f, 0, 1.2f}),
+        AddViewpoint(stage, "Overview view", {-5.2f, 2.3f, 6.2f}, body + Vec3{1.2f, 0, 1.0f}),
         AddViewpoint(stage, "Body view", {6.4f, 1.9f, 3.2f}, body + Vec3{0.8f, 0, -1.6f}),
         AddViewpoint(stage, "Tyre view", {4.2f, 0.6f, 4.4f}, Vec3{0.4f, -0.1f, 1.4f}),
         AddViewpoint(stage, "Camber view", {1.6f, 0.9f, 6.8f}, Vec3{1.3f, 0.2f, 0}),
