@@ -127,15 +127,18 @@ void CarStudio::ShowStudio(bool show)
     garageCam->SetActive(show);
 }
 
-bool CarStudio::Pay(int price)
+void CarStudio::Purchase(bool withAd, Gift gift, int price, void (CarStudio::*complete)())
 {
-    // Exactly the price is not enough: the bank wants something left over.
-    if (Bank::Instance->MyMoney > price) {
+    if (withAd) {
+        // The video's reward completes the purchase.
+        AdManager::Instance->ShowRewardedVideo(gift);
+    } else if (Bank::Instance->MyMoney > price) {
+        // Exactly the price is not enough: the bank wants something left over.
         Bank::Instance->DeductMoney(price);
-        return true;
+        (this->*complete)();
+    } else {
+        PlayError();
     }
-    PlayError();
-    return false;
 }
 
 void CarStudio::PlayOpen()

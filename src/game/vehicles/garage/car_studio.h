@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/core/ads/gifts.h"
 
 namespace vex {
 
@@ -98,8 +99,8 @@ private:
     void TrackCar();
     void SlideDoor();
     void ShowStudio(bool show);
-    /// Pays `price` if there is more than that in the bank. If not, says so with a sound.
-    static bool Pay(int price);
+    /// Shows the video of `gift`, or pays `price` if there is more than that in the bank, and then `complete`s.
+    void Purchase(bool withAd, Gift gift, int price, void (CarStudio::*complete)());
     void ShowRepairButton(bool isNeeded);
     void ShowNosButton(bool isOwned);
 };

@@ -2,7 +2,6 @@
 #include "engine/ui/buttons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/core/ads/ad_manager.h"
 #include "game/core/game_manager.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/drivetrain/motor.h"
@@ -26,6 +25,13 @@ void ShowFace(Object& button, bool shown)
         face->SetEnabled(shown);
     if (const Ref<Button> press = button.Get<Button>())
         press->SetEnabled(shown);
+}
+
+/// Shows the button that buys what is on trial, or else the mark that says it is owned, at `markChild` of its parent.
+void OfferToBuy(Object& buyButton, int markChild, bool isForSale)
+{
+    buyButton.SetActive(isForSale);
+    buyButton.Parent()->Child(markChild)->SetActive(!isForSale);
 }
 
 bool HasPaints(const VehicleParent& car)
@@ -60,10 +66,7 @@ void CarStudio::ShowRepairOptions()
 
 void CarStudio::TryRepairCar(bool buy_with_ad)
 {
-    if (buy_with_ad)
-        AdManager::Instance->ShowRewardedVideo(Gift::RepairCar);
-    else if (Pay(priceRepair))
-        RepairCar();
+    Purchase(buy_with_ad, Gift::RepairCar, priceRepair, &CarStudio::RepairCar);
 }
 
 void CarStudio::RepairCar()
@@ -102,8 +105,7 @@ void CarStudio::ShowColorOptions()
     if (!carToModify)
         return;
     boughtColor = carToModify->myMeshId;
-    colorBtn->SetActive(false);
-    colorBtn->Parent()->Child(kColorOwnedMark)->SetActive(true);
+    OfferToBuy(*colorBtn, kColorOwnedMark, false);
     oneColor->SetActive(!HasPaints(*carToModify));
 }
 
@@ -113,17 +115,13 @@ void CarStudio::ChangeColor(bool next)
     if (!carToModify || !HasPaints(*carToModify))
         return;
     const bool isOwned = carToModify->ChangeMesh(next ? 1 : -1) == boughtColor;
-    colorBtn->SetActive(!isOwned);
-    colorBtn->Parent()->Child(kColorOwnedMark)->SetActive(isOwned);
+    OfferToBuy(*colorBtn, kColorOwnedMark, !isOwned);
     oneColor->SetActive(false);
 }
 
 void CarStudio::TryBuyColor(bool buy_with_ad)
 {
-    if (buy_with_ad)
-        AdManager::Instance->ShowRewardedVideo(Gift::CarColor);
-    else if (Pay(pricePaint))
-        BuyColor();
+    Purchase(buy_with_ad, Gift::CarColor, pricePaint, &CarStudio::BuyColor);
 }
 
 void CarStudio::BuyColor()
@@ -131,8 +129,7 @@ void CarStudio::BuyColor()
     PlayConfirm();
     if (carToModify)
         boughtColor = carToModify->myMeshId;
-    colorBtn->SetActive(false);
-    colorBtn->Parent()->Child(kColorOwnedMark)->SetActive(true);
+    OfferToBuy(*colorBtn, kColorOwnedMark, false);
 }
 
 void CarStudio::VerifyColorPurchase()
@@ -150,8 +147,7 @@ void CarStudio::ShowTireOptions()
     PlayOpen();
     camId = kTireSize;
     tirePurchased = false;
-    buyTireBtn->SetActive(false);
-    buyTireBtn->Parent()->Child(kTireOwnedMark)->SetActive(true);
+    OfferToBuy(*buyTireBtn, kTireOwnedMark, false);
     if (!carToModify)
         return;
     currentTireFront = carToModify->frontSize;
@@ -191,16 +187,12 @@ void CarStudio::ChecKTireSizeChange()
     const bool isChanged = std::abs(carToModify->rearSize - currentTireRear) > kSizeTolerance ||
                            std::abs(carToModify->frontSize - currentTireFront) > kSizeTolerance ||
                            std::abs(carToModify->TireRotation() - currentTireRotation) > kCamberTolerance;
-    buyTireBtn->SetActive(isChanged);
-    buyTireBtn->Parent()->Child(kTireOwnedMark)->SetActive(!isChanged);
+    OfferToBuy(*buyTireBtn, kTireOwnedMark, isChanged);
 }
 
 void CarStudio::TryBuyTires(bool buy_with_ad)
 {
-    if (buy_with_ad)
-        AdManager::Instance->ShowRewardedVideo(Gift::Tires);
-    else if (Pay(priceTire))
-        BuyTires();
+    Purchase(buy_with_ad, Gift::Tires, priceTire, &CarStudio::BuyTires);
 }
 
 void CarStudio::BuyTires()
@@ -211,8 +203,7 @@ void CarStudio::BuyTires()
         currentTireRear = carToModify->rearSize;
         currentTireRotation = carToModify->TireRotation();
     }
-    buyTireBtn->SetActive(false);
-    buyTireBtn->Parent()->Child(kTireOwnedMark)->SetActive(true);
+    OfferToBuy(*buyTireBtn, kTireOwnedMark, false);
     tirePurchased = true;
 }
 
@@ -244,10 +235,7 @@ void CarStudio::ShowAddOnOptions()
 
 void CarStudio::TryBuyNos(bool buy_with_ad)
 {
-    if (buy_with_ad)
-        AdManager::Instance->ShowRewardedVideo(Gift::Nos);
-    else if (Pay(priceNos))
-        BuyNOS();
+    Purchase(buy_with_ad, Gift::Nos, priceNos, &CarStudio::BuyNOS);
 }
 
 void CarStudio::BuyNOS()
