@@ -243,5 +243,23 @@ TEST_F(GaragePlay, TheStudioWantsMoreThanThePriceOrAVideo)
     EXPECT_TRUE(Hub().IsDriving(repaired->Owner()));
 }
 
+TEST_F(GaragePlay, ACarThatBlowsUpInTheStudioLetsThePlayerOut)
+{
+    StartInCity();
+    const Ref<VehicleParent> car = ParkFacing(*this, SpotOf(Place::StudioDoor), 20);
+    GetIn(*this, *car);
+    DriveUntil(*this, [&] { return Sees("Customise"); });
+    car->TakeDamage(car->carHealth);
+    Press(Key::Return);
+    Press(Key::Digit2);
+    ASSERT_TRUE(RunUntil([&] { return car->IsWrecked(); }, 8));
+    RunFor(0.5f);
+    EXPECT_FALSE(Sees("Studio menus"));
+    EXPECT_FALSE(Hub().carStudio->garageCam->IsActiveSelf());
+    // The blast throws the player, who gets up again.
+    ASSERT_TRUE(RunUntil([&] { return Player().Owner().IsActive(); }, 8));
+    Picture("after-the-blast");
+}
+
 } // namespace
 } // namespace vex
