@@ -48,8 +48,10 @@ void DriveUntil(Playthrough& game, const std::function<bool()>& arrived, float s
     game.Release(Key::W);
     game.HoldFor(Key::S, 1.0f);
     game.RunFor(1);
-    if (!isThere)
+    if (!isThere) {
+        game.Picture("stuck");
         throw std::runtime_error("The car never got there");
+    }
 }
 
 TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
@@ -203,11 +205,14 @@ TEST_F(GaragePlay, TheStudioWantsMoreThanThePriceOrAVideo)
     Press(Key::Digit3);
     RunFor(1);
     HoldFor(Key::E, 0.6f);
-    RunFor(0.5f);
+    HoldFor(Key::C, 0.5f);
+    RunFor(1.5f);
+    Picture("studio-camber");
     EXPECT_TRUE(Sees("Buy tyres"));
     Press(Key::Backspace);
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(car->wheels[0]->Owner().LocalScale().x, 1.3f);
+    EXPECT_EQ(car->TireRotation(), 0.0f);
 
     Press(Key::Digit4);
     RunFor(1);
