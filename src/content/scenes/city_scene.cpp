@@ -7,6 +7,7 @@
 #include "content/scenes/gameplay/airfield.h"
 #include "content/scenes/gameplay/ambience.h"
 #include "content/scenes/gameplay/car_camera.h"
+#include "content/scenes/gameplay/car_services.h"
 #include "content/scenes/gameplay/city_camera.h"
 #include "content/scenes/gameplay/city_props.h"
 #include "content/scenes/gameplay/curiosities.h"
@@ -79,6 +80,7 @@ void BuildCityScene()
     AddCarCamera(city, hud);
     AddParkedVehicles(city);
     AddAircraft(city);
+    AddCarServices(city, hud);
     AddFireworks();
     AddCityProps(city);
     AddCuriosities();

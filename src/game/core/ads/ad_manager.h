@@ -9,6 +9,8 @@
 
 namespace vex {
 
+class CarStudio;
+
 /// The user's answer to the consent question, as it is stored.
 enum class AdConsent { Refused, Given, NeverAsked };
 
@@ -24,6 +26,7 @@ public:
     static constexpr std::string_view Restart = "INT_After_Dying";
 
     AdNetwork network;
+    Ref<CarStudio> carStudio; ///< Completes the purchases that the studio's videos pay for.
 
     void OnCreate() override;
     void OnStart() override;
