@@ -27,6 +27,9 @@ using wardrobe::MeshOf;
 /// In the first-person camera's frame: the phone at arm's length, a little low and to the right.
 constexpr Vec3 kPhoneHeld{0.3f, -0.1f, 1.3f};
 constexpr float kSelfieFieldOfView = 60.0f;
+constexpr float kMicMargin = 24.0f;
+/// Where the hand is held, in the frame of the camera that it holds.
+constexpr Vec3 kReach{-0.5f, -0.45f, 0.0f};
 
 TexturePtr ItemPicture(const MeshPtr& mesh, const MaterialPtr& suit)
 {
@@ -117,6 +120,31 @@ void AddFace(Object& body, const Figure& figure)
     face.moustache = figure.moustache;
 }
 
+/// Two buttons on one key: the one shown switches the microphone, and hands over to the other.
+void AddMicrophoneButtons(MicInput& face, Object& selfieHud)
+{
+    using namespace ui;
+    Widget& place = Add(selfieHud, "Microphone", At(side::kBottomLeft, {kMicMargin, kMicMargin}, {64, 64}));
+    Button& start =
+        PushButton(place, "Microphone on", Sized(64, 64), {.icon = "microphone", .color = kGreen, .key = Key::N});
+    Button& stop =
+        PushButton(place, "Microphone off", Sized(64, 64), {.icon = "microphone-off", .color = kRed, .key = Key::N});
+    Hidden(stop);
+    const Ref<Object> on = start.Owner();
+    const Ref<Object> off = stop.Owner();
+    const Ref<MicInput> mic = face;
+    start.onClick = [mic, on, off] {
+        mic->StartMic();
+        on->SetActive(false);
+        off->SetActive(true);
+    };
+    stop.onClick = [mic, on, off] {
+        mic->StopMicrophone();
+        off->SetActive(false);
+        on->SetActive(true);
+    };
+}
+
 Selfie& AddPoser(PlayerController& player, Object& phone)
 {
     Object& body = player.Owner().AddChild("Selfie body");
@@ -131,7 +159,8 @@ Selfie& AddPoser(PlayerController& player, Object& phone)
     auto& poser = body.Add<Selfie>();
     poser.rightArm = figure.body->bones[skeleton::RightArm];
     poser.head = figure.head;
-    poser.handTarget = phone;
+    // Reaching for the lower corner of the picture keeps the hand out of the way of the face.
+    poser.handTarget = phone.AddChild("Hand target", kReach);
     poser.headTargetCam = phone;
     AddCatalogue(poser, figure, player);
     AddFace(body, figure);
@@ -158,6 +187,7 @@ void AddSelfie(CityContext& city, UIManager& hud)
     player.selfieCam = camera;
     IZorp& zorp = *hud.Owner().GetInChildren<IZorp>(Inactive::Include);
     zorp.selfieApp = poser;
+    AddMicrophoneButtons(*poser.Get<MicInput>(), *hud.selfieUi);
 }
 
 } // namespace vex

@@ -44,7 +44,8 @@ void Selfie::OnLateFrame()
 {
     head->LookAt(headTargetCam->Position());
     rightArm->LookAt(handTarget->Position());
-    rightArm->Rotate({90, 0, 0});
+    // Aims the arm, which hangs along its -Y, where its +Z was aimed.
+    rightArm->Rotate({-90, 0, 0});
     anim->SetFloat("walk", JoystickAxis("Vertical"));
 }
 

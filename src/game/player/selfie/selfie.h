@@ -15,7 +15,7 @@ public:
 
     using Variants = std::vector<Ref<Object>>;
 
-    Ref<Object> rightArm; ///< The arm runs along its +Y.
+    Ref<Object> rightArm; ///< The arm hangs along its -Y.
     Ref<Object> head;
     Ref<Object> handTarget;
     Ref<Object> headTargetCam;
