@@ -48,6 +48,16 @@ int VehiclesNearby(const Playthrough& game, std::string_view name = "")
     }));
 }
 
+void EnterCheat(Playthrough& game, const std::string& word)
+{
+    game.Click("Cheat word");
+    for (int i = 0; i < 24; ++i)
+        game.Press(Key::Backspace);
+    game.Type(word);
+    game.Press(Key::Return);
+    game.RunFor(0.3f);
+}
+
 /// Scrolls the list until the row is in view, and clicks it.
 void ClickRow(Playthrough& game, const std::string& row)
 {
@@ -192,12 +202,7 @@ TEST_F(PhonePlay, EachCheatWordTakesItsEffect)
     Picture("cheat-app");
     for (const CheatCase& cheat : cases) {
         SCOPED_TRACE(cheat.word);
-        Click("Cheat word");
-        for (int i = 0; i < 24; ++i)
-            Press(Key::Backspace);
-        Type(cheat.word);
-        Press(Key::Return);
-        RunFor(0.3f);
+        EnterCheat(*this, cheat.word);
         EXPECT_EQ(TextOf("Remark"), cheat.message);
         EXPECT_TRUE(cheat.took(*this));
         UIManager::Instance->actionText->text.clear();
@@ -215,6 +220,19 @@ TEST_F(PhonePlay, EachCheatWordTakesItsEffect)
     RunFor(0.3f);
     for (const std::string& message : {on, off, wrong})
         EXPECT_NE(TextOf("Remark"), message);
+}
+
+TEST_F(PhonePlay, InvincibilityLastsAMinuteFromTheFirstTimeItIsAskedFor)
+{
+    StartInCity();
+    OpenApp(*this, "Cheats");
+    EnterCheat(*this, "ironskin");
+    RunFor(30.0f);
+    EnterCheat(*this, "ironskin");
+    EXPECT_TRUE(Player().hmmm);
+    RunFor(30.0f);
+    EXPECT_FALSE(Player().hmmm);
+    EXPECT_FALSE(AIManager::Instance->hmm);
 }
 
 TEST_F(PhonePlay, TheZombieLeverStartsAHundredSecondRound)

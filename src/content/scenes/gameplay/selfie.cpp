@@ -153,7 +153,10 @@ Selfie& AddPoser(PlayerController& player, Object& phone)
     Figure& figure = BuildFigure(body, bare);
     // Whatever wears the suit follows the character that is being played.
     figure.body->material = player.playerMat;
-    Animate(figure, StateMachineBuilder().State(clips::Idle()).Build());
+    // The joystick walks it backwards as well as forwards.
+    Animate(figure, StateMachineBuilder()
+                        .Blend("Pose", "walk", {{-1, clips::Walk()}, {0, clips::Idle()}, {1, clips::Walk()}})
+                        .Build());
     AttachMesh(*figure.rightGrip, "Selfie phone", hand_props::Phone());
 
     auto& poser = body.Add<Selfie>();

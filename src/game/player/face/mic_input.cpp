@@ -2,7 +2,6 @@
 
 #include "engine/audio/microphone.h"
 #include "engine/input/input.h"
-#include "engine/math/random.h"
 #include "game/core/state/progress_manager.h"
 
 namespace vex {
@@ -33,7 +32,7 @@ void MicInput::OnStart()
 {
     const auto shut = mouthSprites[0]->Children();
     if (!shut.empty()) {
-        const int picked = Random().Int(0, static_cast<int>(shut.size()));
+        const int picked = blinks.Int(0, static_cast<int>(shut.size()));
         for (int i = 0; i < std::ssize(shut); ++i)
             shut[i]->SetActive(i == picked);
     }
@@ -136,7 +135,7 @@ void MicInput::CloseEyes()
     for (const Ref<Object>& eye : Eyes)
         eye->SetLocalScale(kShutEye);
     After(kBlinkLength, &MicInput::OpenEyes);
-    After(static_cast<float>(Random().Int(kShortestGap, kLongestGap + 1)), &MicInput::CloseEyes);
+    After(static_cast<float>(blinks.Int(kShortestGap, kLongestGap + 1)), &MicInput::CloseEyes);
 }
 
 void MicInput::OpenEyes()

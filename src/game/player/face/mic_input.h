@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "engine/scene/object.h"
 
 namespace vex {
@@ -41,6 +42,7 @@ public:
 private:
     void ShowMouth(int shape);
 
+    Rng blinks{0xB11C};    ///< Its own, because a face must not change how the game plays.
     bool isWanted = false; ///< The player has switched the microphone on, and not off again.
 };
 

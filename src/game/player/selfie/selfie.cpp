@@ -57,7 +57,7 @@ void Selfie::RondomiseLook()
 
     wearIds[kHeadwear] = GameManager::Instance->selectedZorp;
     for (const Kind kind : {kMoustache, kBeard, kEyewear})
-        wearIds[kind] = Random().Int(0, static_cast<int>(kinds[kind]->size()));
+        wearIds[kind] = looks.Int(0, static_cast<int>(kinds[kind]->size()));
     for (const Kind kind : {kHeadwear, kMoustache, kBeard, kEyewear})
         kinds[kind]->at(wearIds[kind])->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "engine/scene/object.h"
 
 namespace vex {
@@ -40,6 +41,7 @@ public:
 
 private:
     Ref<Animator> anim;
+    Rng looks{0x5E1F1E};    ///< Its own, because a look must not change how the game plays.
     Ref<Object> focusPoint; ///< Stands for whatever is in focus while the camera faces away.
 };
 
