@@ -307,6 +307,18 @@ TEST_F(PhonePlay, ASelfieIsSavedPreviewedAndShared)
     EXPECT_TRUE(Sees("Status"));
 }
 
+TEST_F(PhonePlay, APhotoThatCannotBeSavedIsReportedAndNotPreviewed)
+{
+    StartInCity();
+    std::filesystem::create_directories(PersistentFolder() / "ZorpSelfie.jpg"); // In the way of the file.
+    OpenApp(*this, "Camera");
+    Press(Key::Space);
+    RunFor(1.0f);
+    EXPECT_TRUE(SeesText("The photo could not be saved!"));
+    EXPECT_FALSE(Sees("Photo"));
+    EXPECT_EQ(TimeScale(), 1.0f);
+}
+
 TEST_F(PhonePlay, SwitchingFliesToTheOtherCharacterAndBack)
 {
     Settings().SetInt(MyPlayerPrefs::Heros, 1);
