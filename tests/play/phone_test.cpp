@@ -147,6 +147,10 @@ TEST_F(PhonePlay, TheCoinShopSellsOnlyWhatTheBalanceAffords)
         Click(std::string(vehicle) + " order");
     RunFrames(2);
     EXPECT_EQ(TextOf("Money"), "1$");
+
+    Click("Free coins");
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(TextOf("Money"), "201$");
 }
 
 struct CheatCase {
@@ -200,6 +204,7 @@ TEST_F(PhonePlay, EachCheatWordTakesItsEffect)
 
     OpenApp(*this, "Cheats");
     Picture("cheat-app");
+    const bool hadCursor = IsCursorVisible();
     for (const CheatCase& cheat : cases) {
         SCOPED_TRACE(cheat.word);
         EnterCheat(*this, cheat.word);
@@ -209,6 +214,7 @@ TEST_F(PhonePlay, EachCheatWordTakesItsEffect)
     }
     // The letters typed were words, not keys: the map, the sleep offer and the cursor were left alone.
     EXPECT_FALSE(Sees("Map"));
+    EXPECT_EQ(IsCursorVisible(), hadCursor);
     Picture("after-cheats");
 
     // A number word without a number does nothing at all.
@@ -273,8 +279,10 @@ TEST_F(PhonePlay, ASelfieIsSavedPreviewedAndShared)
     EXPECT_NEAR(camera.Owner().LocalEulerAngles().y, 180.0f, 0.01f);
     Picture("selfie-camera");
 
-    HoldFor(Key::C, 0.5f);
-    EXPECT_LT(camera.fieldOfView, 60.0f);
+    HoldFor(Key::C, 3.0f);
+    EXPECT_NEAR(camera.fieldOfView, 25.0f, 0.1f);
+    HoldFor(Key::Z, 3.0f);
+    EXPECT_NEAR(camera.fieldOfView, 70.0f, 0.1f);
     Press(Key::B);
     RunFor(0.3f);
     EXPECT_TRUE(Sees("Sharpen background"));
