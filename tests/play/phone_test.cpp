@@ -304,7 +304,13 @@ TEST_F(PhonePlay, ASelfieIsSavedPreviewedAndShared)
     Click("Send photo");
     RunFrames(2);
     EXPECT_TRUE(SeesText("Saved to your pictures"));
-    EXPECT_FALSE(std::filesystem::is_empty(PicturesFolder()));
+    Click("Share screen");
+    RunFrames(3);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(PicturesFolder()))
+        kept.push_back(entry.path().extension().string());
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{".jpg", ".png"}));
     Click("Close photo");
     RunFrames(2);
     EXPECT_EQ(TimeScale(), 1.0f);
