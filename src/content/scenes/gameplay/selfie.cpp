@@ -58,7 +58,7 @@ std::vector<Ref<Object>> AddItems(Object& list, std::initializer_list<Item> item
 {
     std::vector<Ref<Object>> added;
     for (const Item item : items)
-        added.push_back(AddItem(list, wardrobe::MeshOf(item), figure));
+        added.push_back(AddItem(list, MeshOf(item), figure));
     return added;
 }
 
@@ -87,8 +87,7 @@ void AddCatalogue(Selfie& poser, const Figure& figure, const PlayerController& p
                                figure);
     poser.beard =
         AddItems(*figure.beard, {Beard::None, Beard::Goatee, Beard::Full, Beard::Chinstrap, Beard::Wizard}, figure);
-    Object& costume =
-        AttachMesh(*figure.body->bones[wardrobe::BoneOf(Gear::Scarf)], "Scarf", wardrobe::MeshOf(Gear::Scarf));
+    Object& costume = AttachMesh(*figure.body->bones[wardrobe::BoneOf(Gear::Scarf)], "Scarf", MeshOf(Gear::Scarf));
     costume.Get<MeshRenderer>()->material = figure.body->material;
     poser.costumes = {ui::Hidden(costume)};
     for (const auto* variants : {&poser.headwear, &poser.moustache, &poser.beard, &poser.eyewear})
@@ -105,11 +104,11 @@ void AddFace(Object& body, const Figure& figure)
     auto& face = body.Add<MicInput>();
     Object& shut = head.AddChild("Shut mouth", mouthAt);
     for (const Mouth mouth : {Mouth::Smile, Mouth::Smirk, Mouth::Flat, Mouth::Grin})
-        ShowMesh(shut.AddChild("Shut"), wardrobe::MeshOf(mouth)).castsShadow = false;
+        ShowMesh(shut.AddChild("Shut"), MeshOf(mouth)).castsShadow = false;
     face.mouthSprites[0] = shut;
     for (const Mouth mouth : {Mouth::Ajar, Mouth::Open, Mouth::Wide}) {
         const int shape = static_cast<int>(mouth) - static_cast<int>(Mouth::Ajar) + 1;
-        Object& open = AttachMesh(head, fmt::format("Mouth {}", shape), wardrobe::MeshOf(mouth), mouthAt);
+        Object& open = AttachMesh(head, fmt::format("Mouth {}", shape), MeshOf(mouth), mouthAt);
         open.Get<MeshRenderer>()->castsShadow = false;
         face.mouthSprites[shape] = ui::Hidden(open);
     }
