@@ -8,8 +8,8 @@
 #include "content/models/people/wardrobe.h"
 #include "content/scenes/city_context.h"
 #include "content/scenes/gameplay/city_camera.h"
+#include "content/templates/accessories.h"
 #include "engine/animation/animator.h"
-#include "engine/render/picture.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/player/character/player_controller.h"
@@ -31,62 +31,21 @@ constexpr float kMicMargin = 24.0f;
 /// Where the hand is held, in the frame of the camera that it holds.
 constexpr Vec3 kReach{-0.5f, -0.45f, 0.0f};
 
-TexturePtr ItemPicture(const MeshPtr& mesh, const MaterialPtr& suit)
+/// Everything it can wear is in the catalogue; the selfie shows a few of them at a time.
+void AddWardrobe(Selfie& poser, const Figure& figure, const PlayerController& player)
 {
-    const PictureSetup setup{.width = 96, .height = 96, .rotation = Euler(8, 200, 0), .fill = 0.85f};
-    return MakePicture(setup, {Model{.mesh = mesh, .material = suit}});
-}
-
-/// A thing to wear on the head, in the wearer's colours, with its picture for the shop. It stays hidden until it is
-/// picked. Each list starts with a bare head.
-Ref<Object> AddItem(Object& list, const MeshPtr& mesh, const Figure& figure)
-{
-    Object& item = list.AddChild(fmt::format("{} {}", list.name, list.Children().size()));
-    KestleItem& tag = item.Add<KestleItem>();
-    if (mesh) {
-        ShowMesh(item, mesh, figure.body->material).castsShadow = false;
-        tag.uiSprite.texture = ItemPicture(mesh, figure.body->material);
-    } else {
-        tag.uiSprite.icon = "close";
-    }
-    item.SetActive(false);
-    return item;
-}
-
-template <class Item>
-std::vector<Ref<Object>> AddItems(Object& list, std::initializer_list<Item> items, const Figure& figure)
-{
-    std::vector<Ref<Object>> added;
-    for (const Item item : items)
-        added.push_back(AddItem(list, MeshOf(item), figure));
-    return added;
-}
-
-/// What the two characters and, one day, everyone's avatars can wear. Each list is the mount where its items are worn.
-void AddCatalogue(Selfie& poser, const Figure& figure, const PlayerController& player)
-{
-    auto& catalogue = poser.Owner().Add<ZorpTemplate>();
-    catalogue.HeadWears = figure.hat;
-    catalogue.Glasses = figure.glasses;
-    catalogue.Moustaches = figure.moustache;
-    catalogue.Beards = figure.beard;
+    ZorpTemplate& catalogue = AddAccessoryCatalogue(figure);
     catalogue.skins = {player.jackTex, player.mikeTex};
-    catalogue.clothes = outfits::CitizenSuits();
-
-    // Each character's own hair comes first, by character.
-    poser.headwear = AddItems(*figure.hat, {outfits::Jack().hair, outfits::Varora().hair}, figure);
-    AddItems(*figure.hat,
-             {Hat::Cap, Hat::Party, Hat::Beanie, Hat::TopHat, Hat::Cowboy, Hat::Crown, Hat::Viking, Hat::Wizard,
-              Hat::Headphones, Hat::BunnyEars},
-             figure);
-    poser.eyewear = AddItems(
-        *figure.glasses, {Eyewear::None, Eyewear::Round, Eyewear::Shades, Eyewear::Aviators, Eyewear::Stars}, figure);
-    poser.moustache = AddItems(*figure.moustache,
-                               {Moustache::None, Moustache::Chevron, Moustache::Handlebar, Moustache::Pencil,
-                                Moustache::Walrus, Moustache::Horseshoe},
-                               figure);
-    poser.beard =
-        AddItems(*figure.beard, {Beard::None, Beard::Goatee, Beard::Full, Beard::Chinstrap, Beard::Wizard}, figure);
+    const auto items = [](const Ref<Object>& mount) {
+        std::vector<Ref<Object>> listed;
+        for (Object* item : mount->Children())
+            listed.emplace_back(*item);
+        return listed;
+    };
+    poser.headwear = items(catalogue.HeadWears);
+    poser.eyewear = items(catalogue.Glasses);
+    poser.moustache = items(catalogue.Moustaches);
+    poser.beard = items(catalogue.Beards);
     Object& costume = AttachMesh(*figure.body->bones[wardrobe::BoneOf(Gear::Scarf)], "Scarf", MeshOf(Gear::Scarf));
     costume.Get<MeshRenderer>()->material = figure.body->material;
     poser.costumes = {ui::Hidden(costume)};
@@ -164,7 +123,7 @@ Selfie& AddPoser(PlayerController& player, Object& phone)
     // Reaching for the lower corner of the picture keeps the hand out of the way of the face.
     poser.handTarget = phone.AddChild("Hand target", kReach);
     poser.headTargetCam = phone;
-    AddCatalogue(poser, figure, player);
+    AddWardrobe(poser, figure, player);
     AddFace(body, figure);
     body.SetActive(false);
     return poser;
