@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/state/my_player_prefs.h"
+#include "game/core/state/scene_index.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/phone/izorp.h"
@@ -239,6 +240,19 @@ TEST_F(PhonePlay, InvincibilityLastsAMinuteFromTheFirstTimeItIsAskedFor)
     RunFor(30.0f);
     EXPECT_FALSE(Player().hmmm);
     EXPECT_FALSE(AIManager::Instance->hmm);
+}
+
+TEST_F(PhonePlay, LowGravityEndsWithTheCity)
+{
+    StartInCity();
+    OpenApp(*this, "Cheats");
+    EnterCheat(*this, "moonwalk");
+    ASSERT_EQ(Gravity().y, -2.0f);
+    Press(Key::Tab);
+    Press(Key::Escape);
+    Click("Main menu");
+    WaitForScene(kMenuScene);
+    EXPECT_EQ(Gravity(), kDefaultGravity);
 }
 
 TEST_F(PhonePlay, TheZombieLeverStartsAHundredSecondRound)
