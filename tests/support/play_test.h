@@ -16,6 +16,6 @@ class DrivingPlay : public PlayTest {};
 class FlyingPlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
 class StoryPlay : public PlayTest {};
-class GaragePlay : public PlayTest {};
+class PhonePlay : public PlayTest {};
 
 } // namespace vex

@@ -16,10 +16,12 @@
 #include "content/scenes/gameplay/parked_vehicles.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
+#include "content/scenes/gameplay/selfie.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
+#include "content/scenes/gameplay/zombies_and_cheats.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/game_manager.h"
 #include "game/core/layers.h"
@@ -67,6 +69,7 @@ void BuildCityScene()
     CullRoomLights(city.scenery);
     UIManager& hud = AddHud();
     AddPlayer(city, hud);
+    AddSelfie(city, hud);
 
     AddWorldMarker(city);
     AddSavePoints();
@@ -84,6 +87,8 @@ void BuildCityScene()
     AddFireworks();
     AddCityProps(city);
     AddCuriosities();
+    AddZombieYard(city);
+    AddCheats(city);
     AIManager& population = PopulateCity();
     AddTraffic(city, population);
     AddPolice(population, hud);

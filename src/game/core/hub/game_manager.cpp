@@ -89,8 +89,8 @@ void GameManager::SwitchCharacter()
         player->BecomeMike();
     else if (selectedZorp == kJack)
         player->BecomeJack();
-    if (const Ref<Selfie> selfie = player->selfieZorp ? player->selfieZorp->Get<Selfie>() : nullptr)
-        selfie->RondomiseLook();
+    if (const Ref<Selfie> poser = player->selfieZorp ? player->selfieZorp->Get<Selfie>() : Ref<Selfie>{})
+        poser->RondomiseLook();
     UIManager::Instance->ShowZorpName();
 }
 
