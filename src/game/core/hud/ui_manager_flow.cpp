@@ -14,6 +14,7 @@
 #include "game/player/capture/mouse_capture.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
+#include "game/world/story/mission_control.h"
 #include "services/config/configuration.h"
 #include "services/device/device.h"
 
@@ -54,6 +55,9 @@ void UIManager::PressPlayKeys()
     const bool wasDown = std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right));
     if (mouseDown && !wasDown && hub.PlayerObject().IsActive())
         Aim();
+
+    if (KeyPressed(Key::Return) && MissionControl::Control && MissionControl::Control->IsShowingCutScene)
+        MissionControl::Control->EndCutScene();
 
     if (KeyPressed(Key::X) && hub.selectedZorp == GameManager::kVarora)
         FxManager::Instance->FreezePowButton();

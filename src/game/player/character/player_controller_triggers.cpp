@@ -9,6 +9,7 @@
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
 #include "game/world/props/curiosities.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -40,8 +41,15 @@ void PlayerController::OnTriggerEnter(Collider& other)
         hud.ShowMessage("Destination Reached");
     } else if (trigger.HasTag(tag::kSpooky)) {
         GetSpooked(trigger);
+    } else if (trigger.name == named::kStoryPickup) {
+        if (MissionControl::Control)
+            MissionControl::Control->PickUP();
+        trigger.SetActive(false);
     } else if (trigger.name == named::kGangTurf) {
         RouseGang(other);
+    } else if (trigger.name == named::kCutSceneTrigger) {
+        if (MissionControl::Control)
+            MissionControl::Control->StartCutScene();
     } else if (trigger.name == named::kElectricFence) {
         GetElectrocuted();
     }

@@ -10,6 +10,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
+#include "game/world/story/mission_control.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -110,6 +111,11 @@ void VehicleParent::OnTriggerEnter(Collider& other)
         game.BreakFence(touched);
     } else if (touched.HasTag(tag::kDestination) && IsDriven()) {
         game.ActivateMarker(false);
+    } else if (touched.HasTag(tag::kParkingSpot) && carToDeliver) {
+        if (MissionControl::Control)
+            MissionControl::Control->CarMissionComplete();
+        LogInfo("parked");
+        carToDeliver = false;
     } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
         if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
             rb->Speed() > kMostSpeedATreeStops) {
