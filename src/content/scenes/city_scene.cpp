@@ -17,6 +17,7 @@
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/selfie.h"
+#include "content/scenes/gameplay/story.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
@@ -75,7 +76,7 @@ void BuildCityScene()
     AddSavePoints();
     AddGunShop(city);
     AddGarageForSale(city);
-    AddHouseDoors();
+    Object& varoraDoor = AddHouseDoors();
     AddShopGlass();
     AddLooseProps();
     AddElectricFence();
@@ -93,6 +94,7 @@ void BuildCityScene()
     AddTraffic(city, population);
     AddPolice(population, hud);
     AddInterludes(city);
+    AddStory(city, hud, varoraDoor);
 }
 
 } // namespace vex
