@@ -176,20 +176,23 @@ MeshPtr BatteryMesh()
     return m.Build();
 }
 
+/// Mid-block on three pavements, where a walker or a driver will spot the beams.
+constexpr std::array kGadgetSpots{OnStreet(kAvenues[5] + kWalkOffset, 100), OnStreet(kAvenues[3] - kWalkOffset, -60),
+                                  OnStreet(kAvenues[7] + kWalkOffset, -60)};
+/// In the fields west of the airfield.
+constexpr Vec3 kBatterySpot = OnStreet(62, -548);
+
 void AddPickups(Mission& giver)
 {
-    const std::vector<Spot> hiding = SpotsOf(Places::HidingPlaces);
     Object& gadgets = NewObject("Lost gadgets");
-    const Vec3 nudge{3, 0, 0}; // Beside the spot, which other finds may share.
     const std::array<Color, 3> colors{kGreen, kBlue, kPurple};
-    const std::array<int, 3> places{6, 7, 8};
-    for (std::size_t i = 0; i < places.size(); ++i)
-        giver.devices[i] = AddPickup(gadgets, hiding[places[i]].position + nudge, GadgetMesh(colors[i]));
+    for (std::size_t i = 0; i < kGadgetSpots.size(); ++i)
+        giver.devices[i] = AddPickup(gadgets, kGadgetSpots[i], GadgetMesh(colors[i]));
     gadgets.SetActive(false);
     giver.objectCollectMission = gadgets;
 
     Object& battery = NewObject("Battery");
-    giver.devices[3] = AddPickup(battery, hiding[4].position + nudge, BatteryMesh());
+    giver.devices[3] = AddPickup(battery, kBatterySpot, BatteryMesh());
     battery.SetActive(false);
     giver.batteryCollectMission = battery;
 }
@@ -295,11 +298,10 @@ struct Gate {
     float yaw;
 };
 
-/// Round the east of town: north up the last avenue, west, south, and back east to Vezid.
+/// Round a block and a half in the east of town: north up the last avenue, west, south and back east to Vezid.
 constexpr Gate kRaceGates[] = {
-    {OnStreet(282.7f, 175), 0},   {OnStreet(235, 222.7f), 270}, {OnStreet(160, 222.7f), 270},
-    {OnStreet(117.3f, 175), 180}, {OnStreet(117.3f, 100), 180}, {OnStreet(165, 57.3f), 90},
-    {OnStreet(240, 57.3f), 90},   {OnStreet(282.7f, 95), 0},
+    {OnStreet(282.7f, 170), 0},   {OnStreet(245, 222.7f), 270}, {OnStreet(197.3f, 185), 180},
+    {OnStreet(197.3f, 110), 180}, {OnStreet(240, 57.3f), 90},   {OnStreet(282.7f, 95), 0},
 };
 constexpr Gate kRaceStart{OnStreet(282.7f, 110), 0};
 

@@ -22,7 +22,8 @@ void RaceManager::StartCountDown()
 {
     CDAnim->SetActive(true);
     GameManager::Instance->PlayerObject().SetActive(false);
-    UIManager::Instance->ShowFpsUI(false);
+    // Getting out of the car brings them back.
+    UIManager::Instance->FPSControls->SetActive(false);
     After(kCountDownSeconds, &RaceManager::StartRace);
     if (const Ref<SoundSource> music = Get<SoundSource>()) {
         music->loops = true;

@@ -1,0 +1,336 @@
+#include "content/scenes/city/city_plan.h"
+#include "content/scenes/city/places.h"
+#include "engine/storage/storage.h"
+#include "game/core/game_manager.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/saves/bank.h"
+#include "game/core/state/my_player_prefs.h"
+#include "game/core/tags.h"
+#include "game/player/character/player_controller.h"
+#include "game/vehicles/vehicle_parent.h"
+#include "game/world/ai_manager.h"
+#include "game/world/people/man_ai.h"
+#include "game/world/story/mission.h"
+#include "game/world/story/mission_control.h"
+#include "game/world/story/race_manager.h"
+#include "game/world/traffic/follow_ai.h"
+#include "support/play_test.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace vex {
+namespace {
+
+constexpr float kLineTime = 0.35f;
+
+MissionControl& Story()
+{
+    return *MissionControl::Control;
+}
+
+Mission& Vezid()
+{
+    return *Story().Giver();
+}
+
+/// Walks up to Vezid from the street, and waits for him to speak.
+void TalkToVezid(Playthrough& game)
+{
+    const Vec3 giver = Vezid().Position();
+    game.Teleport(giver - kRight * 6.0f, 90);
+
+    // He is met at his trigger's edge, and the conversation stops the walk.
+    game.WalkTo(giver, 1.0f);
+    if (!game.RunUntil([&] { return game.Sees("Dialogue card"); }, 2))
+        throw std::runtime_error("Vezid does not speak");
+}
+
+/// Taps through the conversation, and gives what was said.
+std::vector<std::string> ListenToTheEnd(Playthrough& game)
+{
+    std::vector<std::string> heard;
+    for (int line = 0; line < 12 && game.Sees("Dialogue card"); ++line) {
+        heard.push_back(game.TextOf("Dialogue text"));
+        game.Press(Key::Space);
+        game.RunFor(kLineTime);
+    }
+    if (game.Sees("Dialogue card"))
+        throw std::runtime_error("The conversation never ends");
+    return heard;
+}
+
+/// Walks along the pavement into the nearest of the story's pickups.
+void PickUpTheNearest(Playthrough& game)
+{
+    Ref<Object> nearest;
+    for (const Ref<Object>& pickup : Vezid().devices) {
+        const auto distance = [&](const Ref<Object>& object) {
+            return game.Hub().DistanceFromPlayer(object->Position());
+        };
+        if (pickup->IsActive() && (!nearest || distance(pickup) < distance(nearest)))
+            nearest = pickup;
+    }
+    if (!nearest)
+        throw std::runtime_error("No pickup is out");
+    const Vec3 at = nearest->Position();
+    game.Teleport(Flat(at) + Vec3{0, at.y, -6}, 0);
+    game.WalkTo(at, 0.3f);
+}
+
+/// Walks into the save point on the plaza.
+void SaveTheGame(Playthrough& game)
+{
+    const Vec3 point = SpotsOf(Places::SavePoints)[3].position;
+    game.Teleport(point - kRight * 5.0f, 90);
+    game.WalkTo(point, 0.3f);
+    if (!game.SeesText("游戏已保存!"))
+        throw std::runtime_error("The game was not saved");
+}
+
+/// Talks to Vezid and hears him out.
+std::vector<std::string> Visit(Playthrough& game)
+{
+    TalkToVezid(game);
+    return ListenToTheEnd(game);
+}
+
+void ClearTheStreets()
+{
+    for (const Ref<FollowAI>& driver : scenes::FindAll<FollowAI>(Inactive::Include))
+        Destroy(driver->Owner());
+    AIManager::Instance->manCountAtStart = 0;
+}
+
+/// Before each frame: holds the throttle and steers through the points in turn, slowing for the corners.
+class RouteDriver {
+public:
+    explicit RouteDriver(std::vector<Vec3> route) : route(std::move(route)) {}
+
+    bool IsDone() const { return next >= route.size(); }
+    std::size_t Next() const { return next; }
+
+    void Drive(Playthrough& play, const VehicleParent& car)
+    {
+        constexpr float kReach = 9.0f;
+        constexpr float kFast = 20.0f;
+        constexpr float kCornering = 9.0f;
+        constexpr float kSteerSlack = 5.0f; ///< Degrees.
+        while (!IsDone() && Distance(Flat(car.Position()), Flat(route[next])) < kReach)
+            ++next;
+        if (IsDone())
+            return Stop(play);
+        const Vec3 to = Flat(route[next] - car.Position());
+        const float turn = SignedAngle(Flat(car.Owner().Forward()), to, kUp);
+        const float speed = Length(to) < 25.0f || std::abs(turn) > 30.0f ? kCornering : kFast;
+        Set(play, Key::D, turn > kSteerSlack);
+        Set(play, Key::A, turn < -kSteerSlack);
+        Set(play, Key::W, car.velMag < speed);
+        Set(play, Key::S, car.velMag > speed + 5.0f);
+    }
+
+    void Stop(Playthrough& play)
+    {
+        for (const Key key : {Key::W, Key::A, Key::D})
+            Set(play, key, false);
+        Set(play, Key::S, true);
+    }
+
+    void Release(Playthrough& play)
+    {
+        for (const Key key : {Key::W, Key::A, Key::S, Key::D})
+            Set(play, key, false);
+    }
+
+private:
+    void Set(Playthrough& play, Key key, bool down)
+    {
+        if (down != std::exchange(held[key], down))
+            down ? play.Hold(key) : play.Release(key);
+    }
+
+    std::vector<Vec3> route;
+    std::size_t next = 0;
+    std::map<Key, bool> held;
+};
+
+/// Up the last avenue, along the north edge, down the next avenue and back along the street to Vezid.
+std::vector<Vec3> RaceRoute()
+{
+    return {OnStreet(282.7f, 170), OnStreet(282.7f, 216), OnStreet(276, 222.7f), OnStreet(245, 222.7f),
+            OnStreet(204, 222.7f), OnStreet(197.3f, 216), OnStreet(197.3f, 185), OnStreet(197.3f, 110),
+            OnStreet(197.3f, 64),  OnStreet(204, 57.3f),  OnStreet(240, 57.3f),  OnStreet(276, 57.3f),
+            OnStreet(282.7f, 64),  OnStreet(282.7f, 95)};
+}
+
+/// Drives the race car round until the race is over, and gives whether every gate was reached.
+bool DriveTheRace(Playthrough& game, RaceManager& race)
+{
+    RouteDriver driver(RaceRoute());
+    const Ref<VehicleParent> car = race.car->Get<VehicleParent>();
+    for (float time = 0.0f; time < 70.0f && race.IsRacing(); time += 1.0f / 60) {
+        driver.Drive(game, *car);
+        game.RunFrames();
+    }
+    driver.Release(game);
+    game.Picture("race-over");
+    return race.tarPoint >= std::ssize(race.checkPoints);
+}
+
+void TakeThePhoto(Playthrough& game)
+{
+    game.StandFacing("Cell number", 5.0f);
+    game.Press(Key::Tab);
+    game.RunFor(0.4f);
+    game.Click("Camera app");
+    game.RunFor(0.3f);
+    game.Press(Key::R); // The camera turns from the face to what is ahead.
+    game.RunFor(0.3f);
+    game.Press(Key::Space);
+    if (!game.RunUntil([&] { return game.Sees("Photo"); }, 2.0f))
+        throw std::runtime_error("No photo was taken");
+    game.Click("Close photo");
+    game.RunFrames(2);
+    game.Press(Key::Tab);
+    game.RunFor(0.3f);
+}
+
+} // namespace
+
+TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
+{
+    StartInCity({.money = 2600});
+    ClearTheStreets();
+
+    // The intro: the beam by the first home starts it, and Return skips it.
+    WalkInto(named::kCutSceneTrigger, 4.0f);
+    ASSERT_TRUE(Story().IsShowingCutScene);
+    RunFor(12);
+    EXPECT_TRUE(SeesText("I am Vezid"));
+    Picture("intro");
+    Press(Key::Return);
+    RunFrames(2);
+    EXPECT_FALSE(Story().IsShowingCutScene);
+    EXPECT_TRUE(Player().Owner().IsActive());
+    EXPECT_TRUE(Find("Vezid").IsActive());
+    EXPECT_LT(Distance(Flat(Hub().worldMarker->Position()), Flat(Vezid().Position())), 0.1f);
+    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[0]);
+
+    // The delivery.
+    const std::vector<std::string> first = Visit(*this);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], Vezid().AllDialogues[0].dialogue[0]);
+    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[1]);
+    ASSERT_TRUE(Find("Drop-off").IsActive());
+    Ref<VehicleParent> delivery;
+    for (const Ref<VehicleParent>& car : scenes::FindAll<VehicleParent>(Inactive::Include))
+        if (car->carToDeliver)
+            delivery = car;
+    ASSERT_TRUE(delivery);
+    Teleport(Flat(delivery->Position() + delivery->Owner().Right() * 4.0f) + kUp, 270);
+    WalkTo(delivery->Position(), 2.5f);
+    ASSERT_TRUE(SeesText("Drive"));
+    Press(Key::F);
+    RunFor(1);
+    ASSERT_TRUE(Hub().InTheCar);
+    // Skips the drive across town to the harbour.
+    const Vec3 dropOff = Find("Drop-off").Position();
+    delivery->Owner().SetPose(dropOff + Vec3{-25, 0.8f, 0}, Euler(0, 90, 0));
+    Hold(Key::W);
+    EXPECT_TRUE(RunUntil([&] { return SeesText("Mission Complete!"); }, 10));
+    Release(Key::W);
+    HoldFor(Key::S, 1.5f);
+    EXPECT_FALSE(delivery->carToDeliver);
+    EXPECT_EQ(Vezid().currDlg, 1);
+    Press(Key::F);
+    RunFor(1);
+    ASSERT_FALSE(Hub().InTheCar);
+
+    // The race.
+    Visit(*this);
+    EXPECT_EQ(Story().currGoal, MissionControl::kRace);
+    RaceManager& race = *Vezid().races[0];
+    EXPECT_TRUE(RunUntil([&] { return Sees("Count-down"); }, 1));
+    RunFor(3);
+    Picture("race-countdown");
+    ASSERT_TRUE(RunUntil([&] { return race.IsRacing(); }, 4));
+    RunFrames(2);
+    EXPECT_TRUE(Hub().InTheCar);
+    EXPECT_EQ(TextOf("Mission counter"), "59 sec left");
+    EXPECT_FALSE(Sees("Bail out"));
+    RunFor(0.5f);
+    const int moneyBeforeWin = Bank::Instance->MyMoney;
+    ASSERT_TRUE(DriveTheRace(*this, race)) << "reached gate " << race.tarPoint;
+    EXPECT_EQ(Vezid().currDlg, 2);
+    RunFor(3.5f);
+    EXPECT_EQ(Bank::Instance->MyMoney, moneyBeforeWin + Mission::kRaceReward);
+    Picture("race-won");
+    Press(Key::F);
+    RunFor(1);
+    ASSERT_FALSE(Hub().InTheCar);
+    ASSERT_TRUE(Player().Owner().IsActive());
+
+    // Three gadgets, and the true count on a second visit.
+    Visit(*this);
+    EXPECT_EQ(TextOf("Mission counter"), "0/3 Collected");
+    PickUpTheNearest(*this);
+    EXPECT_EQ(TextOf("Mission counter"), "1/3 Collected");
+    Visit(*this);
+    EXPECT_EQ(TextOf("Mission counter"), "1/3 Collected");
+    PickUpTheNearest(*this);
+    PickUpTheNearest(*this);
+    EXPECT_TRUE(SeesText("Mission Complete!"));
+    EXPECT_EQ(TextOf("Mission counter"), "");
+    EXPECT_EQ(Vezid().currDlg, 3);
+
+    // The payment: asked for first, and paid on the next visit.
+    const int beforePaying = Bank::Instance->MyMoney;
+    ASSERT_GE(beforePaying, 3000);
+    Visit(*this);
+    EXPECT_EQ(Bank::Instance->MyMoney, beforePaying);
+    RunFor(1.2f);
+    const std::vector<std::string> paid = Visit(*this);
+    EXPECT_EQ(Bank::Instance->MyMoney, beforePaying - 3000);
+    EXPECT_EQ(paid.front(), Vezid().AllDialogues[4].dialogue.front());
+
+    // The battery.
+    PickUpTheNearest(*this);
+    EXPECT_EQ(Vezid().currDlg, 5);
+
+    // The gang: its corner wakes every member, and the last to fall ends the goal.
+    Visit(*this);
+    const Object& turf = Find(named::kGangTurf);
+    const std::vector<Ref<ManAI>> gang = turf.GetAllInChildren<ManAI>();
+    ASSERT_EQ(gang.size(), 4u);
+    Player().hmmm = true; // The fight is not what is played here.
+    Teleport(turf.Position() - kRight * 20.0f, 90);
+    WalkTo(turf.Position(), 11.0f);
+    RunFor(0.5f);
+    EXPECT_EQ(Story().aliveGangstas, 4);
+    for (const Ref<ManAI>& member : gang) {
+        EXPECT_EQ(Vezid().currDlg, 5);
+        member->TakeDamage(member->health, kForward, true); // As a gun would.
+        RunFor(0.3f);
+    }
+    EXPECT_EQ(Vezid().currDlg, 6);
+    EXPECT_FALSE(turf.IsActive());
+    Player().hmmm = false;
+
+    // The cell number.
+    Visit(*this);
+    EXPECT_EQ(Story().photoObj, Vezid().jailNumber);
+    TakeThePhoto(*this);
+    EXPECT_TRUE(Story().photoTaken);
+    EXPECT_EQ(Vezid().currDlg, 7);
+
+    // Saved, and played on after a relaunch.
+    SaveTheGame(*this);
+    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Story), 7);
+    Relaunch();
+    StartInCity();
+    EXPECT_EQ(Vezid().currDlg, 7);
+    EXPECT_TRUE(scenes::FindAll<MissionControl>().front()->cutSceneTrigger == nullptr);
+    EXPECT_TRUE(Find("Vezid").IsActive());
+}
+
+} // namespace vex
