@@ -1,6 +1,8 @@
 #include "content/scenes/city/city_plan.h"
 #include "content/scenes/city/places.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/buttons.h"
+#include "engine/ui/label.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/saves/bank.h"
@@ -167,10 +169,13 @@ std::vector<Vec3> RaceRoute()
 bool DriveTheRace(Playthrough& game, RaceManager& race)
 {
     RouteDriver driver(RaceRoute());
+    bool isFirstLook = true;
     const Ref<VehicleParent> car = race.car->Get<VehicleParent>();
     for (float time = 0.0f; time < 70.0f && race.IsRacing(); time += 1.0f / 60) {
         driver.Drive(game, *car);
         game.RunFrames();
+        if (race.tarPoint == 2 && std::exchange(isFirstLook, false))
+            game.Picture("race-gate");
     }
     driver.Release(game);
     game.Picture("race-over");
@@ -195,6 +200,19 @@ void TakeThePhoto(Playthrough& game)
     game.RunFor(0.3f);
 }
 
+/// Goes wherever the police are not, until the stars are gone.
+bool LoseThePolice(Playthrough& game)
+{
+    const std::array hideouts{SpotOf(Place::RunwayStart), SpotOf(Place::Lake), SpotOf(Place::FerrisWheel)};
+    for (int hop = 0; hop < 12 && game.Hub().wantedLevel > 0; ++hop) {
+        const Spot& hideout = hideouts[hop % hideouts.size()];
+        game.Teleport(hideout.position, hideout.yaw);
+        if (game.RunUntil([&] { return game.Hub().wantedLevel == 0; }, 8.0f))
+            break;
+    }
+    return game.Hub().wantedLevel == 0;
+}
+
 } // namespace
 
 TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
@@ -217,7 +235,10 @@ TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
     EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[0]);
 
     // The delivery.
-    const std::vector<std::string> first = Visit(*this);
+    TalkToVezid(*this);
+    RunFor(0.5f);
+    Picture("dialogue");
+    const std::vector<std::string> first = ListenToTheEnd(*this);
     ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(first[0], Vezid().AllDialogues[0].dialogue[0]);
     EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[1]);
@@ -259,6 +280,7 @@ TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
     EXPECT_EQ(TextOf("Mission counter"), "59 sec left");
     EXPECT_FALSE(Sees("Bail out"));
     RunFor(0.5f);
+    Picture("race-start");
     const int moneyBeforeWin = Bank::Instance->MyMoney;
     ASSERT_TRUE(DriveTheRace(*this, race)) << "reached gate " << race.tarPoint;
     EXPECT_EQ(Vezid().currDlg, 2);
@@ -331,6 +353,83 @@ TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
     EXPECT_EQ(Vezid().currDlg, 7);
     EXPECT_TRUE(scenes::FindAll<MissionControl>().front()->cutSceneTrigger == nullptr);
     EXPECT_TRUE(Find("Vezid").IsActive());
+}
+
+TEST_F(StoryPlay, AfterTheFaresVaroraIsFreedChasedAndBroughtHome)
+{
+    // A game saved once the three fares were driven.
+    Settings().SetInt(MyPlayerPrefs::Story, MissionControl::kJailbreakStep);
+    StartInCity();
+    ClearTheStreets();
+    EXPECT_EQ(Vezid().currDlg, MissionControl::kJailbreakStep);
+    EXPECT_EQ(scenes::FindAll<MissionControl>().front()->CutScene1, nullptr);
+
+    // The jailbreak follows the conversation, and the alarms go off part of the way in.
+    Visit(*this);
+    ASSERT_TRUE(Story().IsShowingCutScene);
+    EXPECT_FALSE(Player().Owner().IsActive());
+    EXPECT_FALSE(Story().jailDoor->IsActive());
+    RunFor(17);
+    Picture("jailbreak");
+    EXPECT_FALSE(Story().policeDepLights->IsActive());
+    RunFor(8);
+    EXPECT_TRUE(Story().policeDepLights->IsActive());
+    Picture("jailbreak-alarm");
+    Press(Key::Return);
+    RunFrames(2);
+    EXPECT_FALSE(Story().IsShowingCutScene);
+    EXPECT_FALSE(Story().prisonMike->IsActive());
+    EXPECT_TRUE(UIManager::Instance->showingChars);
+    EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
+
+    // The switch lands Varora outside the jail, and every officer in town comes for her.
+    Press(Key::Digit2);
+    ASSERT_TRUE(RunUntil([&] { return Hub().IsSwitching; }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return !Hub().IsSwitching; }, 15.0f));
+    EXPECT_EQ(Story().currGoal, MissionControl::kLosePolice);
+    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[MissionControl::kLosePolice]);
+    EXPECT_LT(Distance(Player().Position(), MissionControl::kJailExit), 2.0f);
+    EXPECT_FALSE(Vezid().Owner().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return Hub().wantedLevel == GameManager::kMaxWantedLevel; }, 5.0f));
+    Picture("five-stars-for-varora");
+
+    ASSERT_TRUE(LoseThePolice(*this));
+    EXPECT_EQ(Story().currGoal, MissionControl::kVarorasHouse);
+    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[MissionControl::kVarorasHouse]);
+    const Object& house = *Story().varoraHouseTrigger;
+    ASSERT_TRUE(house.IsActive());
+    EXPECT_LT(Distance(Flat(Hub().worldMarker->Position()), Flat(house.Position())), 0.1f);
+    // No going back to Jack before she is home: the picker will not even open.
+    Press(Key::Digit2);
+    RunFor(0.3f);
+    EXPECT_EQ(UIManager::Instance->actionText->text, "Go To Varora's House!");
+    EXPECT_FALSE(Hub().IsSwitching);
+
+    // The finale.
+    Teleport(house.Position() + Vec3{0, 0, 6}, 180);
+    WalkTo(house.Position(), 0.3f);
+    ASSERT_TRUE(Story().IsShowingCutScene);
+    RunFor(6);
+    Picture("finale");
+    ASSERT_TRUE(RunUntil([&] { return !Story().IsShowingCutScene; }, MissionControl::kSceneSeconds));
+    EXPECT_TRUE(SeesText("Mission Complete!"));
+    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Heros), 1);
+    EXPECT_FALSE(Vezid().missionInProgress);
+    EXPECT_TRUE(Story().VaroraDoor->HasTag(tag::kHouseDoor));
+    EXPECT_TRUE(Player().Owner().IsActive());
+    EXPECT_FALSE(house.IsActive());
+    SaveTheGame(*this);
+
+    // The finished story clears itself away; saving and talking still work without it.
+    Relaunch();
+    StartInCity();
+    EXPECT_EQ(MissionControl::Control->Giver(), nullptr);
+    EXPECT_EQ(MissionControl::Control->CutScene2, nullptr);
+    EXPECT_EQ(MissionControl::Control->prisonMike, nullptr);
+    EXPECT_TRUE(MissionControl::Control->VaroraDoor->HasTag(tag::kHouseDoor));
+    SaveTheGame(*this);
+    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Story), MissionControl::kJailbreakStep);
+    EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
 }
 
 } // namespace vex

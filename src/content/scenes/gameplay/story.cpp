@@ -9,6 +9,7 @@
 #include "content/models/people/humanoid.h"
 #include "content/scenes/city/places.h"
 #include "content/scenes/city_context.h"
+#include "content/scenes/gameplay/city_camera.h"
 #include "content/scenes/gameplay/story_lines.h"
 #include "content/scenes/gameplay/story_scenes.h"
 #include "content/sounds/music.h"
@@ -329,10 +330,14 @@ Object& AddCheckPointGate(MissionControl& story)
     return gate;
 }
 
-/// "3", "2", "1", "GO!" over the six seconds before the start.
-Object& AddCountDown(Object& race)
+/// "3", "2", "1", "GO!" over the six seconds before the start, over a view up the road from the start line.
+Object& AddCountDown(Object& race, const Gate& start)
 {
     Object& root = race.AddChild("Count-down");
+    Object& view = root.AddChild("Start line view", start.position + Euler(0, start.yaw, 0) * Vec3{-3, 2.5f, -9},
+                                 Euler(8, start.yaw + 12, 0));
+    AddCityCamera(view).priority = 1;
+    view.Add<SoundListener>();
     Canvas& screen = ui::AddScreen(root, 1);
     const std::array<std::string, 4> calls{"3", "2", "1", "GO!"};
     constexpr float kFirstCall = 2.0f; ///< Seconds into the count-down; then one a second.
@@ -359,7 +364,7 @@ RaceManager& AddRace(Mission& giver, MissionControl& story, UIManager& hud)
     race.startCarPos =
         root.AddChild("Start", kRaceStart.position + kUp * kVehicleRideHeight, Euler(0, kRaceStart.yaw, 0));
     race.myMission = giver;
-    race.CDAnim = AddCountDown(root);
+    race.CDAnim = AddCountDown(root, kRaceStart);
     race.gogogo = sounds::RaceStart();
     race.JumpOutBtn = hud.jumpOutCarBtn;
     auto& music = root.Add<SoundSource>();

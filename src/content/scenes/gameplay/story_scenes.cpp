@@ -264,7 +264,7 @@ Object& BuildFinaleScene()
             keys.push_back({t, (static_cast<int>((t - kDance) / 0.6f) % 2 == 0) ? bop : cheer});
         return keys;
     };
-    CastAt(scene, "Vezid", {0, 0, -1.5f}, 0, VezidsOutfit(),
+    CastAt(scene, "Vezid", {3.5f, 0, 0.8f}, 250, VezidsOutfit(),
            Posed(Clip::Once("Surprise", kSceneEnd), dancing({{0, stances::Standing()},
                                                              {kSurprise, cheer},
                                                              {8.0f, stances::Standing().RightArm({90, 5, 60})},
@@ -272,7 +272,7 @@ Object& BuildFinaleScene()
     Outfit jack = outfits::Jack();
     jack.hat = Hat::Party;
     Figure& host =
-        CastAt(scene, "Jack", {2.2f, 0, 1.0f}, 250, jack,
+        CastAt(scene, "Jack", {-2.4f, 0, 1.6f}, 120, jack,
                Posed(Clip::Once("Cake", kSceneEnd), dancing({{0, stances::Standing().Arms({70, 10, 80})},
                                                              {9.0f, stances::Standing().Arms({80, 10, 70}).Mouth(0.8f)},
                                                              {14.0f, stances::Standing().Arms({70, 10, 80})}})));
@@ -285,7 +285,7 @@ Object& BuildFinaleScene()
     AttachMesh(*host.rightGrip, "Cake", cake.Build());
     Outfit guest = outfits::Shopkeeper();
     guest.hat = Hat::Party;
-    CastAt(scene, "Guest", {-2.0f, 0, 0.6f}, 110, guest, Posed(Clip::Once("Party", kSceneEnd), dancing({{0, cheer}})));
+    CastAt(scene, "Guest", {2.6f, 0, 2.6f}, 230, guest, Posed(Clip::Once("Party", kSceneEnd), dancing({{0, cheer}})));
     CastLead(scene,
              Posed(Clip::Once("Come home", kSceneEnd),
                    dancing({{0, stances::Standing()},
@@ -294,7 +294,7 @@ Object& BuildFinaleScene()
                             {14.0f, stances::HandsOnHips().Mouth(0.8f)},
                             {19.0f, stances::ArmsFolded().Head(10)}})),
              Eyes::Open)
-        .SetLocalPose({0, 0, 3.0f}, Euler(0, 180, 0));
+        .SetLocalPose({-0.9f, 0, 3.0f}, Euler(0, 160, 0));
     Object& confetti = scene.AddChild("Confetti", {0, 2.5f, 1});
     effects::AddStars(confetti);
     confetti.SetActive(false);
