@@ -432,4 +432,88 @@ TEST_F(StoryPlay, AfterTheFaresVaroraIsFreedChasedAndBroughtHome)
     EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
 }
 
+TEST_F(StoryPlay, ThePaymentIsAskedForFirstAndTakenOnlyWhenThereIsEnough)
+{
+    // Reloaded at the payment: the goal is rebuilt from the step, not left at the intro's.
+    Settings().SetInt(MyPlayerPrefs::Story, 3);
+    StartInCity({.money = 2000});
+    ClearTheStreets();
+    const std::vector<std::string> asked = Visit(*this);
+    EXPECT_EQ(asked, Vezid().AllDialogues[3].dialogue);
+    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[MissionControl::kPayment]);
+    EXPECT_EQ(Bank::Instance->MyMoney, 2000);
+
+    RunFor(1.2f);
+    EXPECT_EQ(Visit(*this), Vezid().AllDialogues[3].dialogue); // Still short of it.
+    EXPECT_EQ(Bank::Instance->MyMoney, 2000);
+
+    Bank::Instance->MyMoney = 3000;
+    TalkToVezid(*this);
+    EXPECT_TRUE(SeesText("Mission Complete!"));
+    EXPECT_EQ(ListenToTheEnd(*this), Vezid().AllDialogues[4].dialogue);
+    EXPECT_EQ(Bank::Instance->MyMoney, 0);
+    EXPECT_EQ(Story().currGoal, MissionControl::kBattery);
+    EXPECT_TRUE(Vezid().batteryCollectMission->IsActive());
+}
+
+TEST_F(StoryPlay, ALostRaceIsRetriedWithThreeSecondsMore)
+{
+    Settings().SetInt(MyPlayerPrefs::Story, 1);
+    StartInCity();
+    ClearTheStreets();
+    RaceManager& race = *Vezid().races[0];
+    for (const int seconds : {59, 62}) {
+        Visit(*this);
+        ASSERT_TRUE(RunUntil([&] { return race.IsRacing(); }, RaceManager::kCountDownSeconds + 1));
+        RunFrames(2);
+        EXPECT_EQ(TextOf("Mission counter"), fmt::format("{} sec left", seconds));
+        RunFor(static_cast<float>(seconds) - 1.5f);
+        EXPECT_TRUE(race.IsRacing());
+        ASSERT_TRUE(RunUntil([&] { return !race.IsRacing(); }, 2));
+        EXPECT_TRUE(SeesText("Mission Failed!"));
+        EXPECT_EQ(race.tarPoint, 0);
+        EXPECT_EQ(TextOf("Mission counter"), "");
+        EXPECT_FALSE(Hub().worldArrow->IsActive());
+        EXPECT_EQ(Vezid().currDlg, 1);
+        Press(Key::F);
+        RunFor(1);
+        ASSERT_FALSE(Hub().InTheCar);
+    }
+    EXPECT_EQ(race.extraTime, 2 * RaceManager::kPenaltyBonus);
+}
+
+TEST_F(StoryPlay, VezidTurnsAwayTheWantedAndAStepOutOfRangeResumesAtTheLast)
+{
+    Settings().SetInt(MyPlayerPrefs::Story, 99);
+    StartInCity();
+    EXPECT_EQ(Vezid().currDlg, std::ssize(Vezid().AllDialogues) - 1);
+    EXPECT_TRUE(Logged("out of range"));
+
+    Hub().wantedLevel = 2;
+    const Vec3 giver = Vezid().Position();
+    Teleport(giver - kRight * 6.0f, 90);
+    WalkTo(giver, 1.0f);
+    RunFor(0.2f);
+    EXPECT_EQ(UIManager::Instance->actionText->text, "降低通缉级别 ★★");
+    EXPECT_FALSE(Sees("Dialogue card"));
+    EXPECT_FALSE(Vezid().missionInProgress);
+}
+
+TEST_F(StoryPlay, ReturnEndsTheIntroAtOnceAndForGood)
+{
+    StartInCity();
+    ClearTheStreets();
+    WalkInto(named::kCutSceneTrigger, 4.0f);
+    ASSERT_TRUE(Story().IsShowingCutScene);
+    RunFor(2);
+    Press(Key::Return);
+    RunFrames(2);
+    ASSERT_FALSE(Story().IsShowingCutScene);
+    const Vec3 freed = Player().Position();
+    RunFor(MissionControl::kIntroSeconds);
+    EXPECT_LT(Distance(Player().Position(), freed), 0.5f); // No late end moves the player on again.
+    EXPECT_TRUE(Story().cutSceneTrigger->IsActive());
+    EXPECT_FALSE(Story().CutScene1->IsActive());
+}
+
 } // namespace vex

@@ -25,12 +25,13 @@ void SetActiveIfThere(const Ref<Object>& object, bool active)
         object->SetActive(active);
 }
 
-std::string CollectedCount(int count)
-{
-    return fmt::format("{}/{} Collected", count, Mission::kPickupsToCollect);
-}
-
 } // namespace
+
+std::string Mission::CollectedCount(int count)
+{
+    static_assert(kPickupsToCollect == 3);
+    return std::to_string(count) + "/3 Collected";
+}
 
 void Mission::OnStart()
 {

@@ -37,6 +37,9 @@ public:
     std::array<Vec3, 4> dy{};           ///< Their start positions.
     float fy = 0.0f;
 
+    /// The mission counter in the collection goal.
+    static std::string CollectedCount(int count);
+
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;

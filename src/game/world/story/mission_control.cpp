@@ -105,7 +105,7 @@ void MissionControl::PickUP()
     UIManager& hud = *UIManager::Instance;
     if (currGoal == kCollection) {
         ++pickedUpCount;
-        hud.UpdateMissionCounter(fmt::format("{}/{} Collected", pickedUpCount, Mission::kPickupsToCollect));
+        hud.UpdateMissionCounter(Mission::CollectedCount(pickedUpCount));
         if (pickedUpCount >= Mission::kPickupsToCollect)
             giver->ObjectsCollected();
     } else if (currGoal == kBattery) {
