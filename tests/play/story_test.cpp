@@ -44,8 +44,10 @@ void TalkToVezid(Playthrough& game)
 
     // He is met at his trigger's edge, and the conversation stops the walk.
     game.WalkTo(giver, 1.0f);
-    if (!game.RunUntil([&] { return game.Sees("Dialogue card"); }, 2))
-        throw std::runtime_error("Vezid does not speak");
+    if (!game.RunUntil([&] { return game.Sees("Dialogue card"); }, 2)) {
+        game.Picture("vezid-silent");
+        throw std::runtime_error(fmt::format("Vezid does not speak at step {}", Vezid().currDlg));
+    }
 }
 
 /// Taps through the conversation, and gives what was said.
@@ -97,10 +99,14 @@ std::vector<std::string> Visit(Playthrough& game)
     return ListenToTheEnd(game);
 }
 
+/// No traffic or passers-by to run into: the story's gang alone stays.
 void ClearTheStreets()
 {
     for (const Ref<FollowAI>& driver : scenes::FindAll<FollowAI>(Inactive::Include))
         Destroy(driver->Owner());
+    for (const Ref<ManAI>& person : scenes::FindAll<ManAI>(Inactive::Include))
+        if (person->gangID != gang::kStory)
+            Destroy(person->Owner());
     AIManager::Instance->manCountAtStart = 0;
 }
 
@@ -174,7 +180,8 @@ bool DriveTheRace(Playthrough& game, RaceManager& race)
     for (float time = 0.0f; time < 70.0f && race.IsRacing(); time += 1.0f / 60) {
         driver.Drive(game, *car);
         game.RunFrames();
-        if (race.tarPoint == 2 && std::exchange(isFirstLook, false))
+        if (race.tarPoint == 0 && Distance(car->Position(), race.checkPoints[0]->Position()) < 35.0f &&
+            std::exchange(isFirstLook, false))
             game.Picture("race-gate");
     }
     driver.Release(game);
@@ -200,14 +207,37 @@ void TakeThePhoto(Playthrough& game)
     game.RunFor(0.3f);
 }
 
-/// Goes wherever the police are not, until the stars are gone.
+/// How near the nearest police unit is to a point.
+float PoliceNear(Vec3 point)
+{
+    const AIManager& police = *AIManager::Instance;
+    float nearest = 1e9f;
+    const auto check = [&](const Object& unit) {
+        nearest = std::min(nearest, Distance(Flat(unit.Position()), Flat(point)));
+    };
+    for (const Ref<Object>& unit : police.alivePolice)
+        if (unit)
+            check(*unit);
+    for (const Ref<FollowAI>& car : police.popoCars)
+        if (car)
+            check(car->Owner());
+    for (const Ref<Object>& heli : police.activeHelis)
+        if (heli)
+            check(*heli);
+    return nearest;
+}
+
+/// Hops to whichever far corner of town the police are farthest from, until the stars are gone.
 bool LoseThePolice(Playthrough& game)
 {
-    const std::array hideouts{SpotOf(Place::RunwayStart), SpotOf(Place::Lake), SpotOf(Place::FerrisWheel)};
-    for (int hop = 0; hop < 12 && game.Hub().wantedLevel > 0; ++hop) {
-        const Spot& hideout = hideouts[hop % hideouts.size()];
+    const std::array hideouts{SpotOf(Place::RunwayStart), SpotOf(Place::FirstStart), SpotOf(Place::ZombieYard),
+                              SpotOf(Place::Beach),       SpotOf(Place::GolfTee),    SpotOf(Place::StuntPark),
+                              SpotOf(Place::TaxiRank),    SpotOf(Place::FerrisWheel)};
+    for (int hop = 0; hop < 30 && game.Hub().wantedLevel > 0; ++hop) {
+        const Spot& hideout = *std::ranges::max_element(
+            hideouts, {}, [](const Spot& spot) { return std::min(PoliceNear(spot.position), 600.0f); });
         game.Teleport(hideout.position, hideout.yaw);
-        if (game.RunUntil([&] { return game.Hub().wantedLevel == 0; }, 8.0f))
+        if (game.RunUntil([&] { return game.Hub().wantedLevel == 0; }, 5.0f))
             break;
     }
     return game.Hub().wantedLevel == 0;

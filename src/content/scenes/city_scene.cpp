@@ -94,7 +94,7 @@ void BuildCityScene()
     AddTraffic(city, population);
     AddPolice(population, hud);
     AddInterludes(city);
-    AddStory(city, hud, varoraDoor);
+    AddStory(hud, varoraDoor);
 }
 
 } // namespace vex

@@ -8,7 +8,6 @@
 #include "content/models/palette.h"
 #include "content/models/people/humanoid.h"
 #include "content/scenes/city/places.h"
-#include "content/scenes/city_context.h"
 #include "content/scenes/gameplay/city_camera.h"
 #include "content/scenes/gameplay/story_lines.h"
 #include "content/scenes/gameplay/story_scenes.h"
@@ -198,13 +197,10 @@ void AddPickups(Mission& giver)
     giver.batteryCollectMission = battery;
 }
 
-void AddDelivery(Mission& giver, MissionControl& story, const GameManager& hub)
+void AddDelivery(Mission& giver, MissionControl& story)
 {
     const Spot carSpot = SpotOf(Place::StoryCar);
     story.vezidCarLocation = NewObject("Vezid's parking place", carSpot.position + kUp * kVehicleRideHeight);
-    Object& car = Clone(*hub.garageCars.at(vehicle_id::kDeliverySaloon), story.vezidCarLocation->Position(),
-                        story.vezidCarLocation->Rotation());
-    car.Get<VehicleParent>()->carToDeliver = true;
 
     Object& delivery = NewObjectAt("Delivery", SpotOf(Place::StoryDropOff));
     Object& dropOff = delivery.AddChild("Drop-off");
@@ -389,7 +385,7 @@ Object& AddHouseTrigger()
 
 } // namespace
 
-void AddStory(CityContext& city, UIManager& hud, Object& varoraDoor)
+void AddStory(UIManager& hud, Object& varoraDoor)
 {
     auto& story = NewObject("Story").Add<MissionControl>();
     story.missionGoals = StoryGoals();
@@ -403,7 +399,7 @@ void AddStory(CityContext& city, UIManager& hud, Object& varoraDoor)
     Mission& giver = AddGiver(story, SpotOf(Place::StoryGiver));
     story.missions = {giver};
     AddPickups(giver);
-    AddDelivery(giver, story, city.hub);
+    AddDelivery(giver, story);
     AddGang(giver);
     AddJailNumber(giver);
     AddJail(story);

@@ -4,10 +4,9 @@ namespace vex {
 
 class Object;
 class UIManager;
-struct CityContext;
 
 /// Vezid, the story he hands out, every goal's objects, the race and the three staged scenes.
 /// `varoraDoor` is the locked door of the second home, which the finished story opens for good.
-void AddStory(CityContext& city, UIManager& hud, Object& varoraDoor);
+void AddStory(UIManager& hud, Object& varoraDoor);
 
 } // namespace vex

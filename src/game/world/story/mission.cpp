@@ -6,6 +6,8 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/core/tags.h"
+#include "game/vehicles/vehicle_ids.h"
+#include "game/vehicles/vehicle_parent.h"
 #include "game/world/story/mission_control.h"
 #include "game/world/story/race_manager.h"
 
@@ -89,6 +91,7 @@ void Mission::CheckMission()
         story.currGoal = MissionControl::kDelivery;
         SetActiveIfThere(story.cutSceneTrigger, false);
         SetActiveIfThere(carMission, true);
+        SpawnCarDeliveryMission();
         break;
     case 1:
         story.currGoal = MissionControl::kRace;
@@ -127,6 +130,18 @@ void Mission::CheckMission()
     case MissionControl::kJailbreakStep: story.currGoal = MissionControl::kJailbreak; break;
     default: break;
     }
+}
+
+void Mission::SpawnCarDeliveryMission()
+{
+    // The car waits for the first talk, and a second talk finds it still there. The wreck rule keeps the same slot.
+    const Ref<Object> spot = Story().vezidCarLocation;
+    if (!spot || races.empty() || !races.front() || races.front()->car)
+        return;
+    Object& car =
+        Clone(*GameManager::Instance->garageCars.at(vehicle_id::kDeliverySaloon), spot->Position(), spot->Rotation());
+    car.Get<VehicleParent>()->carToDeliver = true;
+    races.front()->car = car;
 }
 
 bool Mission::TakeMoney(int money)

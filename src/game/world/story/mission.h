@@ -53,6 +53,8 @@ public:
     void EndRace();
     void GiveReward();
     void CheckForMoney() { checkMoney = true; }
+    /// Parks the car to deliver in Vezid's yard, unless one is already out.
+    void SpawnCarDeliveryMission();
 
 private:
     void Talk();
