@@ -546,4 +546,30 @@ TEST_F(StoryPlay, ReturnEndsTheIntroAtOnceAndForGood)
     EXPECT_FALSE(Story().CutScene1->IsActive());
 }
 
+TEST_F(StoryPlay, AWreckedDeliveryIsSentAgainFromVezidsYard)
+{
+    StartInCity();
+    ClearTheStreets();
+    WalkInto(named::kCutSceneTrigger, 4.0f);
+    Press(Key::Return);
+    RunFrames(2);
+    Visit(*this);
+    const Ref<Object> first = Vezid().races[0]->car;
+    ASSERT_TRUE(first);
+    const Ref<VehicleParent> wreck = first->Get<VehicleParent>();
+    ASSERT_TRUE(wreck->carToDeliver);
+    Visit(*this); // Talking again sends no second car.
+    EXPECT_EQ(Vezid().races[0]->car, first);
+    // Far from the yard, as if it had been driven off and crashed.
+    first->SetPosition(first->Position() + Vec3{0, 0, 60});
+    RunFor(0.5f);
+    wreck->TakeDamage(wreck->carHealth);
+    ASSERT_TRUE(RunUntil([&] { return wreck->IsWrecked(); }, 8));
+    const Ref<Object> second = Vezid().races[0]->car;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->Get<VehicleParent>()->carToDeliver);
+    EXPECT_LT(Distance(second->Position(), Story().vezidCarLocation->Position()), 1.0f);
+}
+
 } // namespace vex

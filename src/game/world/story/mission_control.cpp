@@ -89,12 +89,6 @@ std::string MissionControl::GoalText() const
     return currGoal >= 0 && currGoal < std::ssize(missionGoals) ? missionGoals[currGoal] : std::string();
 }
 
-bool MissionControl::IsMissionInProgress()
-{
-    const Ref<Mission> giver = Control ? Control->Giver() : nullptr;
-    return giver && giver->missionInProgress;
-}
-
 void MissionControl::PickUP()
 {
     AudioManager& sounds = *AudioManager::Instance;

@@ -69,8 +69,6 @@ public:
     Ref<Mission> Giver() const { return missions.empty() ? nullptr : missions.front(); }
     /// The text of the current goal, or nothing past the last.
     std::string GoalText() const;
-    /// Whether the giver has a story mission under way. Side quests wait for it.
-    static bool IsMissionInProgress();
 
     void PickUP();
     void CarMissionComplete();
