@@ -226,8 +226,8 @@ Object& BuildJailbreakScene()
                              {6.0f - kCut, {3.5f, 2.8f, 7}},
                              {6.0f, {2.6f, 1.4f, 2.2f}},
                              {11.0f - kCut, {2.4f, 1.4f, 2.0f}},
-                             {11.0f, {0.2f, 1.2f, 3.8f}},
-                             {21.0f - kCut, {0.6f, 1.5f, 4.6f}},
+                             {11.0f, {-0.6f, 2.0f, 4.6f}},
+                             {21.0f - kCut, {-0.4f, 2.1f, 5.0f}},
                              {21.0f, {-3.5f, 2.2f, 5.0f}},
                              {kSceneEnd, {-6, 4, 14}}},
                             Ease::Linear)
@@ -264,7 +264,7 @@ Object& BuildFinaleScene()
             keys.push_back({t, (static_cast<int>((t - kDance) / 0.6f) % 2 == 0) ? bop : cheer});
         return keys;
     };
-    CastAt(scene, "Vezid", {3.5f, 0, 0.8f}, 250, VezidsOutfit(),
+    CastAt(scene, "Vezid", {0.9f, 0, 1.2f}, 10, VezidsOutfit(),
            Posed(Clip::Once("Surprise", kSceneEnd), dancing({{0, stances::Standing()},
                                                              {kSurprise, cheer},
                                                              {8.0f, stances::Standing().RightArm({90, 5, 60})},
@@ -299,23 +299,25 @@ Object& BuildFinaleScene()
     effects::AddStars(confetti);
     confetti.SetActive(false);
 
-    Clip script =
-        Clip::Once("Finale", kSceneEnd)
-            .Move("Vezid", {{0, {0, 0, -1.5f}}, {kSurprise - 0.6f, {0, 0, -1.5f}}, {kSurprise, {0, 0, 0.9f}}},
-                  Ease::Linear)
-            .Show("Confetti", {{0, false}, {kSurprise, true}, {kSurprise + 3, false}, {kDance, true}})
-            .Move("Eye",
-                  {{0, {5, 3, 14}},
-                   {kSurprise - kCut, {1.5f, 1.8f, 6.5f}},
-                   {kSurprise, {0.8f, 1.5f, 5.2f}},
-                   {14.0f - kCut, {0.8f, 1.5f, 5.4f}},
-                   {14.0f, {-1.6f, 1.6f, 0.8f}},
-                   {19.0f - kCut, {-1.4f, 1.6f, 0.9f}},
-                   {19.0f, {1.2f, 1.5f, 5.0f}},
-                   {kDance, {2, 2, 7}},
-                   {kSceneEnd, {-4, 4, 10}}},
-                  Ease::Linear)
-            .Move("Focus", {{0, {0, 1.2f, 1}}, {14.0f, {0, 1.6f, 3.0f}}, {19.0f, {0, 1.2f, 0.8f}}}, Ease::Step);
+    Clip script = Clip::Once("Finale", kSceneEnd)
+                      .Show("Confetti", {{0, false}, {kSurprise, true}, {kSurprise + 3, false}, {kDance, true}})
+                      .Move("Eye",
+                            {{0, {5, 3, 14}},
+                             {kSurprise - kCut, {1.5f, 1.8f, 6.5f}},
+                             {kSurprise, {0.4f, 3.0f, 6.5f}},
+                             {14.0f - kCut, {0.2f, 2.8f, 6.2f}},
+                             {14.0f, {-1.6f, 1.6f, 0.8f}},
+                             {19.0f - kCut, {-1.4f, 1.6f, 0.9f}},
+                             {19.0f, {1.2f, 1.5f, 5.0f}},
+                             {kDance, {2, 2, 7}},
+                             {kSceneEnd, {-4, 4, 10}}},
+                            Ease::Linear)
+                      .Move("Focus",
+                            {{0, {0, 1.2f, 1}},
+                             {kSurprise, {0.4f, 1.1f, 1.2f}},
+                             {14.0f, {0, 1.6f, 3.0f}},
+                             {19.0f, {0, 1.2f, 0.8f}}},
+                            Ease::Step);
     Canvas& screen = SetStage(scene, script,
                               {{0, "Home, sweet home. Suspiciously quiet.", false},
                                {kSurprise, "Surprise! Welcome home, jailbird!"},
