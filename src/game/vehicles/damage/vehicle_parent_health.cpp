@@ -131,7 +131,7 @@ void VehicleParent::SendDeliveryReplacement()
 {
     const Ref<MissionControl> story = MissionControl::Control;
     const Ref<Mission> giver = story ? story->Giver() : nullptr;
-    if (!giver || !story->vezidCarLocation || giver->races.empty())
+    if (!giver || !story->vezidCarLocation || giver->races.empty() || !giver->races.front())
         return;
     const Object& spot = *story->vezidCarLocation;
     Object& fresh =
