@@ -4,9 +4,11 @@
 
 #include "content/scenes/city/places.h"
 #include "engine/render/display.h"
+#include "engine/ui/widget.h"
 #include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/player/character/player_controller.h"
+#include "game/world/minigames/bowling_mgr.h"
 
 namespace vex {
 namespace {
@@ -24,6 +26,12 @@ void Play(Playthrough& game, Place place, Vec3 offset = {})
         throw std::runtime_error("No mini-game is offered here");
     game.Press(Key::G);
     game.RunFor(0.5f);
+}
+
+/// How tall the widget of that name is drawn, in pixels.
+float ShownHeight(std::string_view name)
+{
+    return scenes::Find(name)->Get<Widget>()->ScreenRect().Size().y;
 }
 
 /// A swipe up the middle of the screen, `share` of its height long.
@@ -78,6 +86,57 @@ TEST_F(StoryPlay, BasketballPaysEveryBasketAndCountsThePayOutUp)
     Picture("basketball-pay-out");
     ASSERT_TRUE(RunUntil([&] { return Player().Owner().IsActive(); }, 3));
     EXPECT_EQ(TextOf("Money"), "160$");
+}
+
+/// Aims when the swinging marker passes the middle, and throws when the power bar is nearly full.
+void BowlStraight(Playthrough& game)
+{
+    const auto near = [&](std::string_view name, auto test) {
+        if (!game.RunUntil([&] { return game.Sees(name) && test(); }, 10))
+            throw std::runtime_error(fmt::format("'{}' never came round", name));
+        game.ClickAt({640, 300});
+    };
+    near("Aim marker", [&] { return std::abs(game.PointOn("Aim marker").x - game.PointOn("Aim middle").x) < 6; });
+    near("Power bar", [&] { return ShownHeight("Power bar") > 190; });
+}
+
+bool PinsStand(const Playthrough& game)
+{
+    const std::vector<Ref<Object>>& pins = game.Find("Bowling").Get<BowlingMGR>()->pins;
+    return std::ranges::all_of(pins, [](const Ref<Object>& pin) { return pin->Up().y > 0.99f; });
+}
+
+TEST_F(StoryPlay, BowlingPaysForEachPinAndQuittingDropsTheRoll)
+{
+    StartInCity({.money = 100});
+    Play(*this, Place::BowlingLane);
+    ASSERT_TRUE(RunUntil([&] { return SeesText("Tap to Aim"); }, 4));
+    Picture("bowling-aim");
+    BowlStraight(*this);
+    RunFor(1);
+    Picture("bowling-roll");
+    ASSERT_TRUE(RunUntil([&] { return SeesText("Pins:"); }, 8));
+    const int pins = std::stoi(TextOf("Bowling words").substr(std::string_view("Pins: ").size()));
+    EXPECT_GE(pins, 8) << "a straight ball at full power";
+    EXPECT_EQ(TextOf("Bowling words"), fmt::format("Pins: {}\nReward : {} $", pins, 5 * pins));
+    EXPECT_EQ(SeesText("STRIKE!!!"), pins == 10);
+    const int paid = 100 + 5 * pins;
+    EXPECT_EQ(Bank::Instance->MyMoney, paid);
+    Picture("bowling-result");
+
+    // The next frame begins with the pins stood up again; leaving mid-roll pays nothing later.
+    ASSERT_TRUE(RunUntil([&] { return SeesText("Tap to Aim"); }, 8));
+    EXPECT_TRUE(PinsStand(*this));
+    BowlStraight(*this);
+    RunFor(2);
+    Click("Leave bowling");
+    EXPECT_TRUE(Player().Owner().IsActive());
+    RunFor(8);
+    EXPECT_EQ(Bank::Instance->MyMoney, paid);
+
+    Press(Key::G);
+    ASSERT_TRUE(RunUntil([&] { return SeesText("Tap to Aim"); }, 4));
+    EXPECT_TRUE(PinsStand(*this));
 }
 
 } // namespace

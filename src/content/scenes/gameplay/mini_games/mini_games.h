@@ -6,10 +6,12 @@ class UIManager;
 
 /// The city's mini-games, each placed where the city keeps room for it and offered by the HUD.
 void AddBasketball(UIManager& hud);
+void AddBowling(UIManager& hud);
 
 inline void AddMiniGames(UIManager& hud)
 {
     AddBasketball(hud);
+    AddBowling(hud);
 }
 
 } // namespace vex
