@@ -139,5 +139,35 @@ TEST_F(StoryPlay, BowlingPaysForEachPinAndQuittingDropsTheRoll)
     EXPECT_TRUE(PinsStand(*this));
 }
 
+TEST_F(StoryPlay, GolfAimsAndTheCameraRidesWithTheBall)
+{
+    StartInCity();
+    Play(*this, Place::GolfTee);
+    RunFor(2);
+    Picture("golf");
+    HoldFor(Key::D, 1);
+    const float aim = Find("Golf tee").LocalEulerAngles().y;
+    EXPECT_GT(aim, 5.0f);
+    EXPECT_LT(aim, 20.0f) << "at most 20 degrees a second";
+    Click("Swing");
+    RunFor(1.2f);
+    Picture("golf-flight");
+    RunFor(5);
+    const Vec3 lie = Find("Golf").PointToLocal(Find("Golf ball").Position());
+    EXPECT_GT(lie.z, 30.0f);
+    EXPECT_GT(lie.x, 5.0f) << "off to the right, where it was aimed";
+    EXPECT_LT(Distance(Find("Golf camera").Position(), Find("Golf ball").Position()), 6.0f);
+    Picture("golf-landed");
+
+    // Space swings too, from wherever the ball lies.
+    Press(Key::Space);
+    RunFor(5);
+    EXPECT_GT(Find("Golf").PointToLocal(Find("Golf ball").Position()).z, lie.z + 10.0f);
+    Click("Leave golf");
+    Press(Key::G);
+    RunFor(0.5f);
+    EXPECT_LT(Length(Find("Golf").PointToLocal(Find("Golf ball").Position())), 0.5f) << "a new visit starts on the tee";
+}
+
 } // namespace
 } // namespace vex

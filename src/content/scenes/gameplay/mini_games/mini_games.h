@@ -7,11 +7,13 @@ class UIManager;
 /// The city's mini-games, each placed where the city keeps room for it and offered by the HUD.
 void AddBasketball(UIManager& hud);
 void AddBowling(UIManager& hud);
+void AddGolf(UIManager& hud);
 
 inline void AddMiniGames(UIManager& hud)
 {
     AddBasketball(hud);
     AddBowling(hud);
+    AddGolf(hud);
 }
 
 } // namespace vex
