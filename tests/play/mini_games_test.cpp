@@ -9,6 +9,7 @@
 #include "game/core/saves/bank.h"
 #include "game/player/character/player_controller.h"
 #include "game/world/minigames/bowling_mgr.h"
+#include "game/world/minigames/lemonade_blitz.h"
 
 namespace vex {
 namespace {
@@ -167,6 +168,39 @@ TEST_F(StoryPlay, GolfAimsAndTheCameraRidesWithTheBall)
     Press(Key::G);
     RunFor(0.5f);
     EXPECT_LT(Length(Find("Golf").PointToLocal(Find("Golf ball").Position())), 0.5f) << "a new visit starts on the tee";
+}
+
+int GlassesOnTheCounter(const Playthrough& game)
+{
+    const std::vector<Ref<Object>>& glasses = game.Find("Lemonade stand").Get<LemonadeBlitz>()->glasses;
+    return static_cast<int>(std::ranges::count_if(glasses, [](const Ref<Object>& glass) { return glass->IsActive(); }));
+}
+
+TEST_F(StoryPlay, LemonadeFillsThreeGlassesAndServingMakesRoomForMore)
+{
+    StartInCity();
+    Play(*this, Place::LemonadeStand);
+    EXPECT_EQ(GlassesOnTheCounter(*this), 0);
+    Press(Key::Digit1);
+    EXPECT_FALSE(Logged("Lemon")) << "no glass to put it in";
+    RunFor(5);
+    EXPECT_EQ(GlassesOnTheCounter(*this), 1);
+    RunFor(12);
+    EXPECT_EQ(GlassesOnTheCounter(*this), 3);
+    Picture("lemonade");
+    RunFor(6);
+    EXPECT_EQ(GlassesOnTheCounter(*this), 3) << "no room for a fourth";
+
+    Press(Key::Digit1);
+    EXPECT_TRUE(Logged("Lemon"));
+    Click("Serve");
+    EXPECT_EQ(GlassesOnTheCounter(*this), 2);
+    Press(Key::D);
+    EXPECT_EQ(GlassesOnTheCounter(*this), 1);
+    RunFor(5.2f);
+    EXPECT_EQ(GlassesOnTheCounter(*this), 2);
+    Press(Key::Escape);
+    EXPECT_TRUE(Player().Owner().IsActive());
 }
 
 } // namespace

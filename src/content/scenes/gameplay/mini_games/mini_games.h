@@ -8,12 +8,14 @@ class UIManager;
 void AddBasketball(UIManager& hud);
 void AddBowling(UIManager& hud);
 void AddGolf(UIManager& hud);
+void AddLemonadeStand(UIManager& hud);
 
 inline void AddMiniGames(UIManager& hud)
 {
     AddBasketball(hud);
     AddBowling(hud);
     AddGolf(hud);
+    AddLemonadeStand(hud);
 }
 
 } // namespace vex
