@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 
 #include "content/scenes/city/places.h"
+#include "engine/physics/body.h"
 #include "engine/render/display.h"
 #include "engine/ui/widget.h"
 #include "game/core/game_manager.h"
@@ -138,6 +139,62 @@ TEST_F(StoryPlay, BowlingPaysForEachPinAndQuittingDropsTheRoll)
     Press(Key::G);
     ASSERT_TRUE(RunUntil([&] { return SeesText("Tap to Aim"); }, 4));
     EXPECT_TRUE(PinsStand(*this));
+}
+
+Vec3 OnPitch(const Playthrough& game, std::string_view name)
+{
+    return game.Find("Football").PointToLocal(game.Find(name).Position());
+}
+
+void PutOnPitch(Playthrough& game, std::string_view name, Vec3 spot)
+{
+    game.Find(name).SetPosition(game.Find("Football").PointToWorld(spot));
+}
+
+TEST_F(StoryPlay, FootballGoalsCountOnceAndAHighBallFloorsTheStriker)
+{
+    StartInCity();
+    Play(*this, Place::FootballPitch);
+    Picture("football");
+
+    // Running and turning: W ahead, then a drag with the button held turns right.
+    const Vec3 mark = OnPitch(*this, "Striker");
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(OnPitch(*this, "Striker").z, mark.z + 2.5f);
+    Drag({900, 400}, {1000, 400});
+    RunFor(0.5f);
+    EXPECT_GT(Find("Striker").LocalEulerAngles().y, 20.0f);
+    Drag({1000, 400}, {900, 400});
+    RunFor(0.5f);
+
+    // A shot from close in.
+    PutOnPitch(*this, "Blue keeper", {9, 0, 5});
+    PutOnPitch(*this, "Striker", {0, 0, 19});
+    PutOnPitch(*this, "Match ball", {0, 0.25f, 20.2f});
+    Press(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return TextOf("Football score") == "Red 1  :  0 Blue"; }, 2));
+    Picture("football-goal");
+    RunFor(1);
+    EXPECT_EQ(TextOf("Football score"), "Red 1  :  0 Blue") << "the ball rattling in the net counts once";
+    RunFor(2.5f);
+    EXPECT_LT(Length(Flat(OnPitch(*this, "Match ball"))), 0.5f) << "back on the centre spot";
+    EXPECT_LT(Distance(OnPitch(*this, "Striker"), mark), 0.5f);
+
+    // A ball in the face: down, unable to run, and up again after the get-up.
+    Object& ball = Find("Match ball");
+    ball.SetPosition(Find("Striker").PointToWorld({0, 1.7f, 3}));
+    ball.Get<Body>()->SetVelocity(-Find("Striker").Forward() * 12.0f);
+    RunFor(0.5f);
+    Picture("football-floored");
+    const Vec3 floored = OnPitch(*this, "Striker");
+    HoldFor(Key::W, 2.5f);
+    EXPECT_LT(Distance(OnPitch(*this, "Striker"), floored), 1.5f) << "no running while down";
+    RunFor(2);
+    const Vec3 risen = OnPitch(*this, "Striker");
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(Distance(OnPitch(*this, "Striker"), risen), 2.0f) << "running again";
+    Click("Leave football");
+    EXPECT_TRUE(Player().Owner().IsActive());
 }
 
 TEST_F(StoryPlay, GolfAimsAndTheCameraRidesWithTheBall)
