@@ -36,12 +36,24 @@ float ShownHeight(std::string_view name)
     return scenes::Find(name)->Get<Widget>()->ScreenRect().Size().y;
 }
 
-/// A swipe up the middle of the screen, `share` of its height long.
-void SwipeUp(Playthrough& game, float share, float seconds = 0.25f, float sideways = 0.0f)
+/// A swipe up the middle of the screen, `share` of its height long, with a picture of it half done if `picture` is
+/// named.
+void SwipeUp(Playthrough& game, float share, std::string_view picture = {})
 {
+    constexpr int kFrames = 15;
     const Vec2 screen = ScreenSize();
     const Vec2 from{screen.x / 2, screen.y * 0.15f};
-    game.Drag(from, from + Vec2{sideways, share * screen.y}, seconds);
+    const Vec2 to = from + Vec2{0, share * screen.y};
+    game.MoveMouseTo(from);
+    game.Hold(Key::MouseLeft);
+    game.RunFrames();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        game.MoveMouseTo(Lerp(from, to, static_cast<float>(frame) / kFrames));
+        if (frame == kFrames * 2 / 3 && !picture.empty())
+            game.Picture(picture);
+    }
+    game.Release(Key::MouseLeft);
+    game.RunFrames();
 }
 
 /// Three baskets in the game, and one more that drops after the buzzer.
@@ -64,7 +76,7 @@ TEST_F(StoryPlay, BasketballPaysEveryBasketAndCountsThePayOutUp)
     const std::string shown = TextOf("Time left");
     ASSERT_TRUE(RunUntil([&] { return TextOf("Time left") != shown; }, 2));
     const int before = std::stoi(TextOf("Time left"));
-    SwipeUp(*this, kGoodSwipe);
+    SwipeUp(*this, kGoodSwipe, "basketball-swipe");
     RunFor(0.6f);
     Picture("basketball-throw");
     ASSERT_TRUE(RunUntil([&] { return TextOf("Baskets") == "1"; }, 2));
@@ -93,12 +105,14 @@ TEST_F(StoryPlay, BasketballPaysEveryBasketAndCountsThePayOutUp)
 /// Aims when the swinging marker passes the middle, and throws when the power bar is nearly full.
 void BowlStraight(Playthrough& game)
 {
+    // The pointer waits in place, so that the click comes in the very next frame.
+    game.MoveMouseTo({640, 300});
     const auto near = [&](std::string_view name, auto test) {
         if (!game.RunUntil([&] { return game.Sees(name) && test(); }, 10))
             throw std::runtime_error(fmt::format("'{}' never came round", name));
-        game.ClickAt({640, 300});
+        game.Press(Key::MouseLeft);
     };
-    near("Aim marker", [&] { return std::abs(game.PointOn("Aim marker").x - game.PointOn("Aim middle").x) < 6; });
+    near("Aim marker", [&] { return std::abs(game.PointOn("Aim marker").x - game.PointOn("Aim middle").x) < 4; });
     near("Power bar", [&] { return ShownHeight("Power bar") > 190; });
 }
 
@@ -116,6 +130,7 @@ TEST_F(StoryPlay, BowlingPaysForEachPinAndQuittingDropsTheRoll)
     Picture("bowling-aim");
     BowlStraight(*this);
     RunFor(1);
+    EXPECT_EQ(TextOf("Bowling words"), "That's the Power!");
     Picture("bowling-roll");
     ASSERT_TRUE(RunUntil([&] { return SeesText("Pins:"); }, 8));
     const int pins = std::stoi(TextOf("Bowling words").substr(std::string_view("Pins: ").size()));
