@@ -198,8 +198,8 @@ void AddBasketball(UIManager& hud)
 
     Widget& screen = mini_game::AddScreen(
         root, "Basketball",
-        "Swipe up with the mouse held down to throw. Half the screen's height sends it about the hoop's way; "
-        "longer flies higher. A basket adds 3 seconds and 15$.");
+        "Swipe up with the mouse held down to throw. A swipe a little short of half the screen's height drops "
+        "in; longer flies higher. A basket adds 3 seconds and 15$.");
     AddStartPanel(game, screen, hud);
 }
 
