@@ -147,6 +147,38 @@ void AddGoalTriggers(Object& root)
             .SetTrigger(true);
 }
 
+/// Boards round the pitch, with an unseen wall above them, so that no kick leaves the game.
+void AddHoardings(Object& root)
+{
+    constexpr float kBoardHeight = 0.9f;
+    constexpr float kWallHeight = 7.0f;
+    constexpr float kThickness = 0.2f;
+    constexpr float kPanelLength = 6.0f;
+    constexpr std::array kSlogans{"VEXMOOR", "GOOD SPORTS", "BOWL OVER", "NO HOLES BARRED", "LEMONADE"};
+    const std::array kColours{kRed, kBlue, kPurple, kForest, kOrange};
+    const Vec2 inside{kPitchSize.x + 3, kPitchSize.y + kGoalMouth.z * 2 + 0.6f};
+    int panel = 0;
+    const auto side = [&](Vec3 middle, float length, float yaw) {
+        MeshBuilder m;
+        const int panels = static_cast<int>(length / kPanelLength);
+        const float each = length / static_cast<float>(panels);
+        for (int i = 0; i < panels; ++i, ++panel) {
+            const float along = (static_cast<float>(i) + 0.5f) * each - length / 2;
+            m.Paint(kColours[panel % kColours.size()]).Block({along, 0, 0}, {each - 0.1f, kBoardHeight, kThickness});
+            m.Paint(kSnow).Text(kSlogans[panel % kSlogans.size()], {along, kBoardHeight / 2, kThickness / 2 + 0.01f},
+                                0.45f, each - 1);
+        }
+        Object& boards = AttachMesh(root, "Hoarding", m.Build(), middle, Euler(0, yaw, 0));
+        boards.SetLayer(layer::kDefault);
+        boards.Add<BoxCollider>(Vec3{length, kWallHeight, kThickness}, kUp * (kWallHeight / 2));
+    };
+    // Each reads from the pitch.
+    side({0, 0, inside.y / 2}, inside.x, 180);
+    side({0, 0, -inside.y / 2}, inside.x, 0);
+    side({inside.x / 2, 0, 0}, inside.y, 270);
+    side({-inside.x / 2, 0, 0}, inside.y, 90);
+}
+
 void AddControls(FootBallManager& pitch, Widget& screen)
 {
     using namespace ui;
@@ -165,6 +197,7 @@ void AddFootball(UIManager& hud)
     Object& root = mini_game::NewRoot(hud, "Football", SpotOf(Place::FootballPitch));
     root.SetLayer(layer::kVolume);
     AddGoalTriggers(root);
+    AddHoardings(root);
     auto& pitch = root.Add<FootBallManager>();
     pitch.ball = AddBall(root);
     Object& redTarget = root.AddChild("Blue goal", {0, 0, kGoalLine});
