@@ -71,6 +71,7 @@ MeshPtr BasketballMesh()
 void AddHoop(const Spot& hoop)
 {
     Object& stand = NewObject("Basketball hoop", hoop.position, hoop.Rotation());
+    stand.SetLayer(layer::kCullNear);
     ShowMesh(stand, HoopMesh());
     stand.AddChild("Backboard").Add<BoxCollider>(Vec3{1.8f, 1.1f, 0.06f}, Vec3{0, 3.45f, 0.65f});
     stand.AddChild("Post").Add<BoxCollider>(Vec3{0.25f, 4.0f, 0.25f}, Vec3{0, 2.0f, 1.35f});

@@ -66,6 +66,7 @@ Object& AddStandingPins(const Spot& lane)
     for (const Vec3 spot : PinSpots())
         lots::Pin(m, spot, kPinHeight);
     Object& pins = NewObject("Standing pins", lane.position, lane.Rotation());
+    pins.SetLayer(layer::kCullNearest);
     ShowMesh(pins, m.Build());
     return pins;
 }
