@@ -145,7 +145,13 @@ TEST_F(StoryPlay, BowlingPaysForEachPinAndQuittingDropsTheRoll)
     ASSERT_TRUE(RunUntil([&] { return SeesText("Tap to Aim"); }, 8));
     EXPECT_TRUE(PinsStand(*this));
     BowlStraight(*this);
-    RunFor(2);
+    RunFor(1);
+    // Clicks right of the middle curl the ball to the right.
+    for (int tap = 0; tap < 3; ++tap)
+        ClickAt({1000, 300});
+    RunFor(0.5f);
+    const Object& lane = Find("Bowling");
+    EXPECT_GT(lane.DirectionToLocal(Find("Bowling ball").Get<Body>()->Velocity()).x, 0.5f);
     Click("Leave bowling");
     EXPECT_TRUE(Player().Owner().IsActive());
     RunFor(8);

@@ -91,16 +91,16 @@ void BasketBaller::OnFrame()
     if (!isSwiping)
         return;
     if (pointer.held)
-        FollowSwipe();
+        FollowSwipe(pointer.position);
     if (pointer.released) {
         isSwiping = false;
         EndSwipe(pointer.position);
     }
 }
 
-void BasketBaller::FollowSwipe()
+void BasketBaller::FollowSwipe(Vec2 pointer)
 {
-    line->Owner().SetPosition(cam->ScreenToWorld({ReadPointer().position, kTrailDepth}));
+    line->Owner().SetPosition(cam->ScreenToWorld({pointer, kTrailDepth}));
 }
 
 void BasketBaller::EndSwipe(Vec2 end)

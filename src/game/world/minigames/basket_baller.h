@@ -69,7 +69,7 @@ public:
     void AnimateThrow();
 
 private:
-    void FollowSwipe();
+    void FollowSwipe(Vec2 pointer);
     void EndSwipe(Vec2 end);
     void SettleCounter();
 
