@@ -8,6 +8,7 @@
 #include "content/scenes/gameplay/mini_games/mini_games.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/ribbons.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/core/layers.h"
@@ -66,6 +67,13 @@ Body& AddBall(Object& root)
     body.SetMass(kBallMass);
     body.drag = 0.08f;
     body.angularDrag = 3.0f;
+    // A streak behind it, so that it can be followed against the sky.
+    auto& streak = ball.Add<Trail>();
+    streak.startWidth = kBallRadius * 1.6f;
+    streak.endWidth = 0.0f;
+    streak.endColor = Color::Hex(0xFFFFFF, 0);
+    streak.lifetime = 0.5f;
+    streak.spacing = 0.3f;
     return body;
 }
 
