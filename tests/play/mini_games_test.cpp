@@ -3,9 +3,12 @@
 #include "engine/scene/scenes.h"
 
 #include "content/scenes/city/places.h"
+#include "content/sounds/impact_sounds.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/render/display.h"
 #include "engine/ui/widget.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/player/character/player_controller.h"
@@ -80,6 +83,7 @@ TEST_F(StoryPlay, BasketballPaysEveryBasketAndCountsThePayOutUp)
     RunFor(0.6f);
     Picture("basketball-throw");
     ASSERT_TRUE(RunUntil([&] { return TextOf("Baskets") == "1"; }, 2));
+    EXPECT_TRUE(Audio::IsPlaying(AudioManager::Instance->Dun));
     EXPECT_EQ(TextOf("Time left"), fmt::format("{}s", before - 1 + 3)) << "three seconds for the basket";
     RunFor(0.5f);
     for (int basket = 2; basket <= 3; ++basket) {
@@ -95,6 +99,7 @@ TEST_F(StoryPlay, BasketballPaysEveryBasketAndCountsThePayOutUp)
     EXPECT_EQ(Bank::Instance->MyMoney, 160);
 
     ASSERT_TRUE(RunUntil([&] { return TextOf("Pay-out") == "15"; }, 4));
+    EXPECT_TRUE(Audio::IsPlaying(AudioManager::Instance->cash));
     for (const char* step : {"30", "45", "60"})
         EXPECT_TRUE(RunUntil([&] { return TextOf("Pay-out") == step; }, 0.25f)) << step;
     Picture("basketball-pay-out");
@@ -131,6 +136,7 @@ TEST_F(StoryPlay, BowlingPaysForEachPinAndQuittingDropsTheRoll)
     BowlStraight(*this);
     RunFor(1);
     EXPECT_EQ(TextOf("Bowling words"), "That's the Power!");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::BowlingRoll()));
     Picture("bowling-roll");
     ASSERT_TRUE(RunUntil([&] { return SeesText("Pins:"); }, 8));
     const int pins = std::stoi(TextOf("Bowling words").substr(std::string_view("Pins: ").size()));
@@ -194,6 +200,7 @@ TEST_F(StoryPlay, FootballGoalsCountOnceAndAHighBallFloorsTheStriker)
     PutOnPitch(*this, "Match ball", {0, 0.25f, 20.2f});
     Press(Key::Space);
     ASSERT_TRUE(RunUntil([&] { return TextOf("Football score") == "Red 1  :  0 Blue"; }, 2));
+    EXPECT_TRUE(Audio::IsPlaying(AudioManager::Instance->jingle));
     Picture("football-goal");
     RunFor(1);
     EXPECT_EQ(TextOf("Football score"), "Red 1  :  0 Blue") << "the ball rattling in the net counts once";
@@ -229,6 +236,7 @@ TEST_F(StoryPlay, GolfAimsAndTheCameraRidesWithTheBall)
     EXPECT_GT(aim, 5.0f);
     EXPECT_LT(aim, 20.0f) << "at most 20 degrees a second";
     Click("Swing");
+    ASSERT_TRUE(RunUntil([&] { return Audio::IsPlaying(AudioManager::Instance->golfHit); }, 2));
     RunFor(1.2f);
     Picture("golf-flight");
     RunFor(5);
@@ -272,6 +280,7 @@ TEST_F(StoryPlay, LemonadeFillsThreeGlassesAndServingMakesRoomForMore)
     Press(Key::Digit1);
     EXPECT_TRUE(Logged("Lemon"));
     Click("Serve");
+    EXPECT_TRUE(Audio::IsPlaying(AudioManager::Instance->taskComplete));
     EXPECT_EQ(GlassesOnTheCounter(*this), 2);
     Press(Key::D);
     EXPECT_EQ(GlassesOnTheCounter(*this), 1);
