@@ -1,15 +1,13 @@
 #include "support/play_test.h"
 
-#include "engine/scene/scenes.h"
-
 #include "content/scenes/city/places.h"
 #include "content/sounds/impact_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/render/display.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/widget.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/player/character/player_controller.h"
 #include "game/world/minigames/bowling_mgr.h"
