@@ -14,8 +14,6 @@
 namespace vex {
 namespace {
 
-constexpr std::string_view kMissionComplete = "Mission Complete!";
-
 MissionControl& Story()
 {
     return *MissionControl::Control;
@@ -152,7 +150,7 @@ bool Mission::TakeMoney(int money)
     bank.DeductMoney(money);
     ++currDlg;
     ++Story().currGoal;
-    UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+    MissionControl::AnnounceComplete();
     return true;
 }
 
@@ -161,7 +159,7 @@ void Mission::CarDelivered()
     currDlg = 1;
     if (carMission && carMission->ChildCount() > 0)
         carMission->Child(0)->SetActive(false);
-    UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+    MissionControl::AnnounceComplete();
 }
 
 void Mission::ObjectsCollected()
@@ -171,7 +169,7 @@ void Mission::ObjectsCollected()
     currDlg = 3;
     story.currGoal = MissionControl::kPayment;
     UIManager& hud = *UIManager::Instance;
-    hud.ShowMessage(std::string(kMissionComplete));
+    MissionControl::AnnounceComplete();
     hud.UpdateMissionCounter("");
     story.pickedUpCount = 0;
 }
@@ -188,7 +186,7 @@ void Mission::StartRace(int raceId)
 void Mission::EndRace()
 {
     ++currDlg;
-    UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+    MissionControl::AnnounceComplete();
     After(kRewardDelay, &Mission::GiveReward);
 }
 

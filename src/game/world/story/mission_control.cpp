@@ -16,8 +16,6 @@
 namespace vex {
 namespace {
 
-constexpr std::string_view kMissionComplete = "Mission Complete!";
-
 void SetActiveIfThere(const Ref<Object>& object, bool active)
 {
     if (object)
@@ -84,6 +82,11 @@ void MissionControl::OnStart()
     }
 }
 
+void MissionControl::AnnounceComplete()
+{
+    UIManager::Instance->ShowMessage("Mission Complete!");
+}
+
 std::string MissionControl::GoalText() const
 {
     return currGoal >= 0 && currGoal < std::ssize(missionGoals) ? missionGoals[currGoal] : std::string();
@@ -103,7 +106,7 @@ void MissionControl::PickUP()
         if (pickedUpCount >= Mission::kPickupsToCollect)
             giver->ObjectsCollected();
     } else if (currGoal == kBattery) {
-        hud.ShowMessage(std::string(kMissionComplete));
+        AnnounceComplete();
         ++giver->currDlg;
     }
 }
@@ -124,7 +127,7 @@ void MissionControl::GangstaKilled()
         return;
     ++giver->currDlg;
     AudioManager::Instance->gangMusic->loops = false;
-    UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+    AnnounceComplete();
     SetActiveIfThere(giver->gangMission1, false);
 }
 
@@ -136,7 +139,7 @@ void MissionControl::PhotoTaken()
     photoTaken = true;
     ++giver->currDlg;
     photoObj = {};
-    UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+    AnnounceComplete();
 }
 
 void MissionControl::FaresInARow(int streak)
@@ -145,7 +148,7 @@ void MissionControl::FaresInARow(int streak)
     if (currGoal != kTaxiFares || streak != kFaresInARow || !giver)
         return;
     giver->currDlg = kJailbreakStep;
-    UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+    AnnounceComplete();
 }
 
 void MissionControl::StartCutScene()
@@ -188,7 +191,7 @@ void MissionControl::EndCutScene()
         EndIntro();
     } else if (currGoal == kVarorasHouse) {
         SetActiveIfThere(CutScene3, false);
-        UIManager::Instance->ShowMessage(std::string(kMissionComplete));
+        AnnounceComplete();
         UnlockVarora();
     } else {
         EndJailbreak();

@@ -70,6 +70,9 @@ public:
     /// The text of the current goal, or nothing past the last.
     std::string GoalText() const;
 
+    /// The HUD's celebration of a goal done.
+    static void AnnounceComplete();
+
     void PickUP();
     void CarMissionComplete();
     void GangstaKilled();
