@@ -1,5 +1,6 @@
 #include "content/scenes/city/city_plan.h"
 #include "content/scenes/city/places.h"
+#include "engine/physics/body.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/buttons.h"
 #include "engine/ui/label.h"
@@ -129,7 +130,9 @@ public:
         if (IsDone())
             return Stop(play);
         const Vec3 to = Flat(route[next] - car.Position());
-        const float turn = SignedAngle(Flat(car.Owner().Forward()), to, kUp);
+        // Where the car will point once its present turn has run on a little, so that it does not weave.
+        const float turning = glm::degrees(car.rb->AngularVelocity().y);
+        const float turn = DeltaAngle(YawOf(car.Owner().Forward()) + turning * 0.3f, YawOf(to));
         const float speed = Length(to) < 25.0f || std::abs(turn) > 30.0f ? kCornering : kFast;
         Set(play, Key::D, turn > kSteerSlack);
         Set(play, Key::A, turn < -kSteerSlack);
