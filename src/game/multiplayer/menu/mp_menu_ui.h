@@ -51,7 +51,7 @@ public:
     Ref<Object> privateMatch;
     Ref<Object> sandboxDetails;
     Ref<Object> joinProg;
-    Ref<Label> joinProgText;
+    Ref<Label> joinProgTxt;
     Ref<Object> serverLoadingBar;
     Ref<Label> connectingTxt;
     Ref<Label> pingTxt;

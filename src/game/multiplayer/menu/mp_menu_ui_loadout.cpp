@@ -78,6 +78,7 @@ void MPMenuUI::OnStart()
     SetGravity(kDefaultGravity);
     Loader::Instance->IsLoading = false;
     Every(1.0f, 1.0f, &MPMenuUI::HandCam);
+    yRot = leZorp->EulerAngles().y;
     EquipSlotsFromStore();
     gunDetails->SetActive(false);
     MakeStore();
