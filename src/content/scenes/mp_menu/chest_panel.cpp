@@ -17,8 +17,8 @@ Widget& AddChestPanel(MPMenuUI& menu)
               "Watch a video to open it: a hat, glasses or a moustache, and maybe one you already have.", 21);
     PushButton(card, "Open chest", At(side::kBottomLeft, {30, 22}, {250, 60}), {"Open it", "gift", kGreen, Key::Return},
                Call(menu, &MPMenuUI::OpenChest));
-    PushButton(card, "Close chest", At(side::kBottomRight, {-30, 22}, {180, 60}), {"Back", "close", kMuted, Key::Escape},
-               Call(menu, &MPMenuUI::CloseKestleChest));
+    PushButton(card, "Close chest", At(side::kBottomRight, {-30, 22}, {180, 60}),
+               {"Back", "close", kMuted, Key::Escape}, Call(menu, &MPMenuUI::CloseKestleChest));
 
     // The prize shows above the card once the chest has opened.
     Image& prize = Card(root, "Prize", Around(side::kBottom, {330, 390}, {300, 270}), kPaper);

@@ -9,10 +9,10 @@ class ZorpTemplate;
 
 /// What the multiplayer menu's set gives the menu.
 struct LobbySet {
-    Object& camera;      ///< Glides between the stations.
-    Object& sway;        ///< Its first child, which carries the lens.
+    Object& camera; ///< Glides between the stations.
+    Object& sway;   ///< Its first child, which carries the lens.
     std::vector<Ref<Object>> stations;
-    Figure& preview;     ///< The avatar as it is dressed, on a turntable.
+    Figure& preview;        ///< The avatar as it is dressed, on a turntable.
     ZorpTemplate& wardrobe; ///< What the avatar can wear, on a hidden figure of its own.
 };
 

@@ -22,9 +22,7 @@ Clip Showing(const std::string& panel)
 Clip Sliding(const std::string& panel, float from)
 {
     constexpr float kTime = 0.25f;
-    return Clip::Once(panel, kTime)
-        .Show(panel, {{0, true}})
-        .Move(panel, {{0, Vec3{from, 0, 0}}, {kTime, Vec3{}}});
+    return Clip::Once(panel, kTime).Show(panel, {{0, true}}).Move(panel, {{0, Vec3{from, 0, 0}}, {kTime, Vec3{}}});
 }
 
 /// Behind the title: a fan of light that turns slowly.

@@ -150,8 +150,10 @@ void AddShop(Image& card, CharacterCustomiser& customiser)
             .Parent();
     pages.emplace_back("Trousers", trousers);
     Object& shoes = AddPage(card, "Shoes page");
-    customiser.ShoesPanel =
-        AddSwatches(shoes, "Shoes", ClothSwatches(), customiser, &CharacterCustomiser::WearShoes).front()->Owner().Parent();
+    customiser.ShoesPanel = AddSwatches(shoes, "Shoes", ClothSwatches(), customiser, &CharacterCustomiser::WearShoes)
+                                .front()
+                                ->Owner()
+                                .Parent();
     pages.emplace_back("Shoes", shoes);
 
     AddTabs(card, "Wardrobe tabs", At(side::kTop, {0, -58}, {74, 36}), pages);
