@@ -16,6 +16,9 @@ Widget& AddHomePanel(MPMenuUI& menu);
 ui::DialogParts AddLoadoutPanel(MPMenuUI& menu);
 Widget& AddWardrobePanel(MPMenuUI& menu, const LobbySet& set);
 Widget& AddChestPanel(MPMenuUI& menu);
+Widget& AddPrivateMatchPanel(MPMenuUI& menu);
+/// The progress panel, the server's loading bar and the windows of failures, over everything else.
+void AddLobbyWindows(MPMenuUI& menu);
 /// Shown and hidden by its buttons, not by the animator.
 Widget& AddVoicePanel(MPMenuUI& menu);
 

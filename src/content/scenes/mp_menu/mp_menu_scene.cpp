@@ -61,12 +61,15 @@ void BuildMultiplayerMenuScene()
     AddWardrobePanel(menu, set);
     AddChestPanel(menu);
     AddVoicePanel(menu);
+    AddPrivateMatchPanel(menu);
+    AddLobbyWindows(menu);
 
     Animator& panels = root.Add<Animator>(StateMachineBuilder()
                                               .While(MPMenuUI::kShowBasic, Showing("Home"), 0.0f)
                                               .While(MPMenuUI::kShowLD, Sliding("Loadout panel", -300), 0.0f)
                                               .While(MPMenuUI::kShowCC, Sliding("Wardrobe panel", -300), 0.0f)
                                               .While(MPMenuUI::kShowChest, Showing("Chest panel"), 0.0f)
+                                              .While(MPMenuUI::kShowPM, Sliding("Private match panel", 300), 0.0f)
                                               .Build());
     panels.SetBool(MPMenuUI::kShowBasic, true);
 }

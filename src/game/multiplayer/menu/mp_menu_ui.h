@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/scene/object.h"
+#include "game/multiplayer/net/room_service.h"
 
 namespace vex {
 
@@ -15,7 +16,7 @@ class TreeOptimizer;
 
 /// The multiplayer menu: map and mode, the avatar's name, costume, voice quote and weapons, the prize chest, and the
 /// way into a room. Its camera glides between stations in the set.
-class MPMenuUI : public Component {
+class MPMenuUI : public Component, public RoomCallbacks {
 public:
     // The animator's switches, one for each panel.
     static constexpr const char* kShowBasic = "ShowBasic";
@@ -51,7 +52,7 @@ public:
     Ref<Object> privateMatch;
     Ref<Object> sandboxDetails;
     Ref<Object> joinProg;
-    Ref<Label> joinProgTxt;
+    Ref<Label> joinProgText;
     Ref<Object> serverLoadingBar;
     Ref<Label> connectingTxt;
     Ref<Label> pingTxt;
@@ -90,6 +91,45 @@ public:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
+
+    // The way into a room.
+
+    /// Registers for the service's callbacks, and with the connection manager.
+    void AttachToService();
+    /// The nickname, the ping read-out, and the connection check.
+    void StartConnection();
+    /// Play.
+    void JoinRoomRandom();
+    void CreatePrivateRoom();
+    /// Quick join.
+    void JoinRandomMap();
+    /// Join by code.
+    void JoinPrivateRoom();
+    void SetPrivateRoomFlag(bool isPrivate);
+    void ShowPrivateMatchOptions();
+    /// The name field's end of editing.
+    void SetNetName();
+    void TryReconnecting();
+    void GoToMainMenu();
+    void CheckConnection();
+    void AnimateConnectingText();
+    /// The progress panel, with these words.
+    void ShowProgress(std::string_view text);
+    /// The error window, for a join that cannot go on.
+    void ShowError();
+
+    // The service's callbacks.
+
+    void OnConnectedToMaster() override;
+    void OnDisconnected(DisconnectCause cause) override;
+    void OnJoinRoomFailed(JoinFailure failure, const std::string& message) override;
+    void OnCreateRoomFailed(JoinFailure failure, const std::string& message) override;
+
+    // Map and mode.
+
+    /// The sandbox map takes the sandbox mode with it, and any other map a mode of its own.
+    void SelectMap(int mapId);
+    void SelectGameMode(int mode);
 
     // Panels.
 
@@ -144,6 +184,7 @@ private:
     float lastXPos = 0.0f;
     bool zorpTouched = false;
     int dots = 0;
+    bool isPrivateMatchShown = false;
 };
 
 } // namespace vex

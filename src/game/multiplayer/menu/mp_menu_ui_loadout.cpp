@@ -16,9 +16,10 @@
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/character_customiser.h"
+#include "game/multiplayer/menu/dev_tools.h"
 #include "game/multiplayer/menu/tree_optimizer.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
-#include "services/config/version.h"
 
 namespace vex {
 namespace {
@@ -58,7 +59,7 @@ constexpr std::array<std::string_view, 6> kTypeNames{"Rifle", "ShotGun", "Hand",
 
 void MPMenuUI::OnCreate()
 {
-    LogInfo("{}", GameVersion());
+    LogInfo("{}", NetManager::Instance->GetNetAppVersion());
     anim = Get<Animator>();
     aud = Get<SoundSource>();
     camTarget = camtargets[kMainStation];
@@ -66,7 +67,8 @@ void MPMenuUI::OnCreate()
     ++progress.multiplayerMenuLoaded;
     AdManager::Instance->SetReceiver(Gift::MPGun, *this, [self = Ref(*this)] { self->GetNewHat(); });
     AdManager::Instance->SetReceiver(Gift::Kestle, *this, [self = Ref(*this)] { self->GiveKestleItem(); });
-    if (progress.show_menu_ad) {
+    AttachToService();
+    if (progress.show_menu_ad && !DevTools::Instance) {
         progress.show_menu_ad = false;
         AdManager::Instance->ShowInterstitial(AdManager::MpMenu);
     }
@@ -77,12 +79,40 @@ void MPMenuUI::OnStart()
     RestoreNormalSpeed();
     SetGravity(kDefaultGravity);
     Loader::Instance->IsLoading = false;
+    StartConnection();
     Every(1.0f, 1.0f, &MPMenuUI::HandCam);
     yRot = leZorp->EulerAngles().y;
+    SelectMap(NetManager::Instance->selectedMapId);
     EquipSlotsFromStore();
     gunDetails->SetActive(false);
     MakeStore();
+    SelectGameMode(NetManager::Instance->selected_game_mode);
     AdManager::Instance->HideBannerTop();
+}
+
+void MPMenuUI::SelectMap(int mapId)
+{
+    NetManager& net = *NetManager::Instance;
+    net.selectedMapId = mapId;
+    const bool isSandbox = mapId == kSandboxMap;
+    sandboxDetails->SetActive(isSandbox);
+    mapRing->Parent()->SetActive(!isSandbox);
+    if (!isSandbox) {
+        const size_t column = static_cast<size_t>(std::clamp(mapId, 0, static_cast<int>(kMapRingX.size()) - 1));
+        mapRing->SetLocalPosition({kMapRingX[column], kMapRingY, 0});
+    }
+    // The sandbox is a mode of its own, played on its own map only.
+    if (isSandbox != (game_mode == kSandboxMode))
+        SelectGameMode(isSandbox ? kSandboxMode : kFreeForAll);
+}
+
+void MPMenuUI::SelectGameMode(int mode)
+{
+    NetManager& net = *NetManager::Instance;
+    game_mode = net.selected_game_mode = mode;
+    mode_selection_frame->SetLocalPosition({kModeFrameX, kModeFrameTop - kModeFrameStep * static_cast<float>(mode), 0});
+    if ((mode == kSandboxMode) != (net.selectedMapId == kSandboxMap))
+        SelectMap(mode == kSandboxMode ? kSandboxMap : 0);
 }
 
 void MPMenuUI::EquipSlotsFromStore()
