@@ -1,11 +1,99 @@
 #include "engine/render/camera.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/label.h"
+#include "game/core/figure.h"
+#include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/net/room_service.h"
+#include "services/ads/ad_network.h"
+#include "services/config/configuration.h"
+#include "services/config/version.h"
+#include "services/rooms/room_server.h"
 #include "support/play_test.h"
+
+#include <thread>
 
 namespace vex {
 namespace {
 
 constexpr float kGlide = 1.5f; ///< The camera's time to reach a station.
+constexpr float kWholeAdvert = AdNetwork::kAdvertLength + 0.5f;
+constexpr float kEuropeDelay = 1.5f; ///< The menu moves the client to Europe a second after it loads.
+
+/// Another copy of the game, as the room service sees it: a client of its own on the service that the game hosts.
+class OtherGame {
+public:
+    explicit OtherGame(std::string_view nickname) : client(std::string(GameVersion())) { client.SetNickname(nickname); }
+
+    void Connect(std::string_view region = "eu")
+    {
+        client.Connect(fmt::format("127.0.0.1:{}", RoomService::localPort), region);
+    }
+
+    void Service()
+    {
+        client.Service();
+        while (std::optional<RoomEvent> event = client.NextEvent())
+            events.push_back(std::move(*event));
+    }
+
+    /// Takes the first event of that kind, if one has come.
+    template <class E>
+    std::optional<E> Take()
+    {
+        for (auto it = events.begin(); it != events.end(); ++it) {
+            if (E* found = std::get_if<E>(&*it)) {
+                E event = std::move(*found);
+                events.erase(it);
+                return event;
+            }
+        }
+        return std::nullopt;
+    }
+
+    RoomClient client;
+    std::deque<RoomEvent> events;
+};
+
+/// A room such as the menu's Play makes for a map and a mode.
+RoomOptions MatchRoom(int map, int mode, bool isVisible = true)
+{
+    return {.maxPlayers = NetManager::Instance->mapInfos.at(static_cast<size_t>(map)).maxPlayers,
+            .isVisible = isVisible,
+            .lobbyProperties = {NetManager::kMapKey, NetManager::kModeKey},
+            .customProperties = {{NetManager::kMapKey, map}, {NetManager::kModeKey, mode}}};
+}
+
+/// Through the main menu's Multiplayer button, as a player comes.
+void EnterLobby(Playthrough& play)
+{
+    Settings().SetInt("CNST", 1);
+    play.Launch();
+    play.Click("Multiplayer");
+    play.Picture("connecting");
+    play.WaitForScene(kMultiplayerMenuScene);
+    play.RunFor(kEuropeDelay);
+}
+
+/// Runs the game, and the other copy beside it, until `condition` holds.
+void Await(Playthrough& play, OtherGame& other, const std::function<bool()>& condition, const std::string& what)
+{
+    if (!play.RunUntil([&] {
+            other.Service();
+            return condition();
+        }))
+        throw std::runtime_error("Never came: " + what);
+}
+
+template <class E>
+E AwaitEvent(Playthrough& play, OtherGame& other, const std::string& what)
+{
+    std::optional<E> event;
+    Await(
+        play, other, [&] { return (event = other.Take<E>()).has_value(); }, what);
+    return *event;
+}
 
 /// Where the prize chest shows on the screen. The avatar has a chest too.
 Vec2 ChestOnScreen(const Playthrough& play)
@@ -13,33 +101,231 @@ Vec2 ChestOnScreen(const Playthrough& play)
     return Camera::Main()->WorldToScreen(play.Find("Podium").FindChild("Chest")->Position() + kUp * 0.4f);
 }
 
+TEST_F(LobbyPlay, TwoGamesMeetByRandomJoin)
+{
+    EnterLobby(*this);
+    Picture("home");
+    Click("Name");
+    Type(" sassy");
+    Press(Key::Return);
+    Click("Jack's Street");
+    Click("Team deathmatch");
+    Click("Play");
+    EXPECT_TRUE(RunUntil([&] { return SeesText("Match Found!"); }));
+    Picture("match-found");
+
+    OtherGame other("SECOND");
+    other.Connect();
+    AwaitEvent<room_events::ConnectedToMaster>(*this, other, "the other game's arrival");
+    other.client.JoinRandomRoom({{NetManager::kMapKey, 1}, {NetManager::kModeKey, 2}},
+                                NetManager::Instance->mapInfos[1].maxPlayers);
+    const auto joined = AwaitEvent<room_events::JoinedRoom>(*this, other, "the other game in the room");
+    ASSERT_EQ(joined.players.size(), 2);
+    const std::string& name = joined.players.front().nickName;
+    EXPECT_TRUE(name.starts_with("ZORP")) << name;
+    EXPECT_EQ(name.find("ASS"), std::string::npos) << "the word filter lets " << name << " through";
+    EXPECT_EQ(Settings().GetString("NAME"), name);
+}
+
+TEST_F(LobbyPlay, TwoGamesMeetByCodeAndAWrongCodeMakesNoRoom)
+{
+    OtherGame other("HOST");
+    EnterLobby(*this);
+    other.Connect();
+    AwaitEvent<room_events::ConnectedToMaster>(*this, other, "the other game's arrival");
+    other.client.CreateRoom("482913", MatchRoom(0, 1, false));
+    AwaitEvent<room_events::JoinedRoom>(*this, other, "the private room");
+
+    Click("Private match");
+    RunFor(0.5f);
+    Click("Room code");
+    Type("111111");
+    Press(Key::Return);
+    Click("Join code");
+    EXPECT_TRUE(RunUntil([&] { return Sees("Error window"); }));
+    Picture("wrong-code");
+    EXPECT_FALSE(RoomService::InRoom()) << "a failed join by code must create nothing";
+    Click("Error window OK");
+
+    Click("Room code");
+    for (int i = 0; i < 6; ++i)
+        Press(Key::Backspace);
+    Type("482913");
+    Press(Key::Return);
+    Click("Join code");
+    Picture("joining");
+    const auto entered = AwaitEvent<room_events::PlayerEntered>(*this, other, "the game in the private room");
+    EXPECT_TRUE(RunUntil([&] { return SeesText("Match Found!"); }));
+    EXPECT_EQ(NetManager::Instance->GetRoomName(), "482913");
+    EXPECT_FALSE(entered.player.nickName.empty());
+}
+
+TEST_F(LobbyPlay, ARegionLastsUntilTheMenuLoadsAgain)
+{
+    EnterLobby(*this);
+    EXPECT_EQ(TextOf("Region text"), "Europe");
+    Click("Region");
+    Picture("regions");
+    Click("Asia");
+    EXPECT_TRUE(Sees("Server loading"));
+    Picture("changing-region");
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Region text") == "ASIA" && !Sees("Server loading"); }));
+    EXPECT_FALSE(Sees("Disconnect window")) << "a region switch is no failure";
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Ping text").ends_with("ms - asia"); }));
+    Picture("asia");
+
+    // Back to the main menu and in again: the menu moves the client to Europe.
+    Click("Main menu");
+    WaitForScene(kMenuScene);
+    Click("Multiplayer");
+    WaitForScene(kMultiplayerMenuScene);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Region text") == "Europe"; }));
+}
+
+TEST_F(LobbyPlay, WhenTheServerGoesTheRetryButtonBringsItBack)
+{
+    const auto serve = [](std::string_view address) {
+        std::unique_ptr<RoomServer> server = RoomServer::Bind(address, [](std::string_view) {});
+        if (!server)
+            throw std::runtime_error("no room for a server on loopback");
+        server->Start();
+        return server;
+    };
+    std::unique_ptr<RoomServer> server = serve("127.0.0.1:0");
+    const std::string address = fmt::format("127.0.0.1:{}", server->Port());
+    Settings().SetInt("CNST", 1);
+    Launch();
+    Config().servers["default"] = address;
+    Click("Multiplayer");
+    WaitForScene(kMultiplayerMenuScene);
+    RunFor(kEuropeDelay);
+    ASSERT_TRUE(NetManager::Instance->IsConnected());
+
+    server->Stop();
+    server.reset();
+    EXPECT_TRUE(RunUntil([&] { return Sees("Disconnect window"); }, 30));
+    Picture("disconnected");
+    Click("Retry");
+    RunFor(1.0f);
+    EXPECT_TRUE(TextOf("Connection words").starts_with("Connecting To Server.")) << TextOf("Connection words");
+    Picture("retrying");
+
+    // The network keeps its own time: give it real seconds to find the server again.
+    server = serve(address);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !Sees("Disconnect window");
+        },
+        60));
+    EXPECT_TRUE(NetManager::Instance->IsConnected());
+    Click("Play");
+    EXPECT_TRUE(RunUntil([&] { return SeesText("Match Found!"); }));
+    RoomService::Disconnect();
+    server->Stop();
+}
+
 TEST_F(LobbyPlay, EveryStationLooksFinished)
 {
-    Launch(kMultiplayerMenuScene);
-    RunFor(kGlide);
-    Picture("home");
+    EnterLobby(*this);
     Click("Loadout");
     RunFor(kGlide);
+    Click("Shotgun");
     Picture("loadout");
-    EXPECT_TRUE(Find("Loadout panel").IsActive());
-    EXPECT_TRUE(Sees("Loadout card"));
-    EXPECT_TRUE(Sees("Weapons"));
+    EXPECT_EQ(TextOf("Type value"), "ShotGun");
+    EXPECT_EQ(TextOf("Damage value"), "112");
+    EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
     Click("Close loadout");
+
     Click("Wardrobe");
     RunFor(kGlide);
     Picture("wardrobe");
     Click("Close wardrobe");
+
     Click("Voice");
     RunFor(kGlide);
     Picture("voice");
     Click("Word 3");
     Picture("words");
     Click("Bonk");
+    EXPECT_EQ(TextOf("Word 3 text"), "Bonk");
+    EXPECT_EQ(Settings().GetInt("W2"), 19);
     Click("Close voice");
     RunFor(kGlide);
+
+    Click("Sandbox");
+    EXPECT_TRUE(Sees("Sandbox details"));
+    EXPECT_FALSE(Sees("Map ring"));
+    Picture("sandbox");
+    Click("Noob Town");
+    EXPECT_TRUE(Sees("Map ring")) << "another map after the sandbox brings the ring back";
+    EXPECT_EQ(NetManager::Instance->selected_game_mode, kFreeForAll) << "the sandbox mode goes with its own map";
+
     ClickAt(ChestOnScreen(*this));
     RunFor(kGlide);
     Picture("chest");
+    Click("Open chest");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([&] { return Sees("Prize"); }));
+    EXPECT_NE(TextOf("Prize name"), "");
+    Picture("prize");
+    Click("Close chest");
+    RunFor(kGlide);
+    EXPECT_TRUE(Sees("Play"));
+}
+
+TEST_F(LobbyPlay, ACostumeAndALoadoutSurviveARelaunch)
+{
+    EnterLobby(*this);
+    Click("Wardrobe");
+    RunFor(kGlide);
+    for (const auto& [tab, swatch] :
+         {std::pair{"Skin", "Skin 4"}, {"Shirt", "Shirt 6"}, {"Trousers", "Trousers 3"}, {"Shoes", "Shoes 2"}}) {
+        Click(tab);
+        Click(swatch);
+    }
+    Click("Hats");
+    Click("Cap");
+    EXPECT_EQ(ProgressManager::Instance->myCostume.hatId, 0) << "a locked hat is refused";
+    MoveMouseTo(PointOn("Hats list"));
+    Scroll(-30);
+    Picture("scrolled");
+    Click("Royal headphones");
+    Picture("dressed");
+    Click("Close wardrobe");
+    const Costume dressed = ProgressManager::Instance->myCostume;
+    EXPECT_EQ(dressed.hatId, 42);
+    EXPECT_EQ(dressed.skinId, 3);
+    EXPECT_EQ(dressed.shirtId, 5);
+
+    Click("Loadout");
+    RunFor(kGlide);
+    Click("Woodpecker");
+    EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
+    Click("Choose weapon");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Choose weapon") == "Selected"; }));
+    RunFor(1.0f);
+    Picture("unlocked");
+    EXPECT_EQ(ProgressManager::Instance->primaryWeapon, 4);
+    Click("Close loadout");
+
+    Relaunch();
+    EnterLobby(*this);
+    const Costume& kept = ProgressManager::Instance->myCostume;
+    EXPECT_EQ(kept.hatId, dressed.hatId);
+    EXPECT_EQ(kept.skinId, dressed.skinId);
+    EXPECT_EQ(kept.pantId, dressed.pantId);
+    EXPECT_EQ(kept.shoesId, dressed.shoesId);
+    const Object& hatMount = *Find("Podium").FindChild("Avatar")->Get<Figure>()->hat;
+    ASSERT_EQ(hatMount.ChildCount(), 1);
+    EXPECT_TRUE(hatMount.Child(0)->name.starts_with("Royal headphones")) << "the avatar wears the saved hat again";
+    EXPECT_EQ(ProgressManager::Instance->primaryWeapon, 4);
+    Click("Loadout");
+    RunFor(kGlide);
+    Picture("kept");
+    const std::string timeLeft = Find("Woodpecker").FindBelow("Time left")->Get<Label>()->text;
+    EXPECT_TRUE(timeLeft.starts_with("00:59:")) << timeLeft;
 }
 
 } // namespace

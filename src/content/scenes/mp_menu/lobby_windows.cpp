@@ -52,7 +52,7 @@ void AddServerLoadingBar(MPMenuUI& menu)
 Widget& AddPrivateMatchPanel(MPMenuUI& menu)
 {
     Widget& root = Add(menu, "Private match panel");
-    Image& card = Card(root, "Private match", Around(side::kRight, {-290, 60}, {480, 330}));
+    Image& card = Card(root, "Private match card", Around(side::kRight, {-290, 60}, {480, 330}));
     Image& ribbon = Card(card, "Ribbon", Around(side::kTop, {}, {330, 60}), kPurple);
     ribbon.Owner().SetLocalEulerAngles({0, 0, -1.5f});
     Text(ribbon, "Private title", Fill(16, 2, 16, 0), "Private match", 36);

@@ -125,7 +125,7 @@ void AddShop(Image& card, CharacterCustomiser& customiser)
     std::vector<std::pair<std::string, Ref<Object>>> pages;
     for (const auto& [name, panel] : kAccessories) {
         Object& page = AddPage(card, std::string(name) + " page");
-        customiser.*panel = GridList(page, name, Fill(), kItemColumns, kItemCell).Owner();
+        customiser.*panel = GridList(page, std::string(name) + " list", Fill(), kItemColumns, kItemCell).Owner();
         pages.emplace_back(name, page);
     }
 
