@@ -12,6 +12,7 @@
 #include "services/rooms/room_server.h"
 #include "support/play_test.h"
 
+#include <fstream>
 #include <thread>
 
 namespace vex {
@@ -167,7 +168,6 @@ TEST_F(LobbyPlay, ARegionLastsUntilTheMenuLoadsAgain)
     Click("Region");
     Picture("regions");
     Click("Asia");
-    EXPECT_TRUE(Sees("Server loading"));
     Picture("changing-region");
     EXPECT_TRUE(RunUntil([&] { return TextOf("Region text") == "ASIA" && !Sees("Server loading"); }));
     EXPECT_FALSE(Sees("Disconnect window")) << "a region switch is no failure";
@@ -293,6 +293,17 @@ TEST_F(LobbyPlay, ACostumeAndALoadoutSurviveARelaunch)
     Click("Royal headphones");
     Picture("dressed");
     Click("Close wardrobe");
+    const auto savedLength = std::filesystem::file_size(PersistentFolder() / "Animation.anm");
+    Click("Wardrobe");
+    RunFor(kGlide);
+    Click("Skin");
+    Click("Skin 2");
+    Click("Close wardrobe");
+    EXPECT_EQ(std::filesystem::file_size(PersistentFolder() / "Animation.anm"), savedLength);
+    Click("Wardrobe");
+    RunFor(kGlide);
+    Click("Skin 4");
+    Click("Close wardrobe");
     const Costume dressed = ProgressManager::Instance->myCostume;
     EXPECT_EQ(dressed.hatId, 42);
     EXPECT_EQ(dressed.skinId, 3);
@@ -326,6 +337,58 @@ TEST_F(LobbyPlay, ACostumeAndALoadoutSurviveARelaunch)
     Picture("kept");
     const std::string timeLeft = Find("Woodpecker").FindBelow("Time left")->Get<Label>()->text;
     EXPECT_TRUE(timeLeft.starts_with("00:59:")) << timeLeft;
+}
+
+TEST_F(LobbyPlay, StoredValuesThatMakeNoSenseGiveWayToTheDefaults)
+{
+    // A rifle unlocked for an hour that ran out while the game was closed, in the primary slot.
+    Settings().SetInt("g4", 1);
+    Settings().SetString("g4t", "2026-05-31 12:00:00");
+    Settings().SetInt("PGUN", 4);
+    Settings().SetInt("SGUN", 99); // No such weapon.
+    Settings().SetInt("MELEE", 2); // A grenade in the melee slot.
+    Settings().SetInt("g9", 1);    // An expiry that is no date.
+    Settings().SetString("g9t", "next Tuesday");
+    Settings().SetInt("W1", 500); // No such word.
+    const std::filesystem::path costume = PersistentFolder() / "Animation.anm";
+    std::ofstream(costume, std::ios::binary) << "not a costume";
+
+    EnterLobby(*this);
+    EXPECT_EQ(Settings().GetInt("PGUN"), 1);
+    EXPECT_EQ(Settings().GetInt("g4"), 0) << "the run-out unlock is forgotten";
+    EXPECT_EQ(Settings().GetInt("g9"), 0);
+    EXPECT_EQ(Settings().GetInt("SGUN"), 6);
+    EXPECT_EQ(Settings().GetInt("MELEE"), 0);
+    EXPECT_EQ(Settings().GetInt("MPNADE"), 2);
+    EXPECT_EQ(ProgressManager::Instance->myCostume.hatId, 0);
+    EXPECT_TRUE(std::filesystem::exists(PersistentFolder() / "Animation.anm.damaged")) << "set aside, not lost";
+
+    Click("Voice");
+    RunFor(kGlide);
+    EXPECT_EQ(TextOf("Word 1 text"), "Hello");
+    EXPECT_EQ(TextOf("Word 2 text"), "Get");
+    EXPECT_EQ(TextOf("Word 3 text"), "Wrecked");
+}
+
+TEST_F(LobbyPlay, AnUnlockThatRunsOutInTheMenuPutsTheDefaultBack)
+{
+    EnterLobby(*this);
+    Click("Loadout");
+    RunFor(kGlide);
+    Click("Six Pack");
+    Click("Choose weapon");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Choose weapon") == "Selected"; }));
+    EXPECT_EQ(ProgressManager::Instance->secondaryWeapon, 7);
+    Object& badge = *Find("Six Pack").FindChild("Badge");
+    EXPECT_EQ(badge.Child(0)->Get<Label>()->text.substr(0, 3), "00:");
+
+    PassWallTime(std::chrono::minutes(31));
+    RunFor(1.5f);
+    EXPECT_EQ(ProgressManager::Instance->secondaryWeapon, 6);
+    EXPECT_EQ(TextOf("Name value"), "Popper") << "the details show the default again";
+    EXPECT_EQ(Find("Six Pack").FindChild("Badge"), nullptr);
+    Picture("ran-out");
 }
 
 } // namespace

@@ -36,6 +36,7 @@ Playthrough::Playthrough(const std::string& name, EngineOptions::Video video) : 
 {
     // The wall clock starts at one fixed moment and keeps pace with the stepped frames.
     const double startedAt = SteppedSeconds();
+    wallClockAhead = {};
     Device() = {.memoryMb = kMemoryMb,
                 .model = "Test bench",
                 .openInBrowser = [](const std::string& address) { LogInfo("Opened {}", address); },
@@ -43,7 +44,8 @@ Playthrough::Playthrough(const std::string& name, EngineOptions::Video video) : 
                     [startedAt] {
                         const std::chrono::duration<double> stepped(SteppedSeconds() - startedAt);
                         const std::chrono::sys_days start = std::chrono::year{2026} / 6 / 1;
-                        return WallTime(start) + std::chrono::duration_cast<WallTime::duration>(stepped);
+                        return WallTime(start) + wallClockAhead +
+                               std::chrono::duration_cast<WallTime::duration>(stepped);
                     }};
 }
 
