@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "game/core/figure.h"
@@ -389,6 +390,38 @@ TEST_F(LobbyPlay, AnUnlockThatRunsOutInTheMenuPutsTheDefaultBack)
     EXPECT_EQ(TextOf("Name value"), "Popper") << "the details show the default again";
     EXPECT_EQ(Find("Six Pack").FindChild("Badge"), nullptr);
     Picture("ran-out");
+}
+
+TEST_F(LobbyPlay, WithNoServerTheMainMenuSaysSoAndTheNextTryWorks)
+{
+    // A port where nobody answers.
+    std::string address;
+    {
+        const std::unique_ptr<RoomServer> gone = RoomServer::Bind("127.0.0.1:0", [](std::string_view) {});
+        ASSERT_TRUE(gone);
+        address = fmt::format("127.0.0.1:{}", gone->Port());
+    }
+    Settings().SetInt("CNST", 1);
+    Launch();
+    Config().servers["default"] = address;
+    Click("Multiplayer");
+    RunFor(1.0f);
+    EXPECT_TRUE(TextOf("Connecting").starts_with("Connecting To Server.")) << TextOf("Connecting");
+    // The network keeps its own time: give it real seconds to give up.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return TextOf("Connecting").starts_with("Could not Connect to server.");
+        },
+        120));
+    Picture("no-server");
+    RunFor(2.1f);
+    EXPECT_FALSE(Sees("Connection window"));
+    EXPECT_EQ(scenes::ActiveIndex(), kMenuScene);
+
+    Config().servers.clear();
+    Click("Multiplayer");
+    WaitForScene(kMultiplayerMenuScene);
 }
 
 } // namespace
