@@ -158,13 +158,13 @@ Widget& AddHomePanel(MPMenuUI& menu)
     Widget& home = Add(menu, "Home");
     AddTitle(home);
     AddName(home, menu);
-    AddRegions(home);
     AddPing(home, menu);
     AddModes(home, menu);
     AddMaps(home, menu);
     AddPlayButtons(home, menu);
     AddPanelButtons(home, menu);
     AddChestHint(home);
+    AddRegions(home); // Last, so that its open list lies over the rest.
     Hidden(home);
     return home;
 }
