@@ -220,7 +220,9 @@ bool RoomClient::Connect(std::string_view toAddress, std::string_view toRegion)
         return false;
     }
     server.port = parts->second;
-    made->host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+    ENetAddress from{};
+    const bool bindsLocally = !localAddress.empty() && enet_address_set_host_ip(&from, localAddress.c_str()) == 0;
+    made->host = enet_host_create(bindsLocally ? &from : nullptr, 1, kChannelCount, 0, 0);
     if (!made->host) {
         Drop(DisconnectCause::CannotConnect, "");
         return false;
