@@ -16,6 +16,9 @@ namespace vex {
 /// who speaks through a bare client.
 class NetTest : public EngineTest {
 public:
+    static constexpr std::chrono::seconds kPatience{15};
+    static constexpr float kForever = 1e6f;
+
     NetTest()
     {
         server = RoomServer::Bind("127.0.0.1:0", {});
@@ -43,14 +46,19 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
+    /// Game time runs on meanwhile, as fast as it can; the network keeps real time, so the patience is real too.
     [[nodiscard]] bool Until(const std::function<bool()>& condition)
     {
-        return RunUntil(
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        bool met = false;
+        (void)RunUntil(
             [&] {
                 Pump();
-                return condition();
+                met = condition();
+                return met || std::chrono::steady_clock::now() > deadline;
             },
-            60.0f);
+            kForever);
+        return met;
     }
 
     /// Runs a while, for what should not come.

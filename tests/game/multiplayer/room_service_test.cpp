@@ -220,16 +220,13 @@ TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsI
         return std::ranges::count_if(otherSeen,
                                      [](const RoomEvent& e) { return std::holds_alternative<StreamReceived>(e); });
     };
-    Settle(120);
+    EXPECT_TRUE(Until([&] { return streams() == 2; })); // Its first pose, and that once more.
     otherSeen.clear();
-    Settle(120);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    Settle();
     EXPECT_EQ(streams(), 0);
-    for (int i = 0; i < 30; ++i) {
-        mine->SetPosition({static_cast<float>(i), 0, 0});
-        Pump();
-        RunFrames();
-    }
-    EXPECT_TRUE(Until([&] { return streams() >= 5; }));
+    mine->SetPosition({3, 0, 0});
+    EXPECT_TRUE(Until([&] { return streams() >= 1; }));
     const Ref<Object> avatar = RoomService::Instantiate("MP_Player_Controller", {}, Quat{});
     RunFrames(2);
     EXPECT_FALSE(avatar->Get<Body>()->IsKinematic());

@@ -188,8 +188,7 @@ void NetManager::CloseRoom()
 
 void NetManager::LoadMpGame()
 {
-    RoomService::LoadLevel(kMatchScene);
-    if (Loader::Instance)
+    if (RoomService::LoadLevel(kMatchScene) && Loader::Instance)
         Loader::Instance->IsLoading = true;
 }
 
