@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <deque>
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,67 @@
 #include <thread>
 
 namespace vex {
+
+/// A bare transport peer that says whatever it is given, to see the server survive it.
+class RawPeer {
+public:
+    RawPeer(std::uint16_t port, std::string_view bindHost = "127.0.0.1")
+    {
+        enet_initialize();
+        ENetAddress local{};
+        enet_address_set_host_ip(&local, std::string(bindHost).c_str());
+        host = enet_host_create(&local, 1, 2, 0, 0);
+        ENetAddress server{};
+        enet_address_set_host_ip(&server, "127.0.0.1");
+        server.port = port;
+        peer = enet_host_connect(host, &server, 2, 0);
+    }
+    ~RawPeer()
+    {
+        enet_host_destroy(host);
+        enet_deinitialize();
+    }
+
+    /// Services until the link is up or down.
+    bool Open()
+    {
+        for (int i = 0; i < 2000; ++i) {
+            Service();
+            if (isOpen || isClosed)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return isOpen;
+    }
+
+    void Send(std::string_view bytes, bool reliable = true)
+    {
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                                reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
+        enet_peer_send(peer, reliable ? 0 : 1, packet);
+        enet_host_flush(host);
+    }
+
+    void Service()
+    {
+        ENetEvent event;
+        while (enet_host_service(host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
+                isOpen = true;
+            else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                isClosed = true, isOpen = false;
+            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(event.packet);
+        }
+    }
+
+    bool isOpen = false;
+    bool isClosed = false;
+
+private:
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+};
 
 /// A room server on a free loopback port, on its own thread, and clients that talk to it for real.
 class RoomsTest : public testing::Test {
@@ -83,6 +145,21 @@ public:
             Step();
     }
 
+    /// Whether an event of type E came for `client` within a short while; it is taken if so.
+    template <class E>
+    bool Gets(RoomClient& client, std::chrono::milliseconds time = std::chrono::milliseconds(300))
+    {
+        Settle(time);
+        auto& seen = SeatOf(client).seen;
+        for (auto it = seen.begin(); it != seen.end(); ++it) {
+            if (std::holds_alternative<E>(*it)) {
+                seen.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
     /// The events that `client` has been handed and no await has taken.
     std::deque<RoomEvent>& Seen(RoomClient& client) { return SeatOf(client).seen; }
 
@@ -119,8 +196,11 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
+public:
     std::unique_ptr<RoomServer> server;
     std::string address;
+
+protected:
     std::vector<std::unique_ptr<Seat>> clients;
     std::mutex logLock;
     std::vector<std::string> serverLog;

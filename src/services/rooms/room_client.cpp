@@ -16,10 +16,12 @@ using namespace room_events;
 constexpr std::uint32_t kPingPeriodMs = 1000;
 constexpr std::size_t kMaxArrivalBytes = 4 << 20; ///< What the server may send at once: a busy room's past.
 
-// How long the link waits for an answer before it counts the server as gone.
+// How long the link waits for an answer before it counts the server as gone, and a server that never answers.
 constexpr enet_uint32 kTimeoutLimit = 8;
 constexpr enet_uint32 kTimeoutMinimumMs = 3000;
 constexpr enet_uint32 kTimeoutMaximumMs = 8000;
+constexpr enet_uint32 kConnectTimeoutMinimumMs = 2000;
+constexpr enet_uint32 kConnectTimeoutMaximumMs = 4000;
 
 std::uint32_t LocalMs()
 {
@@ -220,7 +222,9 @@ bool RoomClient::Connect(std::string_view toAddress, std::string_view toRegion)
         return false;
     }
     server.port = parts->second;
-    made->host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+    ENetAddress from{};
+    const bool bindsLocally = !localAddress.empty() && enet_address_set_host_ip(&from, localAddress.c_str()) == 0;
+    made->host = enet_host_create(bindsLocally ? &from : nullptr, 1, kChannelCount, 0, 0);
     if (!made->host) {
         Drop(DisconnectCause::CannotConnect, "");
         return false;
@@ -231,7 +235,7 @@ bool RoomClient::Connect(std::string_view toAddress, std::string_view toRegion)
         Drop(DisconnectCause::CannotConnect, "");
         return false;
     }
-    enet_peer_timeout(made->peer, kTimeoutLimit, kTimeoutMinimumMs, kTimeoutMaximumMs);
+    enet_peer_timeout(made->peer, kTimeoutLimit, kConnectTimeoutMinimumMs, kConnectTimeoutMaximumMs);
     link = std::move(made);
     state = State::Connecting;
     refusal.clear();
@@ -453,6 +457,7 @@ void RoomClient::Service()
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
             link->isOpen = true;
+            enet_peer_timeout(link->peer, kTimeoutLimit, kTimeoutMinimumMs, kTimeoutMaximumMs);
             wire::ClientMessage hello;
             hello.mutable_hello()->set_protocol(room_limits::kProtocol);
             hello.mutable_hello()->set_version(version);

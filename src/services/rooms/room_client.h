@@ -102,6 +102,9 @@ public:
     /// Starts connecting to "HOST:PORT" for the region's pool of rooms. False, and a Disconnected event later, when
     /// the address is unusable. Drops any link there was, with its Disconnected event first.
     bool Connect(std::string_view address, std::string_view region);
+    /// The local address to send from, for a machine with several; the next Connect uses it. Empty lets the system
+    /// choose.
+    void SetLocalAddress(std::string_view host) { localAddress = host; }
     /// The Disconnected event comes from a later NextEvent, never from inside this call.
     void Disconnect();
     State GetState() const { return state; }
@@ -186,6 +189,7 @@ private:
     State state = State::Disconnected;
     std::string address;
     std::string region;
+    std::string localAddress;
     NetPlayer local;
     RoomInfo room;
     std::vector<NetPlayer> players;

@@ -113,7 +113,12 @@ void NetManager::UpdatePing()
     const int ms = RoomService::Client().Ping();
     ping->text = fmt::format("{}ms - {}", ms, GetRegion());
     if (pingImg)
-        pingImg->color = ms <= kGoodPing ? kGoodPingColor : ms <= kFairPing ? kFairPingColor : kBadPingColor;
+        pingImg->color = PingColor(ms);
+}
+
+Color NetManager::PingColor(int ms)
+{
+    return ms <= kGoodPing ? kGoodPingColor : ms <= kFairPing ? kFairPingColor : kBadPingColor;
 }
 
 std::string NetManager::GetPlayerCount() const
@@ -183,8 +188,7 @@ void NetManager::CloseRoom()
 
 void NetManager::LoadMpGame()
 {
-    RoomService::LoadLevel(kMatchScene);
-    if (Loader::Instance)
+    if (RoomService::LoadLevel(kMatchScene) && Loader::Instance)
         Loader::Instance->IsLoading = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/room_service.h"
@@ -75,6 +76,8 @@ public:
     void SetNickName(const std::string& nickname);
     void SetPingText(Ref<Label> text);
     void UpdatePing();
+    /// The ping lamp's colour for a round trip in milliseconds.
+    static Color PingColor(int ms);
     std::string GetPlayerCount() const;
     std::string GetNetAppVersion() const;
 

@@ -108,7 +108,7 @@ private:
     std::string templateName;
     std::vector<int> formerControllers;
     std::string lastSent;
-    float lastChange = 0.0f; ///< Real seconds.
+    float lastChange = 0.0f; ///< Seconds of the wall clock.
     bool resent = false;     ///< The settled state has gone once more.
 };
 

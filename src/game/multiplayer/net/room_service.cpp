@@ -8,6 +8,7 @@
 #include "services/config/version.h"
 #include "services/rooms/room_server.h"
 
+#include <chrono>
 #include <unordered_map>
 
 namespace vex {
@@ -15,10 +16,17 @@ namespace {
 
 using namespace room_events;
 
-/// Streams go out this often, in real seconds.
+/// Streams go out this often, in seconds of the wall clock: the network keeps real time even where the game's clock is
+/// stepped.
 constexpr float kStreamPeriod = 0.05f;
 /// A stream that stopped changing is sent once more after this long, in case its last change was lost.
 constexpr float kSettledResend = 0.5f;
+
+float WallSeconds()
+{
+    using namespace std::chrono;
+    return duration<float>(steady_clock::now().time_since_epoch()).count();
+}
 
 struct CallbackTarget {
     Ref<Component> owner;
@@ -131,15 +139,16 @@ void RoomService::SetMessageQueueRunning(bool running)
     messageQueueRunning = running;
 }
 
-void RoomService::LoadLevel(int index)
+bool RoomService::LoadLevel(int index)
 {
     if (!scenes::Exists(index)) {
         LogWarning("Scene {} is not part of this game", index);
-        return;
+        return false;
     }
     SetMessageQueueRunning(false);
     S().awaitedScene = index;
     scenes::Load(index);
+    return true;
 }
 
 void RoomService::Pump()
@@ -369,9 +378,10 @@ void RoomService::Send(const NetView& view, std::string_view method, std::vector
 void RoomService::SendStreams()
 {
     Service& s = S();
-    if (!s.client.InRoom() || RealTime() - s.lastStreams < kStreamPeriod)
+    const float now = WallSeconds();
+    if (!s.client.InRoom() || now - s.lastStreams < kStreamPeriod)
         return;
-    s.lastStreams = RealTime();
+    s.lastStreams = now;
     for (const auto& [id, view] : s.views) {
         if (!view || !view->IsMine() || view->observed.empty())
             continue;
@@ -381,10 +391,10 @@ void RoomService::SendStreams()
                 Guarded(observed.Ptr(), [&] { streamed->OnWriteStream(stream); });
         NetView& v = *view;
         const bool changed = stream.Bytes() != v.lastSent;
-        const bool settled = !changed && !v.resent && RealTime() - v.lastChange >= kSettledResend;
+        const bool settled = !changed && !v.resent && now - v.lastChange >= kSettledResend;
         if (changed) {
             v.lastSent = stream.Bytes();
-            v.lastChange = RealTime();
+            v.lastChange = now;
             v.resent = false;
         }
         if (changed || settled) {

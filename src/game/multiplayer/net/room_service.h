@@ -71,8 +71,9 @@ public:
     /// have been created and started.
     static bool IsMessageQueueRunning() { return messageQueueRunning; }
     static void SetMessageQueueRunning(bool running);
-    /// Loads a whole scene with arrivals held from now until its objects have been created and started.
-    static void LoadLevel(int index);
+    /// Loads a whole scene with arrivals held from now until its objects have been created and started. False, and
+    /// nothing held, for a scene the game does not have.
+    static bool LoadLevel(int index);
 
     // Networked objects.
 
