@@ -171,6 +171,10 @@ public:
     static void Equip(int slot, int id);
 
 private:
+    /// Whether the menu has its set, panels and loadout. Without them it is only the way into a room, which is all
+    /// that some tests of the room service build.
+    bool HasLobby() const { return static_cast<bool>(to); }
+
     void View(int id, int slot);
     void Swoosh();
     void HandCam();

@@ -62,12 +62,14 @@ void MPMenuUI::OnCreate()
     LogInfo("{}", NetManager::Instance->GetNetAppVersion());
     anim = Get<Animator>();
     aud = Get<SoundSource>();
+    AttachToService();
+    if (!HasLobby())
+        return;
     camTarget = camtargets[kMainStation];
     ProgressManager& progress = *ProgressManager::Instance;
     ++progress.multiplayerMenuLoaded;
     AdManager::Instance->SetReceiver(Gift::MPGun, *this, [self = Ref(*this)] { self->GetNewHat(); });
     AdManager::Instance->SetReceiver(Gift::Kestle, *this, [self = Ref(*this)] { self->GiveKestleItem(); });
-    AttachToService();
     if (progress.show_menu_ad && !DevTools::Instance) {
         progress.show_menu_ad = false;
         AdManager::Instance->ShowInterstitial(AdManager::MpMenu);
@@ -76,10 +78,12 @@ void MPMenuUI::OnCreate()
 
 void MPMenuUI::OnStart()
 {
+    StartConnection();
+    if (!HasLobby())
+        return;
     RestoreNormalSpeed();
     SetGravity(kDefaultGravity);
     Loader::Instance->IsLoading = false;
-    StartConnection();
     Every(1.0f, 1.0f, &MPMenuUI::HandCam);
     yRot = leZorp->EulerAngles().y;
     SelectMap(NetManager::Instance->selectedMapId);
@@ -324,6 +328,8 @@ void MPMenuUI::HandCam()
 
 void MPMenuUI::OnFrame()
 {
+    if (!HasLobby())
+        return;
     if (rays->IsActive())
         rays->Rotate({0, 0, kRaysSpeed * FrameTime()});
     TapChest();
@@ -347,6 +353,8 @@ void MPMenuUI::TapChest()
 
 void MPMenuUI::OnLateFrame()
 {
+    if (!HasLobby())
+        return;
     const float pull = Clamp01(FrameTime() * kCameraPull);
     myCamera->SetPose(Lerp(myCamera->Position(), camTarget->Position(), pull),
                       Slerp(myCamera->Rotation(), camTarget->Rotation(), pull));
