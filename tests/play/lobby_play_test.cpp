@@ -254,6 +254,8 @@ TEST_F(LobbyPlay, EveryStationLooksFinished)
     Click("Close voice");
     RunFor(kGlide);
 
+    Click("Team deathmatch");
+    EXPECT_EQ(Find("Mode frame").LocalPosition().y, 0.0f);
     Click("Sandbox");
     EXPECT_TRUE(Sees("Sandbox details"));
     EXPECT_FALSE(Sees("Map ring"));
@@ -261,6 +263,14 @@ TEST_F(LobbyPlay, EveryStationLooksFinished)
     Click("Noob Town");
     EXPECT_TRUE(Sees("Map ring")) << "another map after the sandbox brings the ring back";
     EXPECT_EQ(NetManager::Instance->selected_game_mode, kFreeForAll) << "the sandbox mode goes with its own map";
+
+    // A drag across the avatar turns it round.
+    const Object& avatar = *Find("Podium").FindChild("Avatar");
+    const float yaw = avatar.EulerAngles().y;
+    const Vec2 middle = Camera::Main()->WorldToScreen(avatar.Position() + kUp);
+    Drag(middle, middle - Vec2{200, 0}, 0.5f);
+    RunFor(0.5f);
+    EXPECT_GT(std::abs(DeltaAngle(yaw, avatar.EulerAngles().y)), 20.0f);
 
     ClickAt(ChestOnScreen(*this));
     RunFor(kGlide);
