@@ -73,7 +73,7 @@ void AddDetails(Parent card, MPMenuUI& menu)
     Paragraph(card, "Details hint", box, "Pick a weapon to see how it works.", 24, kMuted);
     Image& details = Shape(card, "Weapon details", box, kWell, 14);
     for (size_t row = 0; row < kRows.size(); ++row) {
-        const float y = -30 - 46 * static_cast<float>(row);
+        const float y = -24 - 42 * static_cast<float>(row);
         Text(details, std::string(kRows[row]) + " caption", At(side::kTopLeft, {18, y}, {130, 30}), kRows[row], 20,
              kMuted, side::kLeft);
         menu.gunTexts[row] = Text(details, std::string(kRows[row]) + " value", At(side::kTopRight, {-18, y}, {150, 30}),
