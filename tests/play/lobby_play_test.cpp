@@ -1,3 +1,6 @@
+#include "content/sounds/interface_sounds.h"
+#include "content/sounds/voice_sounds.h"
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
@@ -249,8 +252,14 @@ TEST_F(LobbyPlay, EveryStationLooksFinished)
     Click("Word 3");
     Picture("words");
     Click("Bonk");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Spoken("Bonk")));
     EXPECT_EQ(TextOf("Word 3 text"), "Bonk");
     EXPECT_EQ(Settings().GetInt("W2"), 19);
+    RunFor(1.0f);
+    Click("Say it");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Spoken("Hello")));
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Spoken("Get")); }, 2));
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Spoken("Bonk")); }, 2));
     Click("Close voice");
     RunFor(kGlide);
 
@@ -279,6 +288,7 @@ TEST_F(LobbyPlay, EveryStationLooksFinished)
     RunFor(kWholeAdvert);
     EXPECT_TRUE(RunUntil([&] { return Sees("Prize"); }));
     EXPECT_NE(TextOf("Prize name"), "");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Jingle()));
     Picture("prize");
     Click("Close chest");
     RunFor(kGlide);
@@ -298,6 +308,7 @@ TEST_F(LobbyPlay, ACostumeAndALoadoutSurviveARelaunch)
     Click("Hats");
     Click("Cap");
     EXPECT_EQ(ProgressManager::Instance->myCostume.hatId, 0) << "a locked hat is refused";
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Error()));
     MoveMouseTo(PointOn("Hats list"));
     Scroll(-30);
     Picture("scrolled");
@@ -373,6 +384,15 @@ TEST_F(LobbyPlay, StoredValuesThatMakeNoSenseGiveWayToTheDefaults)
     EXPECT_EQ(Settings().GetInt("MPNADE"), 2);
     EXPECT_EQ(ProgressManager::Instance->myCostume.hatId, 0);
     EXPECT_TRUE(std::filesystem::exists(PersistentFolder() / "Animation.anm.damaged")) << "set aside, not lost";
+
+    // The chest pays out before the wardrobe has ever been opened.
+    ClickAt(ChestOnScreen(*this));
+    RunFor(kGlide);
+    Click("Open chest");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Jingle()); }));
+    Click("Close chest");
+    RunFor(kGlide);
 
     Click("Voice");
     RunFor(kGlide);

@@ -79,9 +79,11 @@ bool CharacterCustomiser::IsUnlocked(Category category, int i)
     return i == 0 || Settings().GetInt(KeyOf(category, i)) == 1;
 }
 
-void CharacterCustomiser::OnCreate()
+void CharacterCustomiser::Play(const SoundClip& clip) const
 {
-    aud = Owner().Parent()->Get<SoundSource>();
+    // The panel may never have been shown, so its parent's source is looked up each time.
+    if (const Ref<SoundSource> source = Owner().Parent()->Get<SoundSource>())
+        source->PlayOneShot(clip);
 }
 
 bool CharacterCustomiser::IsShown() const
@@ -137,8 +139,8 @@ void CharacterCustomiser::Wear(Category category, int i)
     const Kind& kind = KindOf(category);
     const std::vector<Ref<KestleItem>> items = ItemsOf(category);
     if (!IsUnlocked(category, i) || i < 0 || i >= std::ssize(items)) {
-        if (IsShown() && aud)
-            aud->PlayOneShot(error);
+        if (IsShown())
+            Play(error);
         return;
     }
     Object& mount = *(this->*kind.mount);
@@ -262,8 +264,7 @@ void CharacterCustomiser::UnlockKestleItem()
     }
     prizeImage->sprite = entry.Get<Image>()->sprite;
     prizeName->text = entry.name;
-    if (aud)
-        aud->PlayOneShot(omg);
+    Play(omg);
 }
 
 void CharacterCustomiser::GetAnimations()

@@ -49,8 +49,6 @@ public:
     Ref<Image> prizeImage;
     Ref<Label> prizeName;
 
-    void OnCreate() override;
-
     void MakeKestleStore();
     /// Reads the saved costume into the run state. A damaged file is set aside and the costume stays as it was.
     void GetAnimations();
@@ -86,8 +84,9 @@ private:
     std::vector<Ref<KestleItem>> ItemsOf(Category category) const;
     Object& PanelOf(Category category) const;
     bool IsShown() const;
+    /// On the audio source of the panel's parent.
+    void Play(const SoundClip& clip) const;
 
-    Ref<SoundSource> aud;
     int loopC = 0; ///< Entries made in the grid being built.
     // What the preview wears, by swatch.
     int skin = 0;
