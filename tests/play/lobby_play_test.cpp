@@ -70,6 +70,24 @@ RoomOptions MatchRoom(int map, int mode, bool isVisible = true)
             .customProperties = {{NetManager::kMapKey, map}, {NetManager::kModeKey, mode}}};
 }
 
+/// The network keeps real time, which frames outrun: each frame of a wait for it lets a little real time pass.
+bool RunUntilOnline(Playthrough& play, const std::function<bool()>& condition, float seconds = 30.0f)
+{
+    return play.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        },
+        seconds);
+}
+
+void WaitForLobby(Playthrough& play)
+{
+    if (!RunUntilOnline(play, [] { return scenes::ActiveIndex() == kMultiplayerMenuScene; }))
+        throw std::runtime_error("The multiplayer menu did not come up.");
+    play.WaitForScene(kMultiplayerMenuScene);
+}
+
 /// Through the main menu's Multiplayer button, as a player comes.
 void EnterLobby(Playthrough& play)
 {
@@ -77,14 +95,14 @@ void EnterLobby(Playthrough& play)
     play.Launch();
     play.Click("Multiplayer");
     play.Picture("connecting");
-    play.WaitForScene(kMultiplayerMenuScene);
+    WaitForLobby(play);
     play.RunFor(kEuropeDelay);
 }
 
 /// Runs the game, and the other copy beside it, until `condition` holds.
 void Await(Playthrough& play, OtherGame& other, const std::function<bool()>& condition, const std::string& what)
 {
-    if (!play.RunUntil([&] {
+    if (!RunUntilOnline(play, [&] {
             other.Service();
             return condition();
         }))
@@ -116,7 +134,7 @@ TEST_F(LobbyPlay, TwoGamesMeetByRandomJoin)
     Click("Jack's Street");
     Click("Team deathmatch");
     Click("Play");
-    EXPECT_TRUE(RunUntil([&] { return SeesText("Match Found!"); }));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
     Picture("match-found");
 
     OtherGame other("SECOND");
@@ -147,7 +165,7 @@ TEST_F(LobbyPlay, TwoGamesMeetByCodeAndAWrongCodeMakesNoRoom)
     Type("111111");
     Press(Key::Return);
     Click("Join code");
-    EXPECT_TRUE(RunUntil([&] { return Sees("Error window"); }));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return Sees("Error window"); }));
     Picture("wrong-code");
     EXPECT_FALSE(RoomService::InRoom()) << "a failed join by code must create nothing";
     Click("Error window OK");
@@ -160,7 +178,7 @@ TEST_F(LobbyPlay, TwoGamesMeetByCodeAndAWrongCodeMakesNoRoom)
     Click("Join code");
     Picture("joining");
     const auto entered = AwaitEvent<room_events::PlayerEntered>(*this, other, "the game in the private room");
-    EXPECT_TRUE(RunUntil([&] { return SeesText("Match Found!"); }));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
     EXPECT_EQ(NetManager::Instance->GetRoomName(), "482913");
     EXPECT_FALSE(entered.player.nickName.empty());
 }
@@ -173,17 +191,17 @@ TEST_F(LobbyPlay, ARegionLastsUntilTheMenuLoadsAgain)
     Picture("regions");
     Click("Asia");
     Picture("changing-region");
-    EXPECT_TRUE(RunUntil([&] { return TextOf("Region text") == "ASIA" && !Sees("Server loading"); }));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Region text") == "ASIA" && !Sees("Server loading"); }));
     EXPECT_FALSE(Sees("Disconnect window")) << "a region switch is no failure";
-    EXPECT_TRUE(RunUntil([&] { return TextOf("Ping text").ends_with("ms - asia"); }));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Ping text").ends_with("ms - asia"); }));
     Picture("asia");
 
     // Back to the main menu and in again: the menu moves the client to Europe.
     Click("Main menu");
     WaitForScene(kMenuScene);
     Click("Multiplayer");
-    WaitForScene(kMultiplayerMenuScene);
-    EXPECT_TRUE(RunUntil([&] { return TextOf("Region text") == "Europe"; }));
+    WaitForLobby(*this);
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Region text") == "Europe"; }));
 }
 
 TEST_F(LobbyPlay, WhenTheServerGoesTheRetryButtonBringsItBack)
@@ -201,13 +219,13 @@ TEST_F(LobbyPlay, WhenTheServerGoesTheRetryButtonBringsItBack)
     Launch();
     Config().servers["default"] = address;
     Click("Multiplayer");
-    WaitForScene(kMultiplayerMenuScene);
+    WaitForLobby(*this);
     RunFor(kEuropeDelay);
     ASSERT_TRUE(NetManager::Instance->IsConnected());
 
     server->Stop();
     server.reset();
-    EXPECT_TRUE(RunUntil([&] { return Sees("Disconnect window"); }, 30));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return Sees("Disconnect window"); }));
     Picture("disconnected");
     Click("Retry");
     RunFor(1.0f);
@@ -224,7 +242,7 @@ TEST_F(LobbyPlay, WhenTheServerGoesTheRetryButtonBringsItBack)
         60));
     EXPECT_TRUE(NetManager::Instance->IsConnected());
     Click("Play");
-    EXPECT_TRUE(RunUntil([&] { return SeesText("Match Found!"); }));
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
     RoomService::Disconnect();
     server->Stop();
 }
@@ -451,7 +469,7 @@ TEST_F(LobbyPlay, WithNoServerTheMainMenuSaysSoAndTheNextTryWorks)
 
     Config().servers.clear();
     Click("Multiplayer");
-    WaitForScene(kMultiplayerMenuScene);
+    WaitForLobby(*this);
 }
 
 } // namespace

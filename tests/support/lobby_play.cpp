@@ -7,8 +7,8 @@ namespace vex {
 
 LobbyPlay::LobbyPlay()
 {
-    // Tests run side by side, each in a process of its own.
-    constexpr int kFirstPort = 21000;
+    // Tests run side by side, each in a process of its own; these ports lie below those that the system hands out.
+    constexpr int kFirstPort = 10000;
     constexpr int kPorts = 20000;
     RoomService::localPort = static_cast<std::uint16_t>(kFirstPort + getpid() % kPorts);
 }
