@@ -257,11 +257,23 @@ TEST_F(LobbyPlay, EveryStationLooksFinished)
     EXPECT_EQ(TextOf("Type value"), "ShotGun");
     EXPECT_EQ(TextOf("Damage value"), "112");
     EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
+    Click("Secondary slot");
+    EXPECT_EQ(Find("Secondary slot").LocalScale().x, 1.2f);
+    EXPECT_EQ(Find("Primary slot").LocalScale().x, 1.0f);
+    EXPECT_EQ(Find("Equipped ring").Parent()->name, "Popper");
     Click("Close loadout");
 
     Click("Wardrobe");
     RunFor(kGlide);
     Picture("wardrobe");
+    // Shuffling draws locked accessories too, and those are refused.
+    for (int draw = 0; draw < 10; ++draw) {
+        Click("Shuffle");
+        const Costume& costume = ProgressManager::Instance->myCostume;
+        EXPECT_TRUE(costume.hatId == 0 || costume.hatId == 42) << costume.hatId;
+        EXPECT_EQ(costume.eyewearId, 0);
+        EXPECT_EQ(costume.facialHair, 0);
+    }
     Click("Close wardrobe");
 
     Click("Voice");
