@@ -175,6 +175,7 @@ TEST_F(LobbyPlay, TwoGamesMeetByCodeAndAWrongCodeMakesNoRoom)
         Press(Key::Backspace);
     Type("482913");
     Press(Key::Return);
+    Picture("private-match");
     Click("Join code");
     Picture("joining");
     const auto entered = AwaitEvent<room_events::PlayerEntered>(*this, other, "the game in the private room");

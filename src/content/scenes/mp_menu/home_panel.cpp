@@ -148,7 +148,7 @@ void AddPlayButtons(Widget& home, MPMenuUI& menu)
     PushButton(home, "Quick join", At(side::kBottomRight, {-206, 132}, {160, 58}), {"Quick", "flash", kOrange},
                Call(menu, &MPMenuUI::JoinRandomMap));
     PushButton(home, "Private match", At(side::kBottomRight, {-36, 132}, {160, 58}), {"Private", "lock", kPurple},
-               Call(menu, &MPMenuUI::ShowPrivateMatchOptions));
+               TogglePrivateMatch(menu));
 }
 
 } // namespace

@@ -22,6 +22,9 @@ void AddLobbyWindows(MPMenuUI& menu);
 /// Shown and hidden by its buttons, not by the animator.
 Widget& AddVoicePanel(MPMenuUI& menu);
 
+/// Shows or hides the private-match panel, and moves the camera so that the avatar stays in view.
+std::function<void()> TogglePrivateMatch(MPMenuUI& menu);
+
 /// A scrolling grid; add the cells to what it returns.
 Grid& GridList(ui::Parent parent, const std::string& name, const ui::Box& box, int columns, Vec2 cell);
 

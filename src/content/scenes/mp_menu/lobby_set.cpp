@@ -117,7 +117,7 @@ LobbySet BuildLobbySet()
         AddStation(stage, "Wardrobe station", {1.25f, 1.55f, 4.3f}, {1.05f, 1.05f, 0});
     stations[MPMenuUI::kLoadoutStation] = AddStation(stage, "Loadout station", {3.0f, 1.9f, 5.0f}, {2.8f, 1.1f, 0});
     stations[MPMenuUI::kQuoteStation] = AddStation(stage, "Voice station", {0.95f, 2.05f, 3.0f}, {0.75f, 1.75f, 0});
-    stations[MPMenuUI::kRoomStation] = AddStation(stage, "Room station", {2.2f, 2.4f, 7.0f}, {1.6f, 1.0f, 0});
+    stations[MPMenuUI::kRoomStation] = AddStation(stage, "Room station", {-0.4f, 1.9f, 6.0f}, {-1.0f, 1.1f, 0});
     stations[MPMenuUI::kChestStation] = AddStation(stage, "Chest station", {-1.0f, 1.6f, 3.0f}, {-1.6f, 0.45f, -0.3f});
 
     const Object& main = *stations[MPMenuUI::kMainStation];

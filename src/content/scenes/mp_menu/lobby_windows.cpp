@@ -1,4 +1,5 @@
 #include "content/scenes/mp_menu/lobby_panels.h"
+#include "engine/animation/animator.h"
 #include "game/multiplayer/menu/mp_menu_ui.h"
 
 namespace vex {
@@ -49,6 +50,15 @@ void AddServerLoadingBar(MPMenuUI& menu)
 
 } // namespace
 
+std::function<void()> TogglePrivateMatch(MPMenuUI& menu)
+{
+    return [menu = Ref(menu)] {
+        menu->ShowPrivateMatchOptions();
+        const bool isShown = menu->anim->GetBool(MPMenuUI::kShowPM);
+        menu->SetCamtarget(isShown ? MPMenuUI::kRoomStation : MPMenuUI::kMainStation);
+    };
+}
+
 Widget& AddPrivateMatchPanel(MPMenuUI& menu)
 {
     Widget& root = Add(menu, "Private match panel");
@@ -69,7 +79,7 @@ Widget& AddPrivateMatchPanel(MPMenuUI& menu)
     Switch(card, "Play makes it private", At(side::kBottom, {0, 26}, {400, 44}), "Play makes a private room",
            Pass(menu, &MPMenuUI::SetPrivateRoomFlag));
     PushButton(card, "Close private match", At(side::kTopRight, {14, 14}, {52, 52}), {.icon = "close", .color = kRed},
-               Call(menu, &MPMenuUI::ShowPrivateMatchOptions));
+               TogglePrivateMatch(menu));
     menu.privateMatch = card.Owner();
     Hidden(root);
     return root;
