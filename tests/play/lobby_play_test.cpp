@@ -439,6 +439,13 @@ TEST_F(LobbyPlay, AnUnlockThatRunsOutInTheMenuPutsTheDefaultBack)
     RunFor(kGlide);
     Click("Six Pack");
     Click("Choose weapon");
+    RunFor(1.0f);
+    Press(Key::Escape); // An advert left early pays nothing.
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
+    EXPECT_EQ(Settings().GetInt("g7"), 0);
+
+    Click("Choose weapon");
     RunFor(kWholeAdvert);
     EXPECT_TRUE(RunUntil([&] { return TextOf("Choose weapon") == "Selected"; }));
     EXPECT_EQ(ProgressManager::Instance->secondaryWeapon, 7);
