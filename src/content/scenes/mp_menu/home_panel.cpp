@@ -73,7 +73,6 @@ void AddPing(Widget& home, MPMenuUI& menu)
     Image& ping = Glass(home, "Ping", At(side::kTopRight, {-36, -96}, {200, 40}));
     Disc(ping, "Ping lamp", At(side::kLeft, {10, 0}, {20, 20}), kGreen);
     menu.pingTxt = Text(ping, "Ping text", Fill(40, 0, 10, 0), "", 22, kWhite, side::kLeft);
-    Hidden(ping);
 }
 
 /// Three modes, one above another; the frame stands round the chosen one.

@@ -28,8 +28,8 @@ Clip Sliding(const std::string& panel, float from)
 /// Behind the title: a fan of light that turns slowly.
 Object& AddRays(Widget& home)
 {
-    Image& rays = Icon(home, "Rays", Around(side::kTopLeft, {250, -64}, {520, 520}), "white-balance-sunny",
-                       kYellow.WithAlpha(0.18f));
+    Image& rays = Icon(home, "Rays", Around(side::kTopLeft, {440, -56}, {280, 280}), "white-balance-sunny",
+                       kYellow.WithAlpha(0.55f));
     rays.outline = 0;
     rays.Owner().SetSiblingIndex(0);
     return rays.Owner();
