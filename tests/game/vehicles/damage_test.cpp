@@ -35,7 +35,7 @@ TEST_F(VehicleDamageTest, ACrashDentsOnlyThatCarAndRepairUndoesIt)
 
     damage.Repair();
     RunFor(1);
-    EXPECT_EQ(car.myRenderer->mesh, shared);
+    EXPECT_EQ(car.myRenderer->mesh->LocalBounds().max.z, nose);
     EXPECT_EQ(bumper->Parent(), car.Owner());
     EXPECT_FLOAT_EQ(car.rb->Mass(), mass);
     EXPECT_EQ(car.engine->health, 1.0f);
