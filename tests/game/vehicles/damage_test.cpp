@@ -46,14 +46,39 @@ TEST_F(VehicleDamageTest, ABlowOnAWheelInTheAirTearsItOffAndItGoesWithTheCar)
     VehicleParent& car = Park("Commuter", {0, 3, 0});
     RunFrames(3);
     const Ref<Wheel> wheel = car.FindWheelbyID(0);
+    const Ref<Object> loose = wheel->detachedWheel;
+    ASSERT_TRUE(loose);
+    EXPECT_FALSE(loose->IsActive()) << "made at the start, and kept out of sight";
+    EXPECT_EQ(loose->name, car.Owner().name + "'s Detached Wheel");
+    const float mass = car.rb->Mass();
     car.Get<VehicleDamage>()->ApplyDamage(wheel->Position(), {-30, 0, -30});
     EXPECT_FALSE(wheel->connected);
-    const Ref<Object> loose = wheel->detachedWheel;
+    EXPECT_TRUE(loose->IsActive());
+    EXPECT_TRUE(wheel->detachedTire->IsActive());
+    EXPECT_FALSE(wheel->rim->IsActive());
+    EXPECT_LT(car.rb->Mass(), mass);
     RunFor(3);
     EXPECT_GT(loose->Position().y, 0.0f);
     Remove(car);
     RunFrames();
     EXPECT_FALSE(loose);
+}
+
+TEST_F(VehicleLooksTest, BiggerTyresRefitTheirCollidersAndLiftTheCar)
+{
+    VehicleParent& car = Park("Commuter");
+    RunFor(1);
+    const Wheel& wheel = *car.FindWheelbyID(0);
+    const float height = car.Position().y;
+    const float radius = wheel.tireRadius;
+    const auto capsule = [&] { return wheel.Owner().Parent()->FindChild("Compress Collider")->Get<CapsuleCollider>(); };
+    const float capsuleHeight = capsule()->Height();
+
+    car.ApplyTireSizeAtOnce(1.5f, 1.5f);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(wheel.tireRadius, 1.5f * radius);
+    EXPECT_NEAR(capsule()->Height(), 1.5f * capsuleHeight, 0.01f);
+    EXPECT_NEAR(car.Position().y, height + 0.5f * radius, 0.1f);
 }
 
 TEST_F(VehicleDamageTest, ItSmokesThenBurnsThenBecomesAWreck)
