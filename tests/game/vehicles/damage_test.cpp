@@ -2,6 +2,7 @@
 #include "game/vehicles/damage/loose_parts.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/drivetrain/motor.h"
+#include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/vehicle_fixture.h"
 #include "game/vehicles/wheels/wheel.h"
 
@@ -62,6 +63,25 @@ TEST_F(VehicleDamageTest, ABlowOnAWheelInTheAirTearsItOffAndItGoesWithTheCar)
     Remove(car);
     RunFrames();
     EXPECT_FALSE(loose);
+}
+
+TEST_F(VehicleDamageTest, AHoverCarsThrusterComesOffInTheAirButNotOnTheGround)
+{
+    VehicleParent& car = Park("Cloud Nine");
+    RunFor(1);
+    HoverWheel& thruster = *car.hoverWheels.front();
+    ASSERT_TRUE(thruster.grounded);
+    VehicleDamage& damage = *car.Get<VehicleDamage>();
+    damage.ApplyDamage(thruster.Position(), {-30, 0, -30});
+    EXPECT_TRUE(thruster.connected);
+
+    car.Owner().SetPosition(car.Position() + kUp * 20.0f);
+    RunFrames(3);
+    ASSERT_FALSE(thruster.grounded);
+    damage.ApplyDamage(thruster.Position(), {-30, 0, -30});
+    EXPECT_FALSE(thruster.connected);
+    EXPECT_TRUE(thruster.detachedWheel->IsActive());
+    EXPECT_FALSE(thruster.visualWheel->IsActive());
 }
 
 TEST_F(VehicleLooksTest, BiggerTyresRefitTheirCollidersAndLiftTheCar)
