@@ -308,6 +308,26 @@ TEST_F(DrivingPlay, ACrashDentsTheCarAndShotsFinishItOff)
     PictureFrom("wreck", car->Position() + car->Right() * 7.0f + kUp * 3.0f, car->Position());
 }
 
+TEST_F(DrivingPlay, ACarThatLandsOnItsSideLosesAWheel)
+{
+    StartOnTheRunway(*this);
+    const Spot spot = SpotOf(Place::RunwayStart).Moved({0, 6, 40}, 0);
+    const Ref<VehicleParent> car =
+        Clone(*Hub().garageCars[vehicle_id::kSaloon], spot.position, spot.Rotation() * Euler(0, 0, 70))
+            .Get<VehicleParent>();
+    car->rb->SetVelocity(-kUp * 20.0f);
+    RunFor(3);
+    const auto loose = std::ranges::find_if(car->wheels, [](const Ref<Wheel>& wheel) { return !wheel->connected; });
+    ASSERT_NE(loose, car->wheels.end());
+    const Object& wheel = *(*loose)->detachedWheel;
+    EXPECT_TRUE(wheel.IsActive());
+    EXPECT_FALSE((*loose)->rim->IsActive());
+    EXPECT_GT(wheel.Position().y, spot.position.y - 6.2f) << "it lies on the runway";
+    const Vec3 middle = (car->Position() + wheel.Position()) * 0.5f;
+    PictureFrom("lost-wheel", middle + Normalized(Flat(wheel.Position() - car->Position())) * 7.0f + kUp * 3.0f,
+                middle);
+}
+
 TEST_F(DrivingPlay, BailingOutThrowsThePlayerClearAndTheCarRollsOn)
 {
     StartOnTheRunway(*this);
