@@ -158,7 +158,8 @@ void TireMarkCreate::UpdateMark()
     if (gapDelay == 0.0f) {
         const float opacity = curEdge > kClearEdges && curEdge < length - 2 ? 1.0f : 0.0f;
         const float strength = Clamp01(std::abs(Slip()) - slipThreshold);
-        const float alpha = Random().Range(strength * 0.9f, strength);
+        // A clear edge needs no random shade.
+        const float alpha = opacity > 0.0f ? Random().Range(strength * 0.9f, strength) : 0.0f;
         curEdge += 2;
         gapDelay = GlobalControl::tireMarkGapStatic;
         verts[curEdge] = leftPoint;
