@@ -328,6 +328,40 @@ TEST_F(DrivingPlay, ACarThatLandsOnItsSideLosesAWheel)
                 middle);
 }
 
+TEST_F(DrivingPlay, LeftWithTheBrakeAndBoostHeldTheCarStaysAndAWreckIsNotOffered)
+{
+    StartOnTheRunway(*this);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 40);
+    RunFor(1);
+    GetIn(*this, *car);
+    // Standing still, the brake pedal reverses.
+    Hold(Key::S);
+    Hold(Key::LeftShift);
+    RunFor(0.3f);
+    Press(Key::F);
+    RunFor(0.2f);
+    Release(Key::S);
+    Release(Key::LeftShift);
+    ASSERT_FALSE(Hub().InTheCar);
+    EXPECT_EQ(car->brakeInput, 0.0f);
+    EXPECT_FALSE(car->boostButton);
+    const Vec3 left_at = car->Position();
+    RunFor(3);
+    EXPECT_LT(Distance(car->Position(), left_at), 0.5f) << "it does not drive off empty";
+
+    // Set on fire, it blows up a few seconds later; its door then offers nothing.
+    car->TakeDamage(car->carHealth);
+    Teleport(Flat(car->Position() + car->Forward() * 25.0f) + kUp, Heading(*car) + 180.0f);
+    ASSERT_TRUE(RunUntil([&] { return car->IsWrecked(); }, 10));
+    RunFor(1);
+    Teleport(Flat(car->Position() - car->Right() * (car->exitDist + 0.5f)) + kUp, Heading(*car) + 90.0f);
+    RunFor(0.5f);
+    EXPECT_FALSE(SeesText("Drive"));
+    Press(Key::F);
+    RunFor(0.5f);
+    EXPECT_FALSE(Hub().InTheCar);
+}
+
 TEST_F(DrivingPlay, BailingOutThrowsThePlayerClearAndTheCarRollsOn)
 {
     StartOnTheRunway(*this);
