@@ -140,14 +140,14 @@ void TireMarkCreate::StartMark()
     verts.assign(2 * length, Vec3{});
     tris.assign(3 * length, 0);
     uvs.assign(verts.size(), Vec2{});
-    colors.assign(verts.size(), kWhite);
+    // Clear until an edge is laid, so that neither the start nor the tail shows.
+    colors.assign(verts.size(), kWhite.WithAlpha(0.0f));
     if (continueMark) {
         verts[0] = mark.PointToLocal(leftPointPrev);
         verts[1] = mark.PointToLocal(rightPointPrev);
         std::ranges::copy(std::initializer_list<std::uint32_t>{0, 3, 1, 0, 2, 3}, tris.begin());
     }
     std::ranges::copy(std::initializer_list<Vec2>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, uvs.begin());
-    colors[0] = colors[1] = kWhite.WithAlpha(0.0f);
     curEdge = 2;
     gapDelay = GlobalControl::tireMarkGapStatic;
 }
