@@ -23,14 +23,6 @@ bool IsNearlyZero(float value)
     return std::abs(value) < 8.0f * std::numeric_limits<float>::denorm_min();
 }
 
-/// A copy of the object's material for it alone.
-MaterialPtr OwnMaterialOf(Object& object)
-{
-    MeshRenderer& renderer = *object.Get<MeshRenderer>();
-    renderer.OwnMaterial();
-    return renderer.material;
-}
-
 } // namespace
 
 void Wheel::OnCreate()
@@ -54,12 +46,8 @@ void Wheel::OnStart()
     actualRadius = RollingRadius();
     travelDist = suspensionParent->targetCompression;
     forceApplicationPoint = Position();
-    if (rim && rimGlow > 0.0f)
-        rimMat = OwnMaterialOf(*rim);
     if (rim)
         MakeDetachedWheel(*rim);
-    if (tire && deformAmount > 0.0f)
-        tireMat = OwnMaterialOf(*tire);
     if (tire && ProgressManager::Instance->qualityLevel == ProgressManager::kLowestQuality)
         BlackenTire();
     if (tire && canDetach)

@@ -178,8 +178,8 @@ private:
 
     Ref<SphereCollider> sphereCol;
     Ref<Object> sphereColTr;
-    MaterialPtr rimMat; ///< This wheel's own, made when its rim glows.
-    MaterialPtr tireMat;
+    MaterialPtr rimMat;  ///< This wheel's own, made when its rim first glows.
+    MaterialPtr tireMat; ///< This wheel's own, at the lowest quality.
     float initialTirePressure = 1.0f;
     Vec3 localVel; ///< In the world's axes, at `forceApplicationPoint`.
     Vec3 forceApplicationPoint;

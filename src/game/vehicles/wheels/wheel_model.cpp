@@ -124,9 +124,9 @@ void Wheel::PlayAtNaturalPitch(SoundClip clip)
 
 void Wheel::OnFrame()
 {
-    if (deformAmount > 0.0f && tireMat && connected)
+    if (deformAmount > 0.0f && tire && connected)
         DeformTire();
-    if (rimMat && (popped || glowAmount > 0.0f))
+    if (rimGlow > 0.0f && rim && (popped || glowAmount > 0.0f))
         GlowRim();
 }
 
@@ -134,10 +134,8 @@ void Wheel::BlackenTire()
 {
     if (!FxManager::Instance)
         return;
-    if (tireMat)
-        *tireMat = {.texture = FxManager::Instance->black2x2};
-    else
-        tire->Get<MeshRenderer>()->material = MakeMaterial({.texture = FxManager::Instance->black2x2});
+    tireMat = MakeMaterial({.texture = FxManager::Instance->black2x2});
+    tire->Get<MeshRenderer>()->material = tireMat;
 }
 
 void Wheel::DeformTire()
@@ -156,6 +154,12 @@ void Wheel::GlowRim()
 {
     const float heat = connected && Ground().leaveSparks ? std::abs(F::MaxAbs({forwardSlip, sidewaysSlip})) : 0.0f;
     const float rate = heat > glowAmount ? kHeatingRate : kCoolingRate;
+    // Its own material, made only once it glows, so that cool rims share theirs.
+    if (!rimMat) {
+        MeshRenderer& renderer = *rim->Get<MeshRenderer>();
+        renderer.OwnMaterial();
+        rimMat = renderer.material;
+    }
     glowAmount = popped ? Lerp(glowAmount, heat, Clamp01(FrameTime() * rate)) : 0.0f;
     glowColor = {glowAmount, 0.5f * glowAmount, 0.0f, 0.0f};
     const float shine = popped ? Clamp01(glowAmount * rimGlow) : 0.0f;
