@@ -2,7 +2,6 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/math/random.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/tags.h"
 #include "game/vehicles/drivetrain/drive_force.h"
