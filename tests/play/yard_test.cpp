@@ -99,6 +99,12 @@ TEST_F(YardPlay, TheKartsCamerasChaseItAndCircleItByMouse)
     EXPECT_GT(std::abs(DeltaAngle(yaw, orbit.EulerAngles().y)), 20.0f);
     EXPECT_NEAR(viewDistance(), 6.0f, 1.5f);
     Picture("kart-orbit");
+    // However far the mouse goes, the look's height stays between -50 and 30 degrees; the rig's pitch is its opposite.
+    for (const auto [motion, pitch] : {std::pair{2000.0f, -30.0f}, {-4000.0f, 50.0f}}) {
+        MoveMouse({0, motion});
+        RunFor(1);
+        EXPECT_NEAR(DeltaAngle(0.0f, orbit.EulerAngles().x), pitch, 0.5f);
+    }
 
     Press(Key::C);
     RunFor(0.5f);
