@@ -34,8 +34,6 @@ void FollowStoryDialogue(UIManager& hud)
     MissionControl& story = *MissionControl::Control;
     hud.UpdateMissionDescription(story.GoalText());
     hud.ShowMissionStatus(true);
-    if (const Ref<Animator> talker = Talker())
-        talker->SetTrigger("Idle");
     if (story.currGoal == MissionControl::kJailbreak) {
         story.StartCutScene();
         hud.ShowMissionStatus(false);
@@ -75,6 +73,8 @@ void UIManager::NextDialouge()
     hub.StartCutSceneCam(false);
     if (!hub.IsQuest)
         FollowStoryDialogue(*this);
+    if (const Ref<Animator> talker = Talker())
+        talker->SetTrigger("Idle");
 }
 
 void UIManager::ShowZorpName()
