@@ -17,6 +17,7 @@
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/selfie.h"
+#include "content/scenes/gameplay/side_quests.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
@@ -93,6 +94,7 @@ void BuildCityScene()
     AddTraffic(city, population);
     AddPolice(population, hud);
     AddInterludes(city);
+    AddSideQuests(hud);
 }
 
 } // namespace vex
