@@ -136,8 +136,8 @@ std::vector<std::pair<std::string, MeshPtr>> Trinkets()
 
 /// The randomizer's places, by the hiding places of the city, in their order.
 constexpr const char* kHidingPlaceNames[] = {
-    "the west shore",   "behind the big wheel", "the south road",    "the old graveyard road", "the far south",
-    "the airfield fence", "the north end",      "the lake",          "behind the car studio",  "the east hills",
+    "the west shore",     "behind the big wheel", "the south road", "the old graveyard road", "the far south",
+    "the airfield fence", "the north end",        "the lake",       "behind the car studio",  "the east hills",
 };
 
 QuestRandomizer& AddRandomizer(Object& parent)
@@ -170,30 +170,30 @@ void AddMaxsQuests(QuestBoss& max)
                                  "I'm Max. I give people jobs. Well, I talk about giving people jobs.",
                                  "Here's fifty coins for listening. Come back when the phone rings."}});
 
-    Quest& gnomes = AddQuest(max, {.name = "Max's gnomes",
-                                   .type = QuestType::Fetch,
-                                   .reward = 150,
-                                   .dialogues = {"Somebody kidnapped my three garden gnomes.",
-                                                 "They were last seen around the plaza, looking guilty.",
-                                                 "<color='red'>Find all three gnomes</color>. Follow the colour: red is hot."},
-                                   .dialoguesOnEnd = {"Gerald! Sprout! Mister Pointy!",
-                                                      "The family is whole again. Here's your money."},
-                                   .questDescription = "Find Max's three gnomes near the plaza",
-                                   .taskCompletedDescription = "Take the gnomes back to Max"});
+    Quest& gnomes = AddQuest(
+        max, {.name = "Max's gnomes",
+              .type = QuestType::Fetch,
+              .reward = 150,
+              .dialogues = {"Somebody kidnapped my three garden gnomes.",
+                            "They were last seen around the plaza, looking guilty.",
+                            "<color='red'>Find all three gnomes</color>. Follow the colour: red is hot."},
+              .dialoguesOnEnd = {"Gerald! Sprout! Mister Pointy!", "The family is whole again. Here's your money."},
+              .questDescription = "Find Max's three gnomes near the plaza",
+              .taskCompletedDescription = "Take the gnomes back to Max"});
     const Spot plaza = SpotOf(Place::Plaza);
-    for (const Vec3 offset : {Vec3{12, 0, 10}, Vec3{-14, 0, -6}, Vec3{4, 0, -16}})
+    for (const Vec3 offset : {Vec3{12, 0, -8}, Vec3{-12, 0, -10}, Vec3{2, 0, -20}})
         gnomes.objectsToFetch.emplace_back(NewFetchable("Gnome", plaza.position + offset, GnomeMesh()));
 
-    Quest& parcel = AddQuest(max, {.name = "Max's parcel",
-                                   .type = QuestType::FedEx,
-                                   .reward = 200,
-                                   .dialogues = {"This parcel must reach the foot of the lookout tower.",
-                                                 "What's inside? Nothing ticking. Probably.",
-                                                 "<color='red'>Carry the parcel to the glowing ring</color>."},
-                                   .dialoguesOnEnd = {"Delivered, and it didn't even explode!",
-                                                      "You'd make a fine postman."},
-                                   .questDescription = "Carry Max's parcel to the lookout tower",
-                                   .taskCompletedDescription = "Tell Max the parcel got there"});
+    Quest& parcel =
+        AddQuest(max, {.name = "Max's parcel",
+                       .type = QuestType::FedEx,
+                       .reward = 200,
+                       .dialogues = {"This parcel must reach the foot of the lookout tower.",
+                                     "What's inside? Nothing ticking. Probably.",
+                                     "<color='red'>Carry the parcel to the glowing ring</color>."},
+                       .dialoguesOnEnd = {"Delivered, and it didn't even explode!", "You'd make a fine postman."},
+                       .questDescription = "Carry Max's parcel to the lookout tower",
+                       .taskCompletedDescription = "Tell Max the parcel got there"});
     const Spot home = SpotOf(Place::FirstQuestGiver);
     Object& box = NewLooseProp(LooseProp::Carton, home.Moved({1.8f, 0, 1.2f}).position);
     box.name = "Max's parcel box";
@@ -214,19 +214,19 @@ void AddMaxsQuests(QuestBoss& max)
 
 void AddVazuzsQuests(QuestBoss& vazuz)
 {
-    Quest& socks = AddQuest(vazuz, {.name = "Vazuz's socks",
-                                    .type = QuestType::Collect,
-                                    .reward = 180,
-                                    .dialogues = {"Psst. The wind took my three lucky socks off the line.",
-                                                  "Without them my luck is... average. I can't live like this.",
-                                                  "<color='red'>Collect the three socks</color> round the diner."},
-                                    .dialoguesOnEnd = {"My socks! They smell of victory.",
-                                                       "Take this. Don't spend it on socks."},
-                                    .questDescription = "Collect Vazuz's three lucky socks",
-                                    .taskCompletedDescription = "Bring the socks back to Vazuz"});
+    Quest& socks =
+        AddQuest(vazuz, {.name = "Vazuz's socks",
+                         .type = QuestType::Collect,
+                         .reward = 180,
+                         .dialogues = {"Psst. The wind took my three lucky socks off the line.",
+                                       "Without them my luck is... average. I can't live like this.",
+                                       "<color='red'>Collect the three socks</color> round the diner."},
+                         .dialoguesOnEnd = {"My socks! They smell of victory.", "Take this. Don't spend it on socks."},
+                         .questDescription = "Collect Vazuz's three lucky socks",
+                         .taskCompletedDescription = "Bring the socks back to Vazuz"});
     const Spot diner = SpotOf(Place::Diner);
     const Color colors[] = {kRed, kLime, kSky};
-    const Vec3 offsets[] = {{14, 0, 6}, {-12, 0, 8}, {24, 0, -4}};
+    const Vec3 offsets[] = {{10, 0, 5}, {-10, 0, 6}, {3, 0, 9}};
     for (int i = 0; i < 3; ++i) {
         Object& line = NewPickup("Sock line", diner.position + offsets[i], SockMesh(colors[i]));
         auto& pickup = line.Add<ObjectDelivery>();

@@ -1,10 +1,13 @@
 #include "game/world/quests/quest_delivery.h"
 
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
+#include "game/player/character/player_controller.h"
 #include "game/world/quests/quest.h"
 
 namespace vex {
@@ -30,6 +33,10 @@ void QuestDelivery::CheckDelivery()
 {
     if (Distance(objectToDeliver->Position(), destination->Position()) >= kReach)
         return;
+    // Hidden in the player's hands, it would stay held by nothing.
+    PlayerController& player = *GameManager::Instance->player;
+    if (player.grabbedRB && player.grabbedRB->Owner().IsWithin(*objectToDeliver))
+        player.Drop();
     objectToDeliver->SetActive(false);
     myQuest->IsCompleted = true;
     AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->missionComplete);

@@ -26,7 +26,7 @@ private:
 /// A pickup on the way of a quest, as a trigger: walking into it counts one thing fetched.
 class ObjectDelivery : public Component {
 public:
-    Ref<Quest> myQuest; ///< Of its parent.
+    Ref<Quest> myQuest;          ///< Of its parent.
     Ref<Object> collectedObject; ///< Shown once it is collected.
     Ref<Object> OBJECTtOdISABLE; ///< Hidden once it is collected.
 

@@ -29,8 +29,8 @@ public:
     Ref<QuestUIManager> questUI;
     Ref<QuestBoss> nearestQuestBoss; ///< Whose quest the button offers.
     Ref<Quest> questInProgress;
-    int nextQuestBoss = 0;  ///< The giver preferred for the next offer.
-    int maxsQuestCount = 0; ///< Quests of giver 0 completed in a row.
+    int nextQuestBoss = 0;    ///< The giver preferred for the next offer.
+    int maxsQuestCount = 0;   ///< Quests of giver 0 completed in a row.
     Ref<QuestBoss> questBoss; ///< The giver of the quest in progress.
     bool storyMissionInProgress = false;
 
