@@ -8,6 +8,7 @@
 #include "content/models/people/humanoid.h"
 #include "content/scenes/yard/yard_grounds.h"
 #include "content/scenes/yard/yard_panel.h"
+#include "content/scenes/yard/yard_workshop.h"
 #include "content/sounds/music.h"
 #include "content/templates/first_person.h"
 #include "content/templates/loose_props.h"
@@ -135,6 +136,7 @@ void BuildYard()
     AddWatchman();
     AddCampfire();
     AddYardPanel();
+    AddWorkshop(eyes.Root());
 }
 
 } // namespace vex
