@@ -75,7 +75,7 @@ TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
     std::size_t scrapTriangles = 0;
     for (const Ref<MeshRenderer>& scrap : sculpture.GetAllInChildren<MeshRenderer>())
         scrapTriangles += scrap->mesh->TriangleCount();
-    Press(Key::T);
+    Press(Key::F1);
     Click("Weld meshes");
     RunFrames();
     EXPECT_EQ(sculpture.Get<MeshRenderer>()->mesh->TriangleCount(), scrapTriangles);
@@ -94,7 +94,7 @@ TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
     EXPECT_GT(Distance(Find("Actor").Position(), actorAtFirst), 0.5f);
     EXPECT_TRUE(Find("Wobbly tower").GetAllInChildren<Body>().empty());
     Picture("tools");
-    Press(Key::T);
+    Press(Key::F1);
 
     // The other views, in turn.
     Press(Key::C);
@@ -115,7 +115,7 @@ TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
     Press(Key::C);
     const Object& plane = Find("Paper plane");
     const Vec3 planeAtFirst = plane.Position();
-    Press(Key::T);
+    Press(Key::F1);
     HoldFor(Key::X, 1.5f);
     RunFor(1);
     Picture("plane");
@@ -124,7 +124,7 @@ TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
     Click("Plane home");
     RunFor(0.2f);
     EXPECT_LT(Distance(plane.Position(), planeAtFirst), 0.5f);
-    Press(Key::T);
+    Press(Key::F1);
 
     Press(Key::C);
     RunFrames();

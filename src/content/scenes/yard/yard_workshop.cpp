@@ -201,7 +201,7 @@ void AddWorkshopPanel(ToolViews& views, MeshCombineTester& welder, CutSceneActio
     Image& card = Card(screen, "Workshop", At(side::kBottomRight, {-24, 24}, {300, 560}));
     card.claim = Claim::Pointer;
     const Ref<Object> tools = Hidden(card);
-    PushButton(screen, "Tools", At(side::kTopLeft, {24, -136}, {200, 48}), {.text = "Tools", .key = Key::T},
+    PushButton(screen, "Tools", At(side::kTopLeft, {24, -136}, {200, 48}), {.text = "Tools", .key = Key::F1},
                [tools] { tools->SetActive(!tools->IsActiveSelf()); });
     Stack& column = Column(card, "Tools", At(side::kTop, {0, -16}, {270, 0}), 6);
     Text(column, "Workshop title", Sized(270, 30), "Workshop", 26, ui::kInk);

@@ -26,10 +26,10 @@ float WholeSecondsBetween(int least, int beyond)
     return static_cast<float>(Random().Int(least, beyond));
 }
 
-float FirstOfferDelay()
-{
-    return WholeSecondsBetween(120, 180);
-}
+// The first offer comes a whole 120 to 179 s after the city loads. The second part of that wait is drawn when the
+// first has passed, which leaves the draws of the city's first two minutes as they would be without quests.
+constexpr float kEarliestFirstOffer = 120.0f;
+constexpr int kFirstOfferSpread = 60;
 
 float NextOfferDelay()
 {
@@ -46,7 +46,7 @@ const char* Said(bool value)
 void QuestManager::OnStart()
 {
     Every(kFirstCheck, kCheckPeriod, &QuestManager::CheckNearestQuest);
-    After(FirstOfferDelay(), &QuestManager::MakeQuestAvailable);
+    After(kEarliestFirstOffer, &QuestManager::OfferSoon);
     AdManager::Instance->SetReceiver(Gift::Quest, *this, [this] { UnlockQuestOnAd(); });
 }
 
@@ -55,6 +55,12 @@ void QuestManager::OfferLater(float seconds)
     // One offer waits at a time: a video brings the waiting one forward rather than adding another.
     Cancel(&QuestManager::MakeQuestAvailable);
     After(seconds, &QuestManager::MakeQuestAvailable);
+}
+
+void QuestManager::OfferSoon()
+{
+    if (!IsPending(&QuestManager::MakeQuestAvailable))
+        OfferLater(WholeSecondsBetween(0, kFirstOfferSpread));
 }
 
 void QuestManager::UnlockQuestOnAd()

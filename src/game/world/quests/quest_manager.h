@@ -55,6 +55,7 @@ public:
 private:
     void CheckNearestQuest();
     void MakeQuestAvailable();
+    void OfferSoon();
     void StartQuest(Quest& quest);
     void ResetObjects(const Quest& quest);
     void OfferLater(float seconds);
