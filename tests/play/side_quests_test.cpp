@@ -1,4 +1,7 @@
 #include "content/scenes/city/places.h"
+#include "content/sounds/interface_sounds.h"
+#include "engine/audio/audio.h"
+#include "services/ads/ad_network.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
 #include "game/player/character/player_controller.h"
@@ -143,6 +146,18 @@ TEST_F(StoryPlay, MaxsParcelIsCarriedToTheLookout)
     EXPECT_EQ(TextOf("Message text"), "Complete Vezid's quest and come back");
     EXPECT_FALSE(QuestManager::Instance->IsQuestInProgress());
     QuestManager::Instance->storyMissionInProgress = false;
+
+    // The offer on the phone can be watched for: a video brings the next announcement a second after it.
+    Press(Key::Tab);
+    RunFor(0.4f);
+    Click("Messages app");
+    RunFor(0.3f);
+    Picture("quest-offer");
+    Click("Max's offer unlock");
+    EXPECT_FALSE(Audio::IsPlaying(sounds::Message()));
+    RunFor(AdNetwork::kAdvertLength + 0.5f);
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Message()); }, 1.5f));
+    Press(Key::Tab);
     RunFor(3);
 
     Talk(*this);
