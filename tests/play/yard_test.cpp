@@ -67,9 +67,9 @@ TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
 {
     Launch(kYardScene);
     Object& walker = Find("Walker");
-    walker.SetPose({2, 0, -2}, Euler(0, 40, 0));
     RunFor(0.5f);
     Picture("workshop");
+    PictureFrom("workshop-above", {0, 30, -34}, {0, 0, 2});
 
     const Object& sculpture = Find("Junk sculpture");
     std::size_t scrapTriangles = 0;

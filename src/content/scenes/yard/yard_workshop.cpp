@@ -62,10 +62,29 @@ private:
     }
 };
 
-/// A trestle table with a sign on its front.
+/// A pegboard of tools on two posts, behind a bench.
+void AddToolBoard(MeshBuilder& m)
+{
+    m.Mirrored([&] { m.Paint(kSteel).Rod({1.45f, 0, -0.9f}, {1.45f, 2.6f, -0.9f}, 0.06f); });
+    m.Paint(kTan).Box({0, 1.9f, -0.9f}, {3, 1.3f, 0.06f});
+    m.Paint(kRed)
+        .Box({-0.9f, 2.0f, -0.85f}, {0.08f, 0.7f, 0.04f})
+        .Paint(kSilver)
+        .Box({-0.9f, 2.3f, -0.85f}, {0.3f, 0.14f, 0.05f});
+    m.Paint(kSilver)
+        .Box({-0.2f, 1.9f, -0.85f}, {0.08f, 0.8f, 0.04f})
+        .Torus({-0.2f, 2.35f, -0.85f}, 0.1f, 0.03f, Along::Z);
+    m.Paint(kOrange)
+        .Box({0.6f, 1.75f, -0.85f}, {0.6f, 0.3f, 0.04f})
+        .Paint(kSilver)
+        .Box({0.6f, 2.0f, -0.85f}, {0.5f, 0.22f, 0.02f});
+}
+
+/// A trestle table with a sign on its front, and its tools hung behind it.
 Object& AddBench(const std::string& name, Vec3 position, float yaw, const std::string& sign)
 {
     MeshBuilder m;
+    AddToolBoard(m);
     m.Paint(kWood).Box({0, 0.9f, 0}, {3, 0.12f, 1.4f});
     m.Mirrored([&] { m.Paint(kBrown).Box({1.3f, 0.42f, 0}, {0.12f, 0.84f, 1.2f}); });
     m.Paint(kCream).Box({0, 0.55f, 0.66f}, {2.4f, 0.5f, 0.04f});
@@ -193,6 +212,24 @@ NameCars& AddToyCars()
     return names;
 }
 
+/// A gantry over the paving that says what the yard is for, with odds and ends about.
+void AddWorkshopDressing()
+{
+    MeshBuilder m;
+    m.Mirrored([&] { m.Paint(kYellow).Box({5.5f, 2.5f, 0}, {0.35f, 5, 0.35f}); });
+    m.Paint(kNavy).BevelBox({0, 5.2f, 0}, {11.5f, 1.3f, 0.3f}, 0.08f);
+    m.Paint(kYellow, Finish::Lamp).Text("DEVELOPERS' WORKSHOP", {0, 5.2f, 0.17f}, 0.6f, 11);
+    m.Push({}, {0, 180, 0}).Paint(kYellow, Finish::Lamp).Text("DEVELOPERS' WORKSHOP", {0, 5.2f, 0.17f}, 0.6f, 11).Pop();
+    Object& gantry = NewObject("Workshop gantry", {0, 0, -4});
+    ShowMesh(gantry, m.Build());
+    gantry.Add<BoxCollider>(Vec3{0.35f, 5, 0.35f}, Vec3{5.5f, 2.5f, 0});
+    gantry.Add<BoxCollider>(Vec3{0.35f, 5, 0.35f}, Vec3{-5.5f, 2.5f, 0});
+    for (const Vec3 cone : {Vec3{-12, 0, 4}, Vec3{-12, 0, 12}, Vec3{12, 0, 12}, Vec3{3, 0, -18}})
+        NewLooseProp(LooseProp::Cone, cone);
+    for (const Vec3 barrel : {Vec3{16, 0, 4}, Vec3{-3, 0, 14}})
+        NewLooseProp(LooseProp::Barrel, barrel);
+}
+
 void AddWorkshopPanel(ToolViews& views, MeshCombineTester& welder, CutSceneActions& actors, CheckDistance& measure,
                       NameCars& names, Slider*& speed)
 {
@@ -250,6 +287,7 @@ void AddWorkshop(Object& walker)
     CutSceneActions& actors = AddActors();
     CheckDistance& measure = AddWobblyTower(walker);
     NameCars& names = AddToyCars();
+    AddWorkshopDressing();
     AddWorkshopPanel(views, welder, actors, measure, names, speed);
     views.views = {{walker, {}}, {AddFreeCamera(), {}}, AddRover(), AddPaperPlane(*speed)};
 }
