@@ -1,7 +1,6 @@
 #include "content/scenes/city/places.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/audio/audio.h"
-#include "services/ads/ad_network.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
 #include "game/player/character/player_controller.h"
@@ -9,6 +8,7 @@
 #include "game/world/quests/quest.h"
 #include "game/world/quests/quest_manager.h"
 #include "game/world/quests/quest_ui_manager.h"
+#include "services/ads/ad_network.h"
 #include "support/play_test.h"
 
 namespace vex {
