@@ -29,7 +29,7 @@ using namespace palette;
 
 constexpr Vec3 kPlaneStart{-14, 6, -14};
 
-/// The yard's cameras in turn, one at a time; C moves on. Each may have a driver that works only while it is seen.
+/// The yard's cameras in turn, one at a time; V moves on. Each may have a driver that works only while it is seen.
 class ToolViews : public Component {
 public:
     struct View {
@@ -42,7 +42,7 @@ public:
     void OnStart() override { Show(); }
     void OnFrame() override
     {
-        if (KeyPressed(Key::C))
+        if (KeyPressed(Key::V))
             Next();
     }
     void Next()
@@ -238,11 +238,11 @@ void AddWorkshopPanel(ToolViews& views, MeshCombineTester& welder, CutSceneActio
     Image& card = Card(screen, "Workshop", At(side::kBottomRight, {-24, 24}, {300, 560}));
     card.claim = Claim::Pointer;
     const Ref<Object> tools = Hidden(card);
-    PushButton(screen, "Tools", At(side::kTopLeft, {24, -136}, {200, 48}), {.text = "Tools", .key = Key::F1},
+    PushButton(screen, "Tools", At(side::kTopLeft, {24, -196}, {200, 48}), {.text = "Tools", .key = Key::F1},
                [tools] { tools->SetActive(!tools->IsActiveSelf()); });
-    Stack& column = Column(card, "Tools", At(side::kTop, {0, -16}, {270, 0}), 6);
+    Stack& column = Column(card, "Tool list", At(side::kTop, {0, -16}, {270, 0}), 6);
     Text(column, "Workshop title", Sized(270, 30), "Workshop", 26, ui::kInk);
-    PushButton(column, "Next view", Sized(270, 40), {.text = "Next view", .key = Key::C}, Call(views, &ToolViews::Next))
+    PushButton(column, "Next view", Sized(270, 40), {.text = "Next view", .key = Key::V}, Call(views, &ToolViews::Next))
         .key = Key::None; // The views read C themselves.
     PushButton(column, "Weld meshes", Sized(270, 40), {.text = "Weld the sculpture"},
                Call(welder, &MeshCombineTester::CombineMeshes));
