@@ -6,6 +6,8 @@
 #include "engine/ui/label.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
+#include "game/world/quests/quest.h"
+#include "game/world/quests/quest_manager.h"
 #include "game/world/story/mission.h"
 #include "game/world/story/mission_control.h"
 
@@ -71,10 +73,24 @@ void UIManager::NextDialouge()
     ShowDialogue(false);
     GameManager& hub = *GameManager::Instance;
     hub.StartCutSceneCam(false);
-    if (!hub.IsQuest)
+    if (hub.IsQuest)
+        EndQuestDialogue();
+    else
         FollowStoryDialogue(*this);
     if (const Ref<Animator> talker = Talker())
         talker->SetTrigger("Idle");
+}
+
+void UIManager::EndQuestDialogue()
+{
+    QuestManager& quests = *QuestManager::Instance;
+    const Ref<Quest> quest = quests.questInProgress;
+    if (!quest)
+        return;
+    if (quest->IsCompleted)
+        return quests.OnQuestCompleted();
+    UpdateMissionDescription(quest->questDescription);
+    ShowMissionStatus(true);
 }
 
 void UIManager::ShowZorpName()
