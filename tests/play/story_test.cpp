@@ -13,6 +13,8 @@
 #include "game/vehicles/vehicle_parent.h"
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/quests/quest.h"
+#include "game/world/quests/quest_manager.h"
 #include "game/world/story/mission.h"
 #include "game/world/story/mission_control.h"
 #include "game/world/story/race_manager.h"
@@ -51,6 +53,17 @@ void TalkToVezid(Playthrough& game)
     }
 }
 
+/// Walks up to Vezid when he is not to speak.
+void TalkToVezidExpectingNoAnswer(Playthrough& game)
+{
+    const Vec3 giver = Vezid().Position();
+    game.Teleport(giver - kRight * 6.0f, 90);
+    game.WalkTo(giver, 1.0f);
+    game.RunFor(0.3f);
+    if (game.Sees("Dialogue card"))
+        throw std::runtime_error("Vezid speaks");
+}
+
 /// Taps through the conversation, and gives what was said.
 std::vector<std::string> ListenToTheEnd(Playthrough& game)
 {
@@ -81,6 +94,20 @@ void PickUpTheNearest(Playthrough& game)
     const Vec3 at = nearest->Position();
     game.Teleport(Flat(at) + Vec3{0, at.y, -6}, 0);
     game.WalkTo(at, 0.3f);
+}
+
+/// Stands before a quest giver until an offer comes, and takes it.
+std::vector<std::string> TakeASideQuest(Playthrough& game)
+{
+    constexpr float kLongestWaitForOffer = 481.0f;
+    const Spot giver = SpotOf(Place::FirstQuestGiver);
+    game.Teleport(giver.Moved({0, 0, 4}).position, giver.yaw + 180);
+    game.LookAt(giver.position + kUp * 1.5f);
+    if (!game.RunUntil([&] { return game.Sees("Quest button"); }, kLongestWaitForOffer))
+        throw std::runtime_error("No side quest is offered");
+    game.Press(Key::Return);
+    game.RunFor(0.6f);
+    return ListenToTheEnd(game);
 }
 
 /// Walks into the save point on the plaza.
@@ -448,6 +475,7 @@ TEST_F(StoryPlay, AfterTheFaresVaroraIsFreedChasedAndBroughtHome)
     EXPECT_TRUE(SeesText("Mission Complete!"));
     EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Heros), 1);
     EXPECT_FALSE(Vezid().missionInProgress);
+    EXPECT_FALSE(QuestManager::Instance->storyMissionInProgress);
     EXPECT_TRUE(Story().VaroraDoor->HasTag(tag::kHouseDoor));
     EXPECT_TRUE(Player().Owner().IsActive());
     EXPECT_FALSE(house.IsActive());
@@ -463,6 +491,22 @@ TEST_F(StoryPlay, AfterTheFaresVaroraIsFreedChasedAndBroughtHome)
     SaveTheGame(*this);
     EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Story), MissionControl::kJailbreakStep);
     EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
+    EXPECT_FALSE(TakeASideQuest(*this).empty());
+}
+
+TEST_F(StoryPlay, VezidWaitsWhileASideQuestIsUnderWay)
+{
+    StartInCity();
+    // The first is a chat, over when it is told; the second sends the player off.
+    TakeASideQuest(*this);
+    TakeASideQuest(*this);
+    ASSERT_TRUE(QuestManager::Instance->IsQuestInProgress());
+    const std::string giver = QuestManager::Instance->questInProgress->questStartLocation->name;
+    Settings().SetInt(MyPlayerPrefs::Story, 1); // Vezid is out once the intro has been seen.
+    Vezid().Owner().SetActive(true);
+    TalkToVezidExpectingNoAnswer(*this);
+    EXPECT_TRUE(SeesText("Complete " + giver + "'s quest and come back"));
+    EXPECT_FALSE(Vezid().missionInProgress);
 }
 
 TEST_F(StoryPlay, ThePaymentIsAskedForFirstAndTakenOnlyWhenThereIsEnough)
@@ -475,6 +519,7 @@ TEST_F(StoryPlay, ThePaymentIsAskedForFirstAndTakenOnlyWhenThereIsEnough)
     EXPECT_EQ(asked, Vezid().AllDialogues[3].dialogue);
     EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[MissionControl::kPayment]);
     EXPECT_EQ(Bank::Instance->MyMoney, 2000);
+    EXPECT_TRUE(QuestManager::Instance->storyMissionInProgress); // Side quests wait now.
 
     RunFor(1.2f);
     EXPECT_EQ(Visit(*this), Vezid().AllDialogues[3].dialogue); // Still short of it.

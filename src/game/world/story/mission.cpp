@@ -8,6 +8,8 @@
 #include "game/core/tags.h"
 #include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "game/world/quests/quest.h"
+#include "game/world/quests/quest_manager.h"
 #include "game/world/story/mission_control.h"
 #include "game/world/story/race_manager.h"
 
@@ -72,7 +74,15 @@ void Mission::Talk()
             refusal += "★";
         return hud.ShowOtherMessage(refusal);
     }
+    const Ref<QuestManager> quests = QuestManager::Instance;
+    if (quests && quests->IsQuestInProgress()) {
+        const Ref<Object> giver = quests->questInProgress->questStartLocation;
+        return hud.ShowNotice("Complete " + (giver ? giver->name : std::string("the other")) +
+                              "'s quest and come back");
+    }
     missionInProgress = true;
+    if (quests)
+        quests->storyMissionInProgress = true;
     CheckMission();
     const std::vector<std::string> lines = currDlg >= 0 && currDlg < std::ssize(AllDialogues)
                                                ? AllDialogues[currDlg].dialogue

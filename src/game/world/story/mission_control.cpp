@@ -11,6 +11,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/tags.h"
+#include "game/world/quests/quest_manager.h"
 #include "game/world/story/mission.h"
 
 namespace vex {
@@ -264,6 +265,9 @@ void MissionControl::UnlockVarora()
     ++currGoal;
     if (const Ref<Mission> giver = Giver())
         giver->missionInProgress = false;
+    // Side quests wait no longer.
+    if (QuestManager::Instance)
+        QuestManager::Instance->storyMissionInProgress = false;
 }
 
 } // namespace vex
