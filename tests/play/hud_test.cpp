@@ -250,7 +250,8 @@ TEST_F(CityPlay, TheVehicleSetsShowSpeedAndGearAndStuntsPay)
         Picture(fmt::format("controls-{}", set->SiblingIndex()));
         set->SetActive(false);
     }
-    EXPECT_NEAR(Hud().planeSpeed->Value(), 0.3f, 0.02f);
+    // Space was held all along, but moved the throttle only while the plane's controls were up.
+    EXPECT_NEAR(Hud().planeSpeed->Value(), 0.5f * Hud().planeSpeed->keySpeed, 0.02f);
 }
 
 } // namespace

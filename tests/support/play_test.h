@@ -13,6 +13,7 @@ class CityPlay : public PlayTest {};
 class OnFootPlay : public PlayTest {};
 class DrivingPlay : public PlayTest {};
 class FlyingPlay : public PlayTest {};
+class GaragePlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
 class StoryPlay : public PlayTest {};
 

@@ -16,6 +16,7 @@
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/street_props.h"
+#include "content/scenes/gameplay/taxi_rides.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
@@ -84,6 +85,7 @@ void BuildCityScene()
     AddCuriosities();
     AIManager& population = PopulateCity();
     AddTraffic(city, population);
+    AddTaxiRides(city, hud, population);
     AddPolice(population, hud);
     AddInterludes(city);
 }

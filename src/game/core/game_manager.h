@@ -24,6 +24,7 @@ class MobileInputGet;
 class MySceneManager;
 class PlayerController;
 class Shooter;
+class TaxiFx;
 class TimeMaster;
 
 /// The hub of the single-player city: the references that every other component needs, and the world's shared state.
@@ -226,6 +227,8 @@ public:
     bool ActivateStunts();
     void Lookback(bool back);
     void SetHoverHeight(float h);
+    /// Starts the taxi rides: riders come out to wait.
+    void SpawnTaxiRiders();
     void EnterExitHeli();
     void EnterHeli();
     void ExitHeli();
@@ -335,6 +338,8 @@ private:
     void PrepareBoost();
     void TakeHoverControls(const HoverMotor& motor);
     void StartTaxiShift();
+    /// However the driver leaves the taxi, its ride, clock and marker end, and the riders go home.
+    void EndTaxiShift(TaxiFx& taxi);
     /// Keeps the hidden character where its vehicle is.
     void CarryPlayerAlong();
     /// Shows the character again beside its vehicle, looking along `rotation`.
