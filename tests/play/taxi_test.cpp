@@ -77,6 +77,7 @@ protected:
 
 TEST_F(TaxiPlay, AFareInTimePaysItsTipAndALateOneCostsHalf)
 {
+    EXPECT_GE(Riders().RiderSpawnPoints.size(), 25u);
     EXPECT_EQ(Riders().currentRiders.size(), 10u);
     EXPECT_FALSE(Sees("Bail out"));
     const Object& waiting = *Riders().currentRiders.front();
