@@ -81,8 +81,8 @@ TEST_F(TaxiPlay, AFareInTimePaysItsTipAndALateOneCostsHalf)
     EXPECT_EQ(Riders().currentRiders.size(), 10u);
     EXPECT_FALSE(Sees("Bail out"));
     const Object& waiting = *Riders().currentRiders.front();
-    PictureFrom("rider", waiting.Position() + waiting.Parent()->Forward() * 4.0f + kUp * 1.6f,
-                waiting.Position() + kUp);
+    RunFor(0.6f);
+    PictureFrom("rider", waiting.Position() + Vec3{1, 1.6f, 4}, waiting.Position() + kUp);
 
     PullUpAtARider();
     RunFor(1.0f);
