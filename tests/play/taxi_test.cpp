@@ -96,9 +96,11 @@ TEST_F(TaxiPlay, AFareInTimePaysItsTipAndALateOneCostsHalf)
     RunFor(1.0f);
     Picture("riding");
 
-    // Skip most of the drive, and roll in over the line.
-    const Vec3 approach = Normalized(Flat(destination - taxi->Position()));
-    PlaceTaxi(destination - approach * 12.0f + kUp * 0.8f, YawOf(approach));
+    // Skip most of the drive, and roll up along the kerb.
+    const Object& stop = **std::ranges::find_if(Riders().RiderSpawnPoints, [&](const Ref<Object>& point) {
+        return Distance(point->Position(), destination) < 0.1f;
+    });
+    PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 14.0f + kUp * 0.8f, YawOf(stop.Right()));
     const int secondsLeft = SecondsLeft();
     Hold(Key::W);
     ASSERT_TRUE(RunUntil([&] { return !Hub().worldMarker->IsActive(); }, 4));

@@ -109,19 +109,20 @@ void AddDoorSwing(TaxiFx& fx, Object& door, float side)
     fx.doorAnim = door.Add<Animator>(StateMachineBuilder().Empty("Shut").OneShot("Open", swing).Build());
 }
 
-/// Looks at the rider's door from the kerb: closing in as the rider gets in, drawing back as it gets out.
+/// Looks at the rider's door from the kerb, ahead of it and below the trees: closing in as the rider gets in, drawing
+/// back as it gets out.
 void AddFilmCamera(TaxiFx& fx, Object& taxi, float side)
 {
-    const Vec3 eye{5.2f * side, 1.9f, 3.6f};
-    const Vec3 subject{0.5f * side, 0.4f, -0.6f};
+    const Vec3 eye{3.2f * side, 2.0f, 5.6f};
+    const Vec3 subject{0.8f * side, 0.5f, -0.4f};
     Object& film = taxi.AddChild("Taxi film");
     AddCityCamera(film.AddChild("Lens", eye, LookRotation(subject - eye))).priority = 1;
     const Clip board = Clip::Once("Board", TaxiFx::kBoardingTime)
-                           .Move("Lens", {{0, {}}, {TaxiFx::kBoardingTime, {-1.6f * side, -0.5f, -1.4f}}});
+                           .Move("Lens", {{0, {}}, {TaxiFx::kBoardingTime, {-0.8f * side, -0.3f, -1.2f}}});
     const Clip alight =
         Clip::Once("Alight", kFilmSeconds)
-            .Move("Lens", {{0, {-1.2f * side, -0.4f, -1.0f}}, {kFilmSeconds, {2.8f * side, 1.6f, 1.5f}}})
-            .Turn("Lens", {{0, {}}, {kFilmSeconds, {8, 0, 0}}});
+            .Move("Lens", {{0, {-0.6f * side, -0.2f, -1.0f}}, {kFilmSeconds, {0.4f * side, 0.5f, 2.4f}}})
+            .Turn("Lens", {{0, {}}, {kFilmSeconds, {6, 0, 0}}});
     fx.cam =
         film.Add<Animator>(StateMachineBuilder().State(board).State(alight).FromAny(When::Fired("Exit"), 0.0f).Build());
     film.SetActive(false);
