@@ -144,5 +144,20 @@ TEST_F(TaxiPlay, AWreckedTaxiEndsTheRideItsClockAndItsMarker)
     EXPECT_FALSE(Riders().IsEnabled());
 }
 
+TEST_F(TaxiPlay, AnArrestEndsTheRideAsItBegins)
+{
+    PullUpAtARider();
+    ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 3));
+    const Ref<Object> film = Film().cam->Owner();
+    Hub().Run(Hub().GotBusted());
+    RunFor(0.5f);
+    EXPECT_TRUE(TextOf("Fare clock").empty());
+    EXPECT_FALSE(Hub().worldMarker->IsActive());
+    EXPECT_TRUE(Riders().currentRiders.empty());
+    // Through the arrest and the jail, no film of the ride cuts in.
+    EXPECT_FALSE(RunUntil([&] { return film->IsActive() || SeesText("Streak"); }, 30));
+    EXPECT_FALSE(Hub().InTheCar);
+}
+
 } // namespace
 } // namespace vex

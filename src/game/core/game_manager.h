@@ -24,7 +24,6 @@ class MobileInputGet;
 class MySceneManager;
 class PlayerController;
 class Shooter;
-class TaxiFx;
 class TimeMaster;
 
 /// The hub of the single-player city: the references that every other component needs, and the world's shared state.
@@ -229,6 +228,9 @@ public:
     void SetHoverHeight(float h);
     /// Starts the taxi rides: riders come out to wait.
     void SpawnTaxiRiders();
+    /// However the driver leaves a taxi, its ride, clock and marker end, and the riders go home. An arrest ends them
+    /// as it begins, so that no ride plays on over it.
+    void EndTaxiShift();
     void EnterExitHeli();
     void EnterHeli();
     void ExitHeli();
@@ -338,8 +340,6 @@ private:
     void PrepareBoost();
     void TakeHoverControls(const HoverMotor& motor);
     void StartTaxiShift();
-    /// However the driver leaves the taxi, its ride, clock and marker end, and the riders go home.
-    void EndTaxiShift(TaxiFx& taxi);
     /// Keeps the hidden character where its vehicle is.
     void CarryPlayerAlong();
     /// Shows the character again beside its vehicle, looking along `rotation`.

@@ -154,9 +154,12 @@ void GameManager::SpawnTaxiRiders()
     crazyTaxi->SpawnRiders();
 }
 
-void GameManager::EndTaxiShift(TaxiFx& taxi)
+void GameManager::EndTaxiShift()
 {
-    taxi.EndShift();
+    const Ref<TaxiFx> taxi = carToDrive && carToDrive->vp->crazyTaxi ? carToDrive->Get<TaxiFx>() : nullptr;
+    if (!taxi)
+        return;
+    taxi->EndShift();
     if (!crazyTaxi)
         return;
     crazyTaxi->RemoveRiders();
@@ -189,8 +192,7 @@ void GameManager::ExitCar()
     StepOut(car.Position() - car.Right() * vehicle.exitDist, car.Rotation());
     AudioManager::Instance->driftMusic->Stop();
     AudioManager::Instance->crazyTaxiMusic->Stop();
-    if (const Ref<TaxiFx> taxi = car.Get<TaxiFx>(); taxi && vehicle.crazyTaxi)
-        EndTaxiShift(*taxi);
+    EndTaxiShift();
 
     carLastVelocity = car.Forward() * kBailOutLead + vehicle.rb->Velocity();
     carExitDist = vehicle.exitDist;
