@@ -72,6 +72,19 @@ protected:
 
     int SecondsLeft() const { return std::stoi(TextOf("Fare clock")); }
 
+    /// Skips most of the drive to the marker, and rolls up to it along the kerb.
+    void ArriveAtTheMarker()
+    {
+        const Vec3 destination = Hub().worldMarker->Position();
+        const Object& stop = **std::ranges::find_if(Riders().RiderSpawnPoints, [&](const Ref<Object>& point) {
+            return Distance(point->Position(), destination) < 0.1f;
+        });
+        PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 14.0f + kUp * 0.8f, YawOf(stop.Right()));
+        Hold(Key::W);
+        ASSERT_TRUE(RunUntil([&] { return !Hub().worldMarker->IsActive(); }, 4));
+        Release(Key::W);
+    }
+
     Ref<VehicleParent> taxi;
 };
 
@@ -96,15 +109,8 @@ TEST_F(TaxiPlay, AFareInTimePaysItsTipAndALateOneCostsHalf)
     RunFor(1.0f);
     Picture("riding");
 
-    // Skip most of the drive, and roll up along the kerb.
-    const Object& stop = **std::ranges::find_if(Riders().RiderSpawnPoints, [&](const Ref<Object>& point) {
-        return Distance(point->Position(), destination) < 0.1f;
-    });
-    PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 14.0f + kUp * 0.8f, YawOf(stop.Right()));
     const int secondsLeft = SecondsLeft();
-    Hold(Key::W);
-    ASSERT_TRUE(RunUntil([&] { return !Hub().worldMarker->IsActive(); }, 4));
-    Release(Key::W);
+    ArriveAtTheMarker();
     const int leftAtArrival = UIManager::Instance->riderTimer;
     EXPECT_LE(leftAtArrival, secondsLeft);
     EXPECT_TRUE(TextOf("Fare clock").empty());
@@ -142,6 +148,26 @@ TEST_F(TaxiPlay, AWreckedTaxiEndsTheRideItsClockAndItsMarker)
     // Nothing of the ride comes back later: no payment, no next rider.
     EXPECT_FALSE(RunUntil([&] { return SeesText("Streak") || !Riders().currentRiders.empty(); }, 25));
     EXPECT_FALSE(Riders().IsEnabled());
+}
+
+TEST_F(TaxiPlay, GettingOutAsTheRiderWalksOffTakesTheFareOnce)
+{
+    PullUpAtARider();
+    ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 3));
+    const int fare = Film().currBill;
+    ArriveAtTheMarker();
+    const int left = UIManager::Instance->riderTimer;
+    // The film holds the controls until the camera is back, as the rider walks off.
+    RunFor(1.0f);
+    EXPECT_FALSE(Sees("Drive"));
+    ASSERT_TRUE(RunUntil([&] { return Sees("Drive"); }, 7));
+    Press(Key::F);
+    RunFor(0.5f);
+    EXPECT_FALSE(Hub().InTheCar);
+    EXPECT_EQ(Bank::Instance->MyMoney, 500 + fare + 2 * left);
+    EXPECT_FALSE(Film().cam->Owner().IsActive());
+    EXPECT_FALSE(taxi->rb->IsKinematic());
+    EXPECT_FALSE(RunUntil([&] { return !Riders().currentRiders.empty(); }, 10)) << "no rider comes after the shift";
 }
 
 TEST_F(TaxiPlay, AnArrestEndsTheRideAsItBegins)

@@ -162,8 +162,11 @@ void AddRank(AIManager& population, Ref<Object> taxi)
 void AddTaxiRides(CityContext& city, UIManager& hud, AIManager& population)
 {
     GameManager& hub = city.hub;
-    for (const int id : {vehicle_id::kTaxi, vehicle_id::kDealersTaxi})
-        FitOutTaxi(*hub.garageCars.at(id), hud);
+    for (const Ref<Object>& original : hub.garageCars) {
+        if (const Ref<VehicleParent> vehicle = original ? original->Get<VehicleParent>() : nullptr;
+            vehicle && vehicle->crazyTaxi)
+            FitOutTaxi(*original, hud);
+    }
     AddRank(population, hub.garageCars.at(vehicle_id::kTaxi));
 
     Object& riders = NewObject("Taxi riders");

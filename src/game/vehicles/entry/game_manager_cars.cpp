@@ -141,7 +141,7 @@ void GameManager::StartTaxiShift()
 {
     UIManager::Instance->jumpOutCarBtn->SetActive(false);
     AudioManager::Instance->crazyTaxiMusic->Play();
-    if (!crazyTaxi)
+    if (!crazyTaxi || !carToDrive->Get<TaxiFx>())
         return;
     crazyTaxi->SetEnabled(true);
     crazyTaxi->taxiRB = carToDrive->vp->rb;
