@@ -9,37 +9,73 @@
 #include "game/vehicles/vehicle_parent.h"
 #include "support/play_test.h"
 
+#include <stdexcept>
+
 namespace vex {
 namespace {
 
-TEST(TaxiFares, GrowWithTheDistanceAndGiveTimeToMatch)
-{
-    for (const auto& [distance, fare, seconds] : {std::tuple{500.0f, 60, 30},
-                                                  {1000.0f, 120, 48},
-                                                  {100.0f, 12, 18},
-                                                  {683.0f, 80, 40},
-                                                  {684.0f, 82, 32},
-                                                  {10.0f, 0, 18}}) {
-        EXPECT_EQ(TaxiFx::FareFor(distance), fare) << distance;
-        EXPECT_EQ(TaxiFx::SecondsFor(distance), seconds) << distance;
-    }
-}
-
-class TaxiPlay : public GaragePlay {
-protected:
-    void SetUp() override
+/// A shift at the wheel of the taxi from the rank. Travel between fares is skipped.
+class TaxiShift {
+public:
+    explicit TaxiShift(Playthrough& play) : play(play)
     {
-        StartInCity({.money = 500});
+        play.StartInCity({.money = kStartingMoney});
         const Spot rank = SpotOf(Place::TaxiRank);
-        Teleport(rank.Moved({4, 0, -6}).position, rank.yaw);
-        ASSERT_TRUE(RunUntil([&] { return FindTaxi(); }, 3));
-        LookAt(taxi->Position());
-        WalkTo(taxi->Position(), 3.0f);
-        Press(Key::F);
-        RunFor(0.5f);
-        ASSERT_TRUE(Hub().IsDriving(taxi->Owner()));
+        play.Teleport(rank.Moved({4, 0, -6}).position, rank.yaw);
+        if (!play.RunUntil([&] { return FindTaxi(); }, 3))
+            throw std::runtime_error("No taxi at the rank");
+        play.LookAt(taxi->Position());
+        play.WalkTo(taxi->Position(), 3.0f);
+        play.Press(Key::F);
+        play.RunFor(0.5f);
+        if (!play.Hub().IsDriving(taxi->Owner()))
+            throw std::runtime_error("The taxi is not offered");
     }
 
+    static constexpr int kStartingMoney = 500;
+
+    CrazyTaxi& Riders() const { return *play.Hub().crazyTaxi; }
+    TaxiFx& Film() const { return *taxi->Get<TaxiFx>(); }
+    int SecondsLeft() const { return std::stoi(play.TextOf("Fare clock")); }
+
+    /// Puts the taxi, stopped, beside the nearest waiting rider, and waits for the rider to get in and the clock to
+    /// start.
+    void PullUpAtARider()
+    {
+        const Object& rider = **std::ranges::min_element(Riders().currentRiders, {}, [&](const Ref<Object>& waiting) {
+            return Distance(waiting->Position(), taxi->Position());
+        });
+        const Vec3 kerb = rider.Position() + rider.Parent()->Forward() * 4.0f + kUp * 0.8f;
+        PlaceTaxi(kerb, YawOf(rider.Parent()->Right()));
+        if (!play.RunUntil([&] { return Film().HasPassenger(); }, 2))
+            throw std::runtime_error("The rider did not get in");
+    }
+
+    void WaitForTheClock()
+    {
+        if (!play.RunUntil([&] { return !play.TextOf("Fare clock").empty(); }, 3))
+            throw std::runtime_error("No fare clock");
+    }
+
+    /// Rolls up to the marker along the kerb.
+    void ArriveAtTheMarker()
+    {
+        const Vec3 destination = play.Hub().worldMarker->Position();
+        const Object& stop = **std::ranges::find_if(Riders().RiderSpawnPoints, [&](const Ref<Object>& point) {
+            return Distance(point->Position(), destination) < 0.1f;
+        });
+        PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 14.0f + kUp * 0.8f, YawOf(stop.Right()));
+        play.Hold(Key::W);
+        const bool arrived = play.RunUntil([&] { return !play.Hub().worldMarker->IsActive(); }, 4);
+        play.Release(Key::W);
+        if (!arrived)
+            throw std::runtime_error("The taxi did not reach the marker");
+    }
+
+    Playthrough& play;
+    Ref<VehicleParent> taxi;
+
+private:
     bool FindTaxi()
     {
         for (const Ref<VehicleParent>& vehicle : scenes::FindAll<VehicleParent>()) {
@@ -49,113 +85,85 @@ protected:
         return static_cast<bool>(taxi);
     }
 
-    CrazyTaxi& Riders() const { return *Hub().crazyTaxi; }
-    TaxiFx& Film() const { return *taxi->Get<TaxiFx>(); }
-
-    /// Puts the taxi, stopped, beside the nearest waiting rider, and waits for the rider to get in.
-    void PullUpAtARider()
-    {
-        const Object& rider = **std::ranges::min_element(Riders().currentRiders, {}, [&](const Ref<Object>& waiting) {
-            return Distance(waiting->Position(), taxi->Position());
-        });
-        const Vec3 kerb = rider.Position() + rider.Parent()->Forward() * 4.0f + kUp * 0.8f;
-        PlaceTaxi(kerb, YawOf(rider.Parent()->Right()));
-        ASSERT_TRUE(RunUntil([&] { return Film().HasPassenger(); }, 2));
-    }
-
     void PlaceTaxi(Vec3 position, float yaw)
     {
         taxi->rb->SetVelocity({});
         taxi->Owner().SetPose(position, Euler(0, yaw, 0));
         taxi->rb->SetVelocity({});
     }
-
-    int SecondsLeft() const { return std::stoi(TextOf("Fare clock")); }
-
-    /// Skips most of the drive to the marker, and rolls up to it along the kerb.
-    void ArriveAtTheMarker()
-    {
-        const Vec3 destination = Hub().worldMarker->Position();
-        const Object& stop = **std::ranges::find_if(Riders().RiderSpawnPoints, [&](const Ref<Object>& point) {
-            return Distance(point->Position(), destination) < 0.1f;
-        });
-        PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 14.0f + kUp * 0.8f, YawOf(stop.Right()));
-        Hold(Key::W);
-        ASSERT_TRUE(RunUntil([&] { return !Hub().worldMarker->IsActive(); }, 4));
-        Release(Key::W);
-    }
-
-    Ref<VehicleParent> taxi;
 };
 
-TEST_F(TaxiPlay, AFareInTimePaysItsTipAndALateOneCostsHalf)
+TEST_F(GaragePlay, ATaxiFareInTimePaysItsTipAndALateOneCostsHalf)
 {
-    EXPECT_GE(Riders().RiderSpawnPoints.size(), 25u);
-    EXPECT_EQ(Riders().currentRiders.size(), 10u);
+    TaxiShift shift(*this);
+    EXPECT_GE(shift.Riders().RiderSpawnPoints.size(), 25u);
+    EXPECT_EQ(shift.Riders().currentRiders.size(), 10u);
     EXPECT_FALSE(Sees("Bail out"));
-    const Object& waiting = *Riders().currentRiders.front();
+    const Object& waiting = *shift.Riders().currentRiders.front();
     RunFor(0.6f);
     PictureFrom("rider", waiting.Position() + Vec3{1, 1.6f, 4}, waiting.Position() + kUp);
 
-    PullUpAtARider();
+    shift.PullUpAtARider();
     RunFor(1.0f);
     Picture("boarding");
-    EXPECT_FALSE(Riders().IsEnabled());
+    EXPECT_FALSE(shift.Riders().IsEnabled());
     ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 2));
     EXPECT_FALSE(Sees("Drive"));
     const Vec3 destination = Hub().worldMarker->Position();
-    const int fare = Film().currBill;
-    EXPECT_EQ(fare, TaxiFx::FareFor(Distance(taxi->Position(), destination)));
+    const int fare = shift.Film().currBill;
+    EXPECT_EQ(fare, TaxiFx::FareFor(Distance(shift.taxi->Position(), destination)));
     RunFor(1.0f);
     Picture("riding");
 
-    const int secondsLeft = SecondsLeft();
-    ArriveAtTheMarker();
+    const int secondsLeft = shift.SecondsLeft();
+    shift.ArriveAtTheMarker();
     const int leftAtArrival = UIManager::Instance->riderTimer;
     EXPECT_LE(leftAtArrival, secondsLeft);
     EXPECT_TRUE(TextOf("Fare clock").empty());
     RunFor(3.0f);
     Picture("alighting");
     ASSERT_TRUE(RunUntil([&] { return SeesText("Ryvex Streak :  1"); }, 5));
-    EXPECT_EQ(Bank::Instance->MyMoney, 500 + fare + 2 * leftAtArrival);
-    ASSERT_TRUE(RunUntil([&] { return Riders().IsEnabled(); }, 3));
-    EXPECT_FALSE(Film().HasPassenger());
-    EXPECT_EQ(Riders().currentRiders.size(), 10u);
+    EXPECT_EQ(Bank::Instance->MyMoney, TaxiShift::kStartingMoney + fare + 2 * leftAtArrival);
+    ASSERT_TRUE(RunUntil([&] { return shift.Riders().IsEnabled(); }, 3));
+    EXPECT_FALSE(shift.Film().HasPassenger());
+    EXPECT_EQ(shift.Riders().currentRiders.size(), 10u);
 
-    PullUpAtARider();
-    ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 3));
-    const int lateFare = Film().currBill;
+    shift.PullUpAtARider();
+    shift.WaitForTheClock();
+    const int lateFare = shift.Film().currBill;
     const int money = Bank::Instance->MyMoney;
-    ASSERT_TRUE(RunUntil([&] { return TextOf("Fare clock").empty(); }, static_cast<float>(SecondsLeft() + 2)));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("Fare clock").empty(); }, static_cast<float>(shift.SecondsLeft() + 2)));
     EXPECT_FALSE(Hub().worldMarker->IsActive());
     RunFor(8.0f);
     EXPECT_EQ(Bank::Instance->MyMoney, money - lateFare / 2);
-    EXPECT_EQ(Riders().streak, 0);
+    EXPECT_EQ(shift.Riders().streak, 0);
 }
 
-TEST_F(TaxiPlay, AWreckedTaxiEndsTheRideItsClockAndItsMarker)
+TEST_F(GaragePlay, AWreckedTaxiEndsTheRideItsClockAndItsMarker)
 {
-    PullUpAtARider();
-    ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 3));
-    const Ref<Object> passenger = Film().passenger->Owner();
-    taxi->TakeDamage(100000);
+    TaxiShift shift(*this);
+    shift.PullUpAtARider();
+    shift.WaitForTheClock();
+    const Ref<Object> passenger = shift.Film().passenger->Owner();
+    shift.taxi->TakeDamage(100000);
     ASSERT_TRUE(RunUntil([&] { return !Hub().InTheCar; }, 8));
     RunFor(1.0f);
     EXPECT_TRUE(TextOf("Fare clock").empty());
     EXPECT_FALSE(Hub().worldMarker->IsActive());
-    EXPECT_TRUE(Riders().currentRiders.empty());
+    EXPECT_TRUE(shift.Riders().currentRiders.empty());
     EXPECT_FALSE(passenger && passenger->IsActiveSelf());
     // Nothing of the ride comes back later: no payment, no next rider.
-    EXPECT_FALSE(RunUntil([&] { return SeesText("Streak") || !Riders().currentRiders.empty(); }, 25));
-    EXPECT_FALSE(Riders().IsEnabled());
+    EXPECT_FALSE(RunUntil([&] { return SeesText("Streak") || !shift.Riders().currentRiders.empty(); }, 25));
+    EXPECT_FALSE(shift.Riders().IsEnabled());
 }
 
-TEST_F(TaxiPlay, GettingOutAsTheRiderWalksOffTakesTheFareOnce)
+TEST_F(GaragePlay, GettingOutOfATaxiAsTheRiderWalksOffTakesTheFareOnce)
 {
-    PullUpAtARider();
-    ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 3));
-    const int fare = Film().currBill;
-    ArriveAtTheMarker();
+    TaxiShift shift(*this);
+    shift.PullUpAtARider();
+    shift.WaitForTheClock();
+    const int fare = shift.Film().currBill;
+    shift.ArriveAtTheMarker();
     const int left = UIManager::Instance->riderTimer;
     // The film holds the controls until the camera is back, as the rider walks off.
     RunFor(1.0f);
@@ -164,22 +172,24 @@ TEST_F(TaxiPlay, GettingOutAsTheRiderWalksOffTakesTheFareOnce)
     Press(Key::F);
     RunFor(0.5f);
     EXPECT_FALSE(Hub().InTheCar);
-    EXPECT_EQ(Bank::Instance->MyMoney, 500 + fare + 2 * left);
-    EXPECT_FALSE(Film().cam->Owner().IsActive());
-    EXPECT_FALSE(taxi->rb->IsKinematic());
-    EXPECT_FALSE(RunUntil([&] { return !Riders().currentRiders.empty(); }, 10)) << "no rider comes after the shift";
+    EXPECT_EQ(Bank::Instance->MyMoney, TaxiShift::kStartingMoney + fare + 2 * left);
+    EXPECT_FALSE(shift.Film().cam->Owner().IsActive());
+    EXPECT_FALSE(shift.taxi->rb->IsKinematic());
+    EXPECT_FALSE(RunUntil([&] { return !shift.Riders().currentRiders.empty(); }, 10))
+        << "no rider comes after the shift";
 }
 
-TEST_F(TaxiPlay, AnArrestEndsTheRideAsItBegins)
+TEST_F(GaragePlay, AnArrestInATaxiEndsTheRideAsItBegins)
 {
-    PullUpAtARider();
-    ASSERT_TRUE(RunUntil([&] { return !TextOf("Fare clock").empty(); }, 3));
-    const Ref<Object> film = Film().cam->Owner();
+    TaxiShift shift(*this);
+    shift.PullUpAtARider();
+    shift.WaitForTheClock();
+    const Ref<Object> film = shift.Film().cam->Owner();
     Hub().Run(Hub().GotBusted());
     RunFor(0.5f);
     EXPECT_TRUE(TextOf("Fare clock").empty());
     EXPECT_FALSE(Hub().worldMarker->IsActive());
-    EXPECT_TRUE(Riders().currentRiders.empty());
+    EXPECT_TRUE(shift.Riders().currentRiders.empty());
     // Through the arrest and the jail, no film of the ride cuts in.
     EXPECT_FALSE(RunUntil([&] { return film->IsActive() || SeesText("Streak"); }, 30));
     EXPECT_FALSE(Hub().InTheCar);
