@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
-#include "engine/ui/label.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
