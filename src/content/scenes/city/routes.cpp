@@ -1,5 +1,7 @@
 #include "content/scenes/city/routes.h"
 
+#include "content/scenes/city/places.h"
+
 namespace vex {
 namespace {
 
@@ -83,10 +85,20 @@ std::vector<Spot> ParkingSpots()
 
 std::vector<Spot> RiderSpots()
 {
+    // Fares are timed by the distance as the crow flies, and the roads go round the blocks, so the farthest fares
+    // would need more than 30 units a second from start to finish. Within this reach none needs 25.
+    constexpr float kReach = 250.0f;
+    constexpr int kSidesUsed = 2;
+    const Vec3 rank = SpotOf(Place::TaxiRank).position;
     std::vector<Spot> spots;
+    int turn = 0;
     for (const CityBlock& block : CityBlocks()) {
         const auto sides = SidesOf(block.bounds.Inset(kKerbOffset + 1.0f));
-        spots.push_back(sides[spots.size() % sides.size()].middle.Moved({3, 0, 0}));
+        for (int side = 0; side < kSidesUsed; ++side, ++turn) {
+            const Spot spot = sides[turn % sides.size()].middle.Moved({3, 0, 0});
+            if (Distance(spot.position, rank) < kReach)
+                spots.push_back(spot);
+        }
     }
     return spots;
 }
