@@ -1,5 +1,6 @@
 #include "apps/launch.h"
 #include "engine/base/fatal_error.h"
+#include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr int kExitCannotRun = 1;
 constexpr int kExitUsage = 2;
-
-/// Several amounts in the game are per frame, so frames never come faster than this.
-constexpr std::chrono::duration<double> kShortestFrame(1.0 / 60.0);
 
 struct Options {
     EngineOptions engine{
@@ -53,15 +51,17 @@ void DeclareOptions(CLI::App& parser, Options& options)
 void RunUntilQuit(Engine& engine)
 {
     using WallClock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<WallClock::duration>(kShortestFrame);
-    auto last = WallClock::now() - period;
+    const auto period = [] {
+        return std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / TargetFrameRate()));
+    };
+    auto last = WallClock::now() - period();
     auto due = last;
     while (!IsQuitRequested()) {
         const auto now = WallClock::now();
         engine.RunFrame(std::chrono::duration<float>(now - last).count());
         last = now;
         // Counting from the last due time, not from now, keeps oversleeping from lowering the rate.
-        due = std::max(due + period, WallClock::now() - period);
+        due = std::max(due + period(), WallClock::now() - period());
         std::this_thread::sleep_until(due);
     }
 }

@@ -192,6 +192,16 @@ TEST_F(SceneTest, TimersStackRunWhileInactiveAndStopWithTime)
     EXPECT_EQ(TakeEvents(), Events{"a destroy"});
 }
 
+TEST_F(SceneTest, ADisabledComponentKeepsItsTimersAndAZeroDelayWaitsForTheirPass)
+{
+    Recorder& recorder = StartedRecorder();
+    recorder.SetEnabled(false);
+    recorder.After(0, &Recorder::Ping);
+    EXPECT_EQ(TakeEvents(), Events{"a disable"});
+    RunFrames();
+    EXPECT_EQ(TakeEvents(), Events{"a ping"});
+}
+
 TEST_F(SceneTest, SequencesNestAndStopWhenTheirObjectIsHidden)
 {
     Recorder& recorder = StartedRecorder();

@@ -7,6 +7,7 @@
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 #include "game/player/character/player_controller.h"
+#include "game/player/weapons/gun_id.h"
 #include "services/device/device.h"
 #include "support/play_test.h"
 #include "support/temporary_folder.h"
@@ -89,6 +90,21 @@ TEST_F(CityPlay, TheLastGiftAskedForIsGrantedOnceIfItsReceiverIsStillThere)
     ads.GiveReward();
     EXPECT_EQ(TextOf("Money"), "300$");
     EXPECT_FALSE(hasOrdered);
+
+    // A gift that another screen grants goes to the one entered last, while it lasts.
+    int repairs = 0;
+    Object& studio = NewObject("Car studio");
+    ads.SetReceiver(Gift::RepairCar, studio.Add<GunId>(), [&] { ++repairs; });
+    ads.SetReceiver(Gift::RepairCar, studio.Add<GunId>(), [&] { repairs += 10; });
+    ads.ShowRewardedVideo(Gift::RepairCar);
+    RunFor(kWholeAdvert);
+    ads.GiveReward();
+    EXPECT_EQ(repairs, 10);
+    Destroy(studio);
+    RunFrames(1);
+    ads.ShowRewardedVideo(Gift::RepairCar);
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(repairs, 10);
 
     ads.ShowRewardedVideo(Gift::Money);
     scenes::Load(kMenuScene);

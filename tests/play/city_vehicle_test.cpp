@@ -63,7 +63,7 @@ TEST_F(CityVehiclePlay, ParkedCarsAreCulledBehindThePlayerButTrafficIsNot)
     RunFor(0.2f);
     EXPECT_TRUE(near->Owner().IsActive());
     EXPECT_FALSE(far->Owner().IsActive());
-    EXPECT_TRUE(traffic->driver->IsActive());
+    EXPECT_TRUE(traffic->Owner().IsActive());
 
     LookAt(far->Position());
     RunFor(0.2f);

@@ -40,6 +40,19 @@ TEST_F(CityPlay, PartsStreamAroundThePlayerAndNeverLeaveAHole)
     EXPECT_FALSE(scenes::IsPartLoaded("Small town"));
 }
 
+TEST_F(CityPlay, TheBaseWatchesForTrespassersWhoAreNotYetMostWanted)
+{
+    for (const int level : {GameManager::kMaxWantedLevel, 0}) {
+        StartInCity();
+        Hub().wantedLevel = level;
+        Teleport(SpotOf(Place::BaseCentre).position);
+        RunFor(1.5f);
+        EXPECT_EQ(Logged("Checking"), level == 0) << level;
+        EXPECT_TRUE(RunUntil([&] { return Hub().wantedLevel == GameManager::kMaxWantedLevel; }, 10));
+        Relaunch();
+    }
+}
+
 TEST_F(CityPlay, BrokenSceneryReturnsInOrderUnlessItHasStreamedOut)
 {
     StartInCity();

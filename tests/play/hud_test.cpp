@@ -241,10 +241,11 @@ TEST_F(CityPlay, TheVehicleSetsShowSpeedAndGearAndStuntsPay)
         extra->SetActive(true);
     Hold(Key::W);
     Hold(Key::Space);
+    constexpr float kShowingTime = 0.5f;
     for (const auto& [set, axis] :
          {std::pair{Hud().CarControls, ""}, {Hud().HeliControls, "Vertical3"}, {Hud().planeControls, "Vertical"}}) {
         set->SetActive(true);
-        RunFor(0.5f);
+        RunFor(kShowingTime);
         for (const std::string_view other : {"Vertical", "Vertical3"})
             EXPECT_EQ(JoystickAxis(other), other == axis ? 1.0f : 0.0f) << set->name;
         Picture(fmt::format("controls-{}", set->SiblingIndex()));

@@ -32,11 +32,14 @@ void Strike(Playthrough& play, const ManAI& person)
     play.RunFrames();
 }
 
-TEST_F(PolicePlay, PeopleKeepWalkingThroughFiveQuietMinutes)
+TEST_F(PolicePlay, PeopleAndTrafficKeepMovingThroughFiveQuietMinutes)
 {
     StartInCity();
     Teleport(kQuietPavement);
     const AIManager& city = *AIManager::Instance;
+    RunFor(1);
+    const std::size_t people = scenes::FindAll<ManAI>(Inactive::Include).size();
+    const std::size_t traffic = city.aiCars.size();
     for (int check = 0; check < 15; ++check) {
         RunFor(17);
         std::vector<std::pair<Ref<Object>, Vec3>> walkers;
@@ -44,9 +47,13 @@ TEST_F(PolicePlay, PeopleKeepWalkingThroughFiveQuietMinutes)
             if (person->IsActive())
                 walkers.emplace_back(person, person->Position());
         }
+        std::vector<std::pair<Ref<Object>, Vec3>> cars;
+        for (const Ref<Object>& car : city.aiCars)
+            cars.emplace_back(car, car->Position());
         RunFor(3);
 
         ASSERT_GE(walkers.size(), 8U);
+        ASSERT_GE(cars.size(), 10U);
         int stuck = 0;
         for (const auto& [person, before] : walkers) {
             const Vec3 now = person->Position();
@@ -56,8 +63,21 @@ TEST_F(PolicePlay, PeopleKeepWalkingThroughFiveQuietMinutes)
                       3);
         }
         EXPECT_LE(stuck, std::ssize(walkers) / 10);
+
+        // Hidden cars are carried along their routes too.
+        int parked = 0;
+        for (const auto& [car, before] : cars) {
+            ASSERT_TRUE(car);
+            parked += Distance(car->Position(), before) < 5;
+            EXPECT_GT(car->Position().y, kStreetLevel - 1) << car->name;
+        }
+        EXPECT_LE(parked, std::ssize(cars) / 10);
+        // Nobody and nothing piles up.
+        EXPECT_EQ(city.aiCars.size(), traffic);
+        EXPECT_LE(scenes::FindAll<ManAI>(Inactive::Include).size(), people);
     }
     EXPECT_EQ(Player().health, PlayerController::kFullHealth);
+    EXPECT_EQ(Hub().wantedLevel, 0);
     LookAt(SpotOf(Place::Plaza).position + kUp);
     Picture("busy-street");
     Teleport(SpotOf(Place::Plaza).position - kForward * 9.0f + kRight * 2.0f);

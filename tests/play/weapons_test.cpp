@@ -2,11 +2,13 @@
 #include "content/scenes/city/places.h"
 #include "content/templates/loose_props.h"
 #include "content/templates/people.h"
+#include "content/templates/vehicles/vehicle_catalogue.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
@@ -16,8 +18,10 @@
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/explosions/rocket.h"
+#include "game/player/look/grabber.h"
 #include "game/player/weapons/shooter.h"
 #include "game/vehicles/damage/loose_parts.h"
+#include "game/vehicles/vehicle_parent.h"
 #include "support/play_test.h"
 
 namespace vex {
@@ -218,6 +222,34 @@ TEST_F(OnFootPlay, AnAdvertLendsAGun)
     EXPECT_FALSE(Sees("Gun price"));
 }
 
+TEST_F(OnFootPlay, EachShotTellsWhatItHit)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kPistol).spread = 0.0001f;
+    const ManAI& man = StandSomeoneAt(Downrange(8, -3), 1000);
+    const Spot parking = Range().Moved({4, kVehicleRideHeight, 12}, 90);
+    const VehicleParent& car =
+        *Clone(*Hub().garageCars[vehicle_id::kSaloon], parking.position, parking.Rotation()).Get<VehicleParent>();
+    const auto crosshairAfterShotAt = [&](Vec3 target) {
+        LookAt(target);
+        RunFor(0.5f);
+        Press(kFire);
+        RunFrames(2);
+        return UIManager::Instance->crosshairs[0]->color;
+    };
+
+    EXPECT_EQ(crosshairAfterShotAt(man.Position() + kUp), (Color{1, 0, 0}));
+    EXPECT_LT(man.health, 1000);
+    EXPECT_EQ(crosshairAfterShotAt(car.Position()), (Color{1, 0.686f, 0}));
+    EXPECT_LT(car.carHealth, 1000);
+
+    const Vec3 ground = Downrange(5, 1);
+    EXPECT_EQ(crosshairAfterShotAt(ground), kWhite) << "the ground feels nothing";
+    EXPECT_LT(Distance(Find(Hub().bulletMark->name + "(Clone)").Position(), ground), 0.3f);
+    Picture("bullet-hole");
+}
+
 TEST_F(OnFootPlay, AimingZoomsAndAScopeZoomsFurther)
 {
     StartInCity();
@@ -272,12 +304,35 @@ TEST_F(OnFootPlay, NothingFiresOrSwitchesWhileTimeIsStopped)
     StartInCity();
     TakeOut(*this, slot::kPistol);
     const std::string full = Counter();
+    const Quat view = Player().fpsCam->Rotation();
     Press(Key::Escape);
     HoldFor(kFire, 0.5f);
     Press(Key::E);
     EXPECT_EQ(Hub().shooter->currGunId, slot::kPistol);
     EXPECT_EQ(Counter(), full);
+    EXPECT_EQ(Player().fpsCam->Rotation(), view) << "the view holds still";
     EXPECT_GT(Player().fpsCam->blur, 0.9f);
+}
+
+TEST_F(OnFootPlay, AnEmptyGunFiresNothingAndStaysReady)
+{
+    StartInCity();
+    GoToRange(*this);
+    Weapon& pistol = TakeOut(*this, slot::kPistol);
+    pistol.ammo = 0;
+    HoldFor(kFire, 5);
+    EXPECT_EQ(Counter(), "0/0");
+    EXPECT_TRUE(pistol.CanShoot) << "no reload starts with nothing to load";
+
+    Hold(kFire);
+    bool flashed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        flashed = flashed || pistol.muzzle->IsActive();
+    }
+    Release(kFire);
+    EXPECT_FALSE(flashed);
+    EXPECT_EQ(Counter(), "0/0");
 }
 
 TEST_F(OnFootPlay, MoneyLastsAsLongAsTheBankAndGrenadesOutlastIt)
@@ -292,6 +347,30 @@ TEST_F(OnFootPlay, MoneyLastsAsLongAsTheBankAndGrenadesOutlastIt)
     for (const int slot : {slot::kGrenade, slot::kSnowball})
         EXPECT_TRUE(TakeOut(*this, slot).fakeGrenade->IsActive());
     EXPECT_EQ(Counter(), "unlimited!");
+}
+
+TEST_F(OnFootPlay, GrenadesThrownInTurnGoOffInTurn)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kGrenade);
+    std::vector<std::pair<Ref<Object>, float>> throws; // and when
+    const auto watch = [&] {
+        for (const Ref<Object>& grenade : Hub().activeGrenades) {
+            if (std::ranges::find(throws, grenade, &std::pair<Ref<Object>, float>::first) == throws.end())
+                throws.emplace_back(grenade, GameTime());
+        }
+        return throws.size();
+    };
+    Hold(kFire);
+    ASSERT_TRUE(RunUntil([&] { return watch() == 2; }, 3));
+    Release(kFire);
+    EXPECT_NEAR(throws[1].second - throws[0].second, Hub().shooter->CurrentGun->timeGap, 0.05f);
+
+    for (const auto& [grenade, thrown] : throws) {
+        ASSERT_TRUE(RunUntil([&] { return !grenade; }, 3));
+        EXPECT_NEAR(GameTime() - thrown, kGrenadeFuse, 0.05f);
+    }
 }
 
 TEST_F(OnFootPlay, ARocketScattersTheCratesAndFliesAfreshNextTime)
@@ -327,6 +406,41 @@ TEST_F(OnFootPlay, ARocketScattersTheCratesAndFliesAfreshNextTime)
     Press(kFire);
     RunFor(4.5f);
     EXPECT_NEAR(rocket.Get<Body>()->Speed(), 40.0f, 0.1f);
+}
+
+/// The one thing with `tag` that stands within a few units of `place`.
+Ref<Object> TaggedNear(std::string_view tag, Vec3 place)
+{
+    std::vector<Ref<Object>> found = scenes::FindAllTagged(tag);
+    std::erase_if(found, [&](const Ref<Object>& thing) { return Distance(thing->Position(), place) > 4; });
+    EXPECT_EQ(found.size(), 1) << tag;
+    return found.empty() ? nullptr : found.front();
+}
+
+/// Fires at `target` from 20 away, and waits to see it go.
+bool BlowUp(Playthrough& play, const Ref<Object>& target)
+{
+    play.Teleport(target->Position() - kForward * 20.0f, 0);
+    play.RunFor(0.5f);
+    play.LookAt(target->Position() + kUp);
+    play.Picture(KebabCase(target->name));
+    play.Press(kFire);
+    const bool isDown = play.RunUntil([&] { return !target->IsActiveSelf(); }, 2);
+    play.RunFor(0.2f);
+    play.Picture(KebabCase(target->name) + "-down");
+    return isDown;
+}
+
+TEST_F(OnFootPlay, RocketsFlattenAFenceAndFellATree)
+{
+    StartInCity();
+    const Vec3 pitch = SpotOf(Place::FootballPitch).position;
+    const Ref<Object> fence = TaggedNear(tag::kFence, pitch + Vec3{31, 0, 14}); // round the basketball court
+    const Ref<Object> tree = TaggedNear(tag::kTree, pitch + Vec3{23, 0, -23});
+    ASSERT_TRUE(fence && tree);
+    TakeOut(*this, slot::kLauncher);
+    EXPECT_TRUE(BlowUp(*this, fence));
+    EXPECT_TRUE(BlowUp(*this, tree));
 }
 
 TEST_F(OnFootPlay, ALockedRocketFollowsItsTarget)
@@ -376,6 +490,38 @@ TEST_F(OnFootPlay, ABoogieBombStartsADanceAndASnowballStings)
     LookAt(man.Position() + kUp);
     Press(kFire);
     EXPECT_TRUE(RunUntil([&] { return man.health < kHealth; }, 2));
+}
+
+TEST_F(OnFootPlay, ASnowballLeftBehindIsStillASnowballWhenItsTurnComesAgain)
+{
+    StartInCity();
+    GoToRange(*this);
+    TakeOut(*this, slot::kSnowball);
+    Press(kFire);
+    ASSERT_TRUE(RunUntil([] { return bool(scenes::Find("Snowball(Clone)")); }, 1));
+    const Ref<Object> snowball = scenes::Find("Snowball(Clone)");
+    ASSERT_TRUE(RunUntil([&] { return snowball->Get<Body>()->Speed() < 0.01f; }, 15));
+
+    // Picked up and dropped, then left far behind, it settles for good and loses its body.
+    TakeOut(*this, slot::kHand);
+    Teleport(snowball->Position() - Range().Forward() * 2.0f, Range().yaw);
+    LookAt(snowball->Position());
+    RunFor(0.3f);
+    Press(Key::F);
+    ASSERT_TRUE(Hub().player->gb->IsGrabbing);
+    RunFor(0.3f);
+    Press(Key::F);
+    Teleport(SpotOf(Place::Plaza).position);
+    RunFor(10);
+    ASSERT_FALSE(snowball->Get<Body>());
+
+    GoToRange(*this);
+    TakeOut(*this, slot::kSnowball);
+    Hold(kFire);
+    ASSERT_TRUE(RunUntil([&] { return bool(snowball->Get<Body>()); }, 40)) << "it is thrown again";
+    Release(kFire);
+    RunFor(0.5f);
+    EXPECT_GT(Distance(snowball->Position(), Player().Position()), 3.0f);
 }
 
 TEST_F(OnFootPlay, GlassBreaksDoorsOpenAndTheFenceBites)

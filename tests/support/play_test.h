@@ -8,6 +8,7 @@ namespace vex {
 class PlayTest : public StagedTest<Playthrough> {};
 
 // The suites. A suite's cases may be spread over many files, so its fixture is declared once, here.
+class BootPlay : public PlayTest {};
 class YardPlay : public PlayTest {};
 class CityPlay : public PlayTest {};
 class OnFootPlay : public PlayTest {};
@@ -16,5 +17,6 @@ class FlyingPlay : public PlayTest {};
 class GaragePlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
 class StoryPlay : public PlayTest {};
+class PhonePlay : public PlayTest {};
 
 } // namespace vex

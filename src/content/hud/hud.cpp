@@ -24,6 +24,8 @@ UIManager& AddHud()
     AddDriveButton(hud, status);
     hud.selfieUi = Hidden(Add(play, "Selfie"));
     AddMessages(hud, root);
+    IZorp& phone = AddPhone(hud, *root.FindChild("Phone"), root);
+    AddSelfieControls(hud, phone, *hud.selfieUi);
     AddFullMap(hud, Add(root, "Map holder"));
     AddScreens(hud, root);
     AddTutorial(hud, root);

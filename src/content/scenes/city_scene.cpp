@@ -7,6 +7,7 @@
 #include "content/scenes/gameplay/airfield.h"
 #include "content/scenes/gameplay/ambience.h"
 #include "content/scenes/gameplay/car_camera.h"
+#include "content/scenes/gameplay/car_services.h"
 #include "content/scenes/gameplay/city_camera.h"
 #include "content/scenes/gameplay/city_props.h"
 #include "content/scenes/gameplay/curiosities.h"
@@ -15,11 +16,13 @@
 #include "content/scenes/gameplay/parked_vehicles.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
+#include "content/scenes/gameplay/selfie.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/taxi_rides.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
+#include "content/scenes/gameplay/zombies_and_cheats.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/game_manager.h"
 #include "game/core/layers.h"
@@ -67,6 +70,7 @@ void BuildCityScene()
     CullRoomLights(city.scenery);
     UIManager& hud = AddHud();
     AddPlayer(city, hud);
+    AddSelfie(city, hud);
 
     AddWorldMarker(city);
     AddSavePoints();
@@ -80,9 +84,12 @@ void BuildCityScene()
     AddCarCamera(city, hud);
     AddParkedVehicles(city);
     AddAircraft(city);
+    AddCarServices(city, hud);
     AddFireworks();
     AddCityProps(city);
     AddCuriosities();
+    AddZombieYard(city);
+    AddCheats(city);
     AIManager& population = PopulateCity();
     AddTraffic(city, population);
     AddTaxiRides(city, hud, population);

@@ -92,13 +92,10 @@ const Kind& KindOf(LooseProp prop)
     return kinds[static_cast<int>(prop)];
 }
 
-} // namespace
-
-Object& NewLooseProp(LooseProp kind, Vec3 base, float yaw)
+Object& MakeLooseProp(Object& prop, LooseProp kind)
 {
     const auto& [name, mesh, mass] = KindOf(kind);
     const Vec3 size = mesh->LocalBounds().Size();
-    Object& prop = NewObject(name, base + kUp * (size.y / 2), Euler(0, yaw, 0));
     prop.tag = tag::kLooseObject;
     prop.SetLayer(layer::kLooseObject);
     ShowMesh(prop, mesh).maxDistance = kDrawDistance;
@@ -111,6 +108,19 @@ Object& NewLooseProp(LooseProp kind, Vec3 base, float yaw)
         prop.Add<BoxCollider>(size);
     }
     return prop;
+}
+
+} // namespace
+
+Object& NewLooseProp(LooseProp kind, Vec3 base, float yaw)
+{
+    const auto& [name, mesh, mass] = KindOf(kind);
+    return MakeLooseProp(NewObject(name, base + kUp * (mesh->LocalBounds().Size().y / 2), Euler(0, yaw, 0)), kind);
+}
+
+Object& LoosePropTemplate(LooseProp kind)
+{
+    return MakeLooseProp(NewTemplate(std::string(KindOf(kind).name)), kind);
 }
 
 } // namespace vex

@@ -123,7 +123,7 @@ ManAI& BuildGangster(Object& root, const Outfit& outfit, int gangId, bool isArme
 Object& OfficerTemplate()
 {
     ManAI& officer = BuildHunter(NewTemplate("Officer"), outfits::Officer(), Fighter::Officer);
-    officer.damage = 5;
+    officer.damage = 2; // So that two of them take longer to beat a player who stands still than to arrest him.
     return officer.Owner();
 }
 

@@ -5,6 +5,8 @@
 namespace vex {
 
 constexpr float kDefaultPhysicsStep = 0.02f;
+/// Several amounts in the game are per frame, so frames never come faster than the target rate.
+constexpr int kDefaultFrameRate = 60;
 
 /// The engine's clock. Only the frame loop advances it; everything else uses the functions below.
 struct Clock {
@@ -16,6 +18,7 @@ struct Clock {
     float physicsStep = kDefaultPhysicsStep;
     std::uint64_t frame = 0;
     bool inPhysicsStep = false;
+    int targetFrameRate = kDefaultFrameRate;
 };
 
 inline Clock engineClock;
@@ -64,6 +67,16 @@ inline void SetPhysicsStep(float seconds)
     constexpr float kShortest = 0.0001f;
     engineClock.physicsStep = seconds > kShortest ? seconds : kShortest;
 }
+/// The most frames a second that the main loop runs.
+inline int TargetFrameRate()
+{
+    return engineClock.targetFrameRate;
+}
+inline void SetTargetFrameRate(int perSecond)
+{
+    engineClock.targetFrameRate = perSecond > 1 ? perSecond : 1;
+}
+
 inline bool InPhysicsStep()
 {
     return engineClock.inPhysicsStep;

@@ -6,6 +6,11 @@
 #include "engine/base/fatal_error.h"
 #include "engine/render/gl/gl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace vex {
 namespace {
 
@@ -26,6 +31,21 @@ Uint32 WindowFlags(const DisplayOptions& options)
     if (!options.hasWindow)
         return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+/// The leak checker runs once the graphics driver has been unloaded, and could not name the libraries whose memory
+/// they keep until the process ends. Kept loaded, they can be named among the checker's suppressions.
+void KeepLoadedLibraries()
+{
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 } // namespace
@@ -112,6 +132,7 @@ void Display::Open()
     if (!context)
         Fail("The graphics driver does not offer OpenGL ES 3.0");
 
+    KeepLoadedLibraries();
     gl::OnContextCreated();
     if (options.hasWindow) {
         SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);

@@ -212,7 +212,11 @@ public:
     void ApplyMesh();
     /// Takes effect a moment later, so that it can be asked of a vehicle that has not started yet.
     void ApplyTireSize(float front, float rear);
+    /// The same without the wait, for a vehicle that is already running.
+    void ApplyTireSizeAtOnce(float front, float rear);
     void ApplyTireRotation(float rot);
+    /// The camber of its first wheel, or 0 if it has none.
+    float TireRotation() const;
 
     // Authoring aids: root/.
 
@@ -247,6 +251,7 @@ private:
 
     void EnableShoot();
     void SendReplacement();
+    void LeaveStudio();
     void SeatFigure(Object& figure, Vec3 position);
     void PickRandomBody();
     void ApplyTireSizeNow();

@@ -41,6 +41,8 @@ public:
     float idleDist = 100.0f;
     float shopDist = 40.0f;
     float ini_aiPeopleDist = 0.0f;
+    float drivablesDist = 100.0f; ///< Kept beside the people's distance, for vehicles.
+    float ini_drivablesDist = 0.0f;
     std::vector<Ref<Object>> alivePeople; ///< The living crowd, switched on or off.
     std::vector<Ref<Object>> idlePeople;
     std::vector<Ref<Object>> shopPeople;
@@ -137,6 +139,8 @@ public:
     void SpawnPoPoHeli(int count);
     /// Replaces a lost helicopter, unless the chase has died down.
     void SpawnOneHeli();
+    /// Replaces the patrol in the sky.
+    void SpawnIdleHeli();
     /// An officer has died.
     void SubtractPolice();
     /// The ground at `point` if a car fits there under the open sky, or else the nearest road.
@@ -175,6 +179,7 @@ private:
     // police/.
     void StartPolice();
     Object& SpawnPoliceVehicle(const Object& original);
+    Object& SpawnHelicopterBehindPlayer();
     void OptimizePolice();
     void StandCarsDown();
     void CalculateEscape();

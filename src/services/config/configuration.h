@@ -32,7 +32,7 @@ struct Configuration {
     std::map<std::string, std::string> servers;
 
     /// Names the code library in every save file written.
-    std::string recordLibrary = "Vexmoor, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    std::string recordLibrary = "Vexmoor";
 };
 
 /// The configuration file's name within the persistent folder.

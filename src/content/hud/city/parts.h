@@ -4,6 +4,10 @@
 #include "engine/animation/state_machine.h"
 #include "game/core/hud/ui_manager.h"
 
+namespace vex {
+class IZorp;
+}
+
 /// The pieces of the single-player HUD. Each builds under `parent` and fills in its fields of `hud`.
 namespace vex::ui {
 
@@ -19,6 +23,10 @@ void AddFullMap(UIManager& hud, Parent parent);
 void AddMessages(UIManager& hud, Parent parent);
 void AddScreens(UIManager& hud, Parent parent);
 void AddTutorial(UIManager& hud, Parent parent);
+/// The phone's apps, on the phone's own object, and the preview of its photos among `overlays`.
+IZorp& AddPhone(UIManager& hud, Parent phoneBody, Parent overlays);
+/// The buttons of the phone's camera. The microphone's come with the face that it moves.
+void AddSelfieControls(UIManager& hud, IZorp& phone, Parent selfie);
 StateMachinePtr HudAnimations();
 
 // What the control sets share.

@@ -181,7 +181,8 @@ MeshPtr PlacardMesh()
     MeshBuilder m;
     m.Paint(palette::kInk).Box({}, {0.8f, 0.36f, 0.04f});
     m.Paint(palette::kSnow).Text("VEXMOOR JAIL", {0, 0.09f, 0.03f}, 0.07f, 0.7f);
-    return m.Text("VERY SORRY", {0, -0.06f, 0.03f}, 0.12f, 0.72f).Build();
+    // Narrow enough for the hands that hold the board to leave it readable.
+    return m.Text("VERY SORRY", {0, -0.06f, 0.03f}, 0.1f, 0.56f).Build();
 }
 
 /// Three shots: the photograph, the bunk, and the way out. The origin is the cell's door, and +Z leads outside.

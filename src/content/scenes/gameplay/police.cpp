@@ -3,15 +3,18 @@
 #include "content/hud/kit.h"
 #include "content/scenes/city/places.h"
 #include "content/scenes/city/routes.h"
+#include "content/templates/aircraft/aircraft.h"
 #include "content/templates/vehicles/driven_vehicles.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/world/ai_manager.h"
+#include "game/world/police/police_helicopter.h"
 
 namespace vex {
 namespace {
 
 constexpr int kPointsPerArea = 12;
 constexpr float kCausewayPointGap = 100.0f;
+constexpr float kPatrolHeight = 50.0f; ///< Where the patrol waits until the city starts and sends it off.
 
 void AddPoliceAreas(AIManager& police)
 {
@@ -51,6 +54,10 @@ void AddPolice(AIManager& population, UIManager& hud)
 {
     population.popoCar = PoliceCarTemplate();
     population.policeCarBig = PoliceVanTemplate();
+    population.policeHeli = PoliceHelicopterTemplate();
+    Clone(*population.policeHeli, SpotOf(Place::PoliceYard).position + kUp * kPatrolHeight, {})
+        .Get<PoliceHelicopter>()
+        ->IsIdle = true;
     population.popoCarIdleTarget = NewObject("Police yard", SpotOf(Place::PoliceYard).position);
     population.roadPoints = RoadPoints();
     population.policeDirUi = AddShooterArrow(hud);

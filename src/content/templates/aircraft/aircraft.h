@@ -26,6 +26,9 @@ enum class Armament { None, Cannon, Missiles };
 /// A helicopter standing on `pad`, which must have no body: that is how the freeze power tells it from a car.
 void AddHelicopter(Object& pad, const HelicopterLook& look, Armament armament);
 
+/// Flown by script: it chases the police target, or patrols the sky once a copy is made idle.
+Object& PoliceHelicopterTemplate();
+
 /// Gives the hub the templates of its pools of aircraft ammunition.
 void AddAircraftProjectiles(GameManager& hub);
 

@@ -67,6 +67,8 @@ Object& AddDriverRoot(const FollowAI& ai)
     return root;
 }
 
+} // namespace
+
 Object& DeadDriverTemplate()
 {
     Outfit outfit = outfits::Officer();
@@ -76,8 +78,6 @@ Object& DeadDriverTemplate()
     root.Add<Corpse>();
     return root;
 }
-
-} // namespace
 
 Object& TrafficCarTemplate(const VehicleRow& row)
 {

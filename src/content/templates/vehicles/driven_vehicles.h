@@ -13,4 +13,7 @@ Object& TrafficCarTemplate(const VehicleRow& row);
 Object& PoliceCarTemplate();
 Object& PoliceVanTemplate();
 
+/// An officer who falls limp as soon as he appears: one shot at the wheel or at the controls.
+Object& DeadDriverTemplate();
+
 } // namespace vex

@@ -21,6 +21,20 @@ bool IsRestrictedDevice()
 
 } // namespace
 
+const std::array<std::pair<Gift, bool AdManager::*>, 11> AdManager::kGiftFlags{{
+    {Gift::Car, &AdManager::giveCar},
+    {Gift::Money, &AdManager::giveMoney},
+    {Gift::Gun, &AdManager::giveGun},
+    {Gift::Life, &AdManager::giveLife},
+    {Gift::MPGun, &AdManager::giveMPGun},
+    {Gift::Kestle, &AdManager::giveKestle},
+    {Gift::RepairCar, &AdManager::repairCar},
+    {Gift::CarColor, &AdManager::buyColorCar},
+    {Gift::Tires, &AdManager::buyTires},
+    {Gift::Nos, &AdManager::buyNos},
+    {Gift::Quest, &AdManager::unlockQuest},
+}};
+
 void AdManager::OnCreate()
 {
     Instance = this;
@@ -65,14 +79,34 @@ void AdManager::ShowRewardedVideo(Gift gift)
     const AdKind kind = isBadBehaviourDevice ? AdKind::Interstitial : AdKind::RewardedVideo;
     if (!IsReady(kind))
         return;
-    requestedGift = gift;
+    SetGiftFlag(gift);
     fromBadBehavDevice = isBadBehaviourDevice;
     network.Show(kind, PlacementOf(gift));
 }
 
+void AdManager::SetGiftFlag(Gift gift)
+{
+    for (const auto& [flagged, flag] : kGiftFlags)
+        this->*flag = flagged == gift;
+}
+
 void AdManager::GiveReward()
 {
-    Grant(std::exchange(requestedGift, Gift::None));
+    const auto isSet = [this](const auto& entry) { return this->*entry.second; };
+    const auto first = std::ranges::find_if(kGiftFlags, isSet);
+    const Gift gift = first == kGiftFlags.end() ? Gift::None : first->first;
+    // Once granted, a gift is not granted again until it is paid for by another video.
+    SetGiftFlag(Gift::None);
+    const auto receiver = receivers.find(gift);
+    if (receiver == receivers.end())
+        return Grant(gift);
+    if (receiver->second.owner)
+        receiver->second.grant();
+}
+
+void AdManager::SetReceiver(Gift gift, Component& receiver, std::function<void()> grant)
+{
+    receivers.insert_or_assign(gift, Receiver{receiver, std::move(grant)});
 }
 
 void AdManager::ShowInterstitial(std::string_view placement)

@@ -1,11 +1,13 @@
 #include "game/core/ads/gifts.h"
 
+#include "game/core/ads/ad_manager.h"
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/core/saves/inventory.h"
 #include "game/player/character/player_controller.h"
+#include "game/vehicles/garage/car_studio.h"
 
 namespace vex {
 namespace {
@@ -22,6 +24,17 @@ void Revive(GameManager& hub)
     FxManager::Instance->NormalMo();
     UIManager::Instance->GameOver(false);
     UIManager::Instance->UpdateHealthBar(PlayerController::kFullHealth, 0);
+}
+
+void GrantInStudio(CarStudio& studio, Gift gift)
+{
+    switch (gift) {
+    case Gift::RepairCar: return studio.RepairCar();
+    case Gift::CarColor: return studio.BuyColor();
+    case Gift::Tires: return studio.BuyTires();
+    case Gift::Nos: return studio.BuyNOS();
+    default: break;
+    }
 }
 
 } // namespace
@@ -66,6 +79,13 @@ void Grant(Gift gift)
     case Gift::Life:
         if (hub && !hub->player->IsAlive)
             Revive(*hub);
+        break;
+    case Gift::RepairCar:
+    case Gift::CarColor:
+    case Gift::Tires:
+    case Gift::Nos:
+        if (const Ref<CarStudio> studio = AdManager::Instance->carStudio)
+            GrantInStudio(*studio, gift);
         break;
     default: break;
     }

@@ -10,6 +10,7 @@
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
 #include "game/player/character/player_controller.h"
+#include "game/player/selfie/selfie.h"
 #include "services/device/device.h"
 
 namespace vex {
@@ -88,6 +89,8 @@ void GameManager::SwitchCharacter()
         player->BecomeMike();
     else if (selectedZorp == kJack)
         player->BecomeJack();
+    if (const Ref<Selfie> poser = player->selfieZorp ? player->selfieZorp->Get<Selfie>() : Ref<Selfie>{})
+        poser->RondomiseLook();
     UIManager::Instance->ShowZorpName();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
 #include "services/config/configuration.h"
+#include "services/config/version.h"
 #include "services/device/device.h"
 
 namespace vex {
@@ -31,6 +32,7 @@ Vec3 RandomOffset()
 
 void MenuUI::OnCreate()
 {
+    LogInfo("version : {}", GameVersion());
     anim = Get<Animator>();
     ++ProgressManager::Instance->menuLoadedCount;
     playpc->SetActive(Device().isPc);

@@ -11,13 +11,14 @@
 #include "game/player/weapons/gun_id.h"
 #include "game/player/weapons/shooter.h"
 #include "game/player/weapons/weapon.h"
+#include "game/vehicles/garage/garage.h"
 
 namespace vex {
 namespace {
 
-constexpr SaveFile kGunFile{"GunSave.trelm", "GunSave"};
-constexpr SaveFile kBankFile{"BankSave.trelm", "Money"};
-constexpr SaveFile kPropertyFile{"PDealer.trelm", "Property"};
+constexpr SaveFile kGunFile{"/GunSave.trelm", "GunSave"};
+constexpr SaveFile kBankFile{"/BankSave.trelm", "Money"};
+constexpr SaveFile kPropertyFile{"/PDealer.trelm", "Property"};
 
 constexpr const char* kBoughtGuns = "boughtGuns";
 constexpr const char* kAmmo = "ammo";
@@ -116,7 +117,10 @@ bool Inventory::SaveExtra()
     const Shooter& shooter = *GameManager::Instance->shooter;
     const bool hasGrenades = Settings().SetInt(MyPlayerPrefs::grenades, SaturatingSum(shooter.totalGrenades, 1));
     const bool hasBombs = Settings().SetInt(MyPlayerPrefs::boogieNade, SaturatingSum(shooter.totalBoogieNades, 1));
-    return hasGrenades && hasBombs;
+    bool hasCars = true;
+    for (const Ref<Garage>& garage : garages)
+        hasCars &= garage->SaveParkedCar();
+    return hasGrenades && hasBombs && hasCars;
 }
 
 } // namespace vex

@@ -5,15 +5,20 @@
 
 namespace vex {
 
+std::filesystem::path SaveFile::Path() const
+{
+    return std::filesystem::path(PersistentFolder()) += name;
+}
+
 bool SaveFile::Write(std::vector<RecordMember> members) const
 {
     const Record record{std::string(className), std::move(members)};
-    return WriteFileAtomically(PersistentFolder() / name, EncodeRecord(record, Config().recordLibrary));
+    return WriteFileAtomically(Path(), EncodeRecord(record, Config().recordLibrary));
 }
 
 LoadResult SaveFile::Read(const std::function<bool(const Record&)>& apply) const
 {
-    return LoadOrSetAside(PersistentFolder() / name, [&](std::string_view bytes) {
+    return LoadOrSetAside(Path(), [&](std::string_view bytes) {
         const std::optional<Record> record = DecodeRecord(bytes);
         return record && record->className == className && apply(*record);
     });

@@ -7,7 +7,7 @@ namespace vex {
 
 /// A file in the persistent folder that holds one record of one class.
 struct SaveFile {
-    std::string_view name;
+    std::string_view name; ///< Follows the folder's path as it stands, separator and all.
     std::string_view className;
 
     /// Returns whether the file now holds these members. If not, it is as it was.
@@ -16,6 +16,9 @@ struct SaveFile {
     /// Hands the record to `apply`, which changes nothing and returns false if it lacks a member. Such a file is set
     /// aside, as is one that holds anything but a record of this class.
     LoadResult Read(const std::function<bool(const Record&)>& apply) const;
+
+private:
+    std::filesystem::path Path() const;
 };
 
 } // namespace vex

@@ -74,11 +74,10 @@ void Loader::OnFrame()
 void Loader::DriftPictures()
 {
     const float elapsed = RealFrameTime();
-    Object& character = zorpImg->Owner();
+    Object& character = zorp->Owner();
     character.SetLocalPosition(character.LocalPosition() + character.LocalRotation() * kRight * slideSpeed * elapsed);
-    Object& background = bg->Owner();
-    background.SetLocalScale(MoveTowards(background.LocalScale(), kOne * kSmallestBackground, kShrinkSpeed * elapsed));
-    background.Rotate(backR * elapsed);
+    backG->SetLocalScale(MoveTowards(backG->LocalScale(), kOne * kSmallestBackground, kShrinkSpeed * elapsed));
+    backG->Rotate(backR * elapsed);
     loadingIcon->Rotate({0, 0, kIconTurnSpeed * elapsed});
 }
 
@@ -104,12 +103,23 @@ Sequence Loader::LoadAfter(int index, int delay)
 
 void Loader::SelectScene()
 {
+    if (backG)
+        ShowPictures(false);
+    backG = bg->Owner();
     bg->sprite = RandomSprite(*bgs, bgs->ChildCount());
+    zorp = zorpImg;
     zorpImg->sprite = RandomSprite(*zorps, kCharacterPictures);
-    bg->Owner().SetLocalScale(kOne);
-    bg->Owner().SetLocalRotation({});
-    zorpImg->SetAnchoredPosition(kCharacterStart);
+    backG->SetLocalScale(kOne);
+    backG->SetLocalRotation({});
+    zorp->SetAnchoredPosition(kCharacterStart);
+    ShowPictures(true);
     Screen().SetActive(true);
+}
+
+void Loader::ShowPictures(bool show)
+{
+    backG->SetActive(show);
+    zorp->Owner().SetActive(show);
 }
 
 void Loader::DisableObjects()

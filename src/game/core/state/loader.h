@@ -25,6 +25,8 @@ public:
     Ref<Object> loadingIcon;
     float slideSpeed = 0.1f; ///< Of the character's picture, in layout units a second.
     Vec3 backR;              ///< The background's turn, in degrees a second.
+    Ref<Object> backG;       ///< The background of the screen shown last.
+    Ref<Widget> zorp;        ///< The character picture of the screen shown last.
     Ref<Label> tipTxt;
     std::vector<std::string> tips;
     std::vector<std::string> restartTips;
@@ -43,6 +45,7 @@ private:
     Object& Screen() const { return *Owner().Child(0); }
     Sequence LoadAfter(int index, int delay);
     void DriftPictures();
+    void ShowPictures(bool show);
 
     Ref<Widget> group;
     Ref<SoundSource> aud;

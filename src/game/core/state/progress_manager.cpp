@@ -40,6 +40,7 @@ void ProgressManager::OnCreate()
 void ProgressManager::OnStart()
 {
     maxRes = Display::Current()->MonitorSize();
+    SetTargetFrameRate(kDefaultFrameRate);
     LoadGyro();
 }
 
@@ -54,9 +55,6 @@ void ProgressManager::OnFrame()
 
 void ProgressManager::Restart()
 {
-    // A second press during the load is ignored, so it is no second death either.
-    if (Loader::Instance->IsLoading)
-        return;
     RestoreNormalSpeed();
     LogInfo("Deaths: {}", ++deaths);
     Loader::Instance->StartLoading(kCityScene, 0);

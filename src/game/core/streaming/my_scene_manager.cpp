@@ -36,8 +36,11 @@ void MySceneManager::StreamAround(Vec3 viewer)
             loadedScenes.push_back(part);
             // Asked for even if it reads as loaded: it may be on its way out, and would then leave a hole.
             scenes::LoadPart(sceneNames[part]);
-            if (part == kMilitaryBase)
+            if (part == kMilitaryBase) {
                 LogInfo("scene num: {}", part);
+                if (GameManager::Instance->wantedLevel < GameManager::kMaxWantedLevel)
+                    GameManager::Instance->WatchMilitaryBase(true);
+            }
         }
     }
 }

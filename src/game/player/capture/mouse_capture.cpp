@@ -77,7 +77,7 @@ void MouseCapture::DisableMouseCapture()
 void MouseCapture::EnableMouseCaptureGameScene()
 {
     if (!isMouseCaptureEnabled())
-        EnableMouseCapture([](bool, std::string_view) {});
+        EnableMouseCapture(&MouseCapture::EnableMouseCaptureFinished);
 }
 
 void MouseCapture::FireMouseCaptureChangedCallback(bool captured)

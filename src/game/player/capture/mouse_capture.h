@@ -35,6 +35,9 @@ public:
     void SetMousePointerLocation(Vec2 position);
 
 private:
+    /// The game asks for capture and carries on whether or not it is granted.
+    static void EnableMouseCaptureFinished(bool, std::string_view) {}
+
     InputCapture wrapper;
     Vec2 m_MousePosition;
     bool canDisposeAPI = false;

@@ -111,9 +111,12 @@ void FirstPersonController::PushBodies()
 {
     if (m_CollisionFlags.IsOnlyBelow())
         return;
+    // The stride, not what is left of it: once a body has stopped the capsule, its actual speed is nil, and a row of
+    // cones would hold the character for good.
+    const Vec3 shove = Flat(m_MoveDir) * kPushPerSpeed;
     for (const MoverHit& hit : m_CharacterController->Hits()) {
         if (hit.body && !hit.body->IsKinematic())
-            hit.body->AddForceAt(m_CharacterController->Velocity() * kPushPerSpeed, hit.point, Push::Impulse);
+            hit.body->AddForceAt(shove, hit.point, Push::Impulse);
     }
 }
 

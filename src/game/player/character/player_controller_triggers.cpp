@@ -27,21 +27,23 @@ void PlayerController::OnTriggerEnter(Collider& other)
 {
     Object& trigger = other.Owner();
     UIManager& hud = *UIManager::Instance;
+    // The first that matches decides.
     if (trigger.HasTag(tag::kCarDoor)) {
         GameManager::Instance->OfferVehicle(trigger);
     } else if (trigger.HasTag(tag::kSavePoint)) {
         hud.SaveGame();
+    } else if (trigger.HasTag(tag::kInterior)) {
+        if (AIManager::Instance)
+            AIManager::Instance->MinimizeDist();
     } else if (trigger.HasTag(tag::kDestination)) {
         hud.RemoveMarker();
         hud.ShowMessage("Destination Reached");
     } else if (trigger.HasTag(tag::kSpooky)) {
         GetSpooked(trigger);
-    } else if (trigger.name == named::kElectricFence) {
-        GetElectrocuted();
-    } else if (trigger.HasTag(tag::kInterior) && AIManager::Instance) {
-        AIManager::Instance->MinimizeDist();
     } else if (trigger.name == named::kGangTurf) {
         RouseGang(other);
+    } else if (trigger.name == named::kElectricFence) {
+        GetElectrocuted();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/police/police_helicopter.h"
 
 namespace vex {
 namespace {
@@ -67,6 +68,9 @@ void BlastObject(const Blast& blast, Object& object, GameManager& hub)
 {
     if (object.HasTag(tag::kPerson)) {
         BlastPerson(blast, object, hub);
+    } else if (object.HasTag(tag::kPoliceHelicopter)) {
+        if (const Ref<Object> parent = object.Parent(); parent && parent->Get<PoliceHelicopter>())
+            parent->Get<PoliceHelicopter>()->Destruct(false);
     } else if (object.HasTag(tag::kCar)) {
         BlastVehicle(blast, object);
     } else if (object.HasTag(tag::kPlayer)) {

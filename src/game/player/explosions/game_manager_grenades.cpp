@@ -37,12 +37,12 @@ Object& GameManager::TakeThrowable(float explodeDelay, int tPow)
 
 void GameManager::ExplodeOldestGrenade()
 {
+    // One destroyed meanwhile is passed over, so that this call still sets off the oldest that is left.
+    RemoveEmpty(activeGrenades);
     if (activeGrenades.empty())
         return;
     const Ref<Object> oldest = activeGrenades.front();
     activeGrenades.erase(activeGrenades.begin());
-    if (!oldest)
-        return;
     MakeExplosion(oldest->Position(), static_cast<float>(grenadeRadius), 1.0f, oldest->name.starts_with('B'));
     Destroy(oldest);
 }

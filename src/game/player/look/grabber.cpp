@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kProbePeriod = 0.1f;
 constexpr float kFocusReach = 200.0f;
+/// How far ahead of the eyes the buttons start to look: they see that much further than a grab reaches, and miss
+/// what is nearer.
+constexpr float kProbeLead = 1.0f;
 
 enum class Offer { Nothing, Money, Gun, Ammo, Grab, Door, Property, Interact };
 
@@ -78,7 +81,9 @@ void Grabber::CheckPickup()
         return;
     }
     // The timer goes on while the character is hidden in a vehicle or down, when it can use nothing.
-    const Ref<Object> seen = IsRunning() ? GetObjectInView() : nullptr;
+    const Ref<Object> seen = IsRunning() ? FirstObjectAlong(Position() + Forward() * kProbeLead, Forward(),
+                                                            static_cast<float>(grabDistance), grabLayer)
+                                         : nullptr;
     const Offer offer = seen ? OfferOf(*seen, *GameManager::Instance->shooter->CurrentGun) : Offer::Nothing;
 
     hud.ShowMoneyButton(offer == Offer::Money);

@@ -15,13 +15,16 @@ namespace {
 constexpr float kSteepestPitch = 89.0f;
 constexpr float kRecoilRecovery = 2.0f; ///< Degrees a second.
 constexpr float kSmoothing = 20.0f;
+/// A match on a phone turns more briskly, to keep up with thumbs.
+constexpr float kMatchOnPhoneSmoothing = 60.0f;
 
 } // namespace
 
 void Look::OnStart()
 {
     InitializeSensitivity();
-    smoothing = kSmoothing;
+    const bool isMatch = ProgressManager::Instance && ProgressManager::Instance->OnlineMode;
+    smoothing = isMatch && !GoogleDeviceUtilities::IsGooglePlayGames() ? kMatchOnPhoneSmoothing : kSmoothing;
 }
 
 void Look::InitializeSensitivity()
@@ -68,6 +71,7 @@ void Look::ReadInput()
         if (touch.position.x > joystickEdge)
             Drag(touch.delta);
     }
+    // In a match there is no city HUD, and the mouse always looks.
     const bool isPhoneOut = UIManager::Instance && UIManager::Instance->mobileActive;
     const bool isSelfie = IZorp::instance && IZorp::instance->isSelfie;
     if (GoogleDeviceUtilities::IsGooglePlayGames() && (!isPhoneOut || isSelfie))

@@ -44,6 +44,44 @@ public:
     void UnlockQuest();
     void showMouseCusor();
 
+    // The car app and the coin app: phone/izorp_orders.cpp.
+
+    // Each asks for a video, whose reward delivers the vehicle. A later order replaces one that is still waiting.
+    void Click_OrderLambo() { OrderByVideo(&GameManager::OrderLambo); }
+    void Click_OrderRampy() { OrderByVideo(&GameManager::OrderRampy); }
+    void Click_OrderBuggati() { OrderByVideo(&GameManager::OrderBuggati); }
+    void Click_OrderKart() { OrderByVideo(&GameManager::OrderKart); }
+    void Click_OrderQuad() { OrderByVideo(&GameManager::OrderQuad); }
+    void Click_OrderSkateBoard() { OrderByVideo(&GameManager::OrderSkate); }
+    void Click_OrderDelorean() { OrderByVideo(&GameManager::OrderDelorean); }
+    void Click_OrderCycle() { OrderByVideo(&GameManager::OrderCycle); }
+    void Click_OrderThanos() { OrderByVideo(&GameManager::OrderThanos); }
+    void Click_OrderSanta() { OrderByVideo(&GameManager::OrderSanta); }
+    void Click_OrderDaig() { OrderByVideo(&GameManager::OrderDaig); }
+    void Click_OrderSegway() { OrderByVideo(&GameManager::OrderSegway); }
+    void Click_OrderTukTuk() { OrderByVideo(&GameManager::OrderTukTuk); }
+    void Click_OrderMicroVan() { OrderByVideo(&GameManager::OrderMicroVan); }
+    void Click_OrderBuggyChiron() { OrderByVideo(&GameManager::OrderBuggyChiron); }
+    void Click_OrderClassicVroom() { OrderByVideo(&GameManager::OrderClassicVroom); }
+    void Click_OrderZorpMustang() { OrderByVideo(&GameManager::OrderZorpMustang); }
+    void Click_OrderZorpMuscleCar() { OrderByVideo(&GameManager::OrderMuscleCar); }
+    void Click_OrderSheepbotghiniGT2() { OrderByVideo(&GameManager::OrderSheepbotghiniGT2); }
+    void Click_OrderCyberTruck() { OrderByVideo(&GameManager::OrderCyberTruck); }
+    void Click_OrderPlane() { OrderByVideo(&GameManager::OrderPlane); }
+    void Click_OrderTank() { OrderByVideo(&GameManager::OrderTank); }
+    void Click_OrderPorshay() { OrderByVideo(&GameManager::OrderPorshay); }
+    void Click_OrderHeavyBike() { OrderByVideo(&GameManager::OrderHeavyBike); }
+    /// Delivers one at once for money if the player has enough, and then offers another for a video all the same.
+    void Click_OrderSanchez();
+    void Click_OrderBus();
+    void GetBMW() { SpawnBMW(); }
+    void GetChair_Coins() { SpawnChair(); }
+    void GetFormulaCar_Coins() { SpawnFormula(); }
+    // What the coin app sells: each is delivered and paid for only if the balance passes its test.
+    void SpawnBMW();
+    void SpawnChair();
+    void SpawnFormula();
+
     void OnQuestAvailable(int questBossId);
     void OnQuestCancel();
     /// The badges stay as they are.
@@ -75,6 +113,9 @@ public:
 
 private:
     void PlayButtonSound();
+    void OrderByVideo(void (GameManager::*order)());
+    /// Delivers and charges if the balance is above `least`, or at least `least` when `orEqual`.
+    void BuyForMoney(int least, bool orEqual, int price, const std::function<void()>& deliver);
     void OpenApp(Object& app, bool open);
     void ShowBadges(bool show);
     void WithdrawOffers();

@@ -99,10 +99,14 @@ void IZorp::SharePhoto()
 void IZorp::ShowShareScreen(bool show)
 {
     viewPic->SetActive(show);
-    if (show)
+    // The preview's buttons want the pointer, and the camera wants it back.
+    if (show) {
         SetTimeScale(0.0f);
-    else
+        MouseCapture::DisableMouseCaptureGameScene();
+    } else {
         UIManager::Instance->ResumeTime();
+        UIManager::Instance->EnableMouseCapture();
+    }
 }
 
 } // namespace vex

@@ -44,7 +44,8 @@ void Selfie::OnLateFrame()
 {
     head->LookAt(headTargetCam->Position());
     rightArm->LookAt(handTarget->Position());
-    rightArm->Rotate({90, 0, 0});
+    // Aims the arm, which hangs along its -Y, where its +Z was aimed.
+    rightArm->Rotate({-90, 0, 0});
     anim->SetFloat("walk", JoystickAxis("Vertical"));
 }
 
@@ -56,7 +57,7 @@ void Selfie::RondomiseLook()
 
     wearIds[kHeadwear] = GameManager::Instance->selectedZorp;
     for (const Kind kind : {kMoustache, kBeard, kEyewear})
-        wearIds[kind] = Random().Int(0, static_cast<int>(kinds[kind]->size()));
+        wearIds[kind] = looks.Int(0, static_cast<int>(kinds[kind]->size()));
     for (const Kind kind : {kHeadwear, kMoustache, kBeard, kEyewear})
         kinds[kind]->at(wearIds[kind])->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "engine/scene/object.h"
 
 namespace vex {
@@ -15,7 +16,7 @@ public:
 
     using Variants = std::vector<Ref<Object>>;
 
-    Ref<Object> rightArm; ///< The arm runs along its +Y.
+    Ref<Object> rightArm; ///< The arm hangs along its -Y.
     Ref<Object> head;
     Ref<Object> handTarget;
     Ref<Object> headTargetCam;
@@ -40,6 +41,7 @@ public:
 
 private:
     Ref<Animator> anim;
+    Rng looks{0x5E1F1E};    ///< Its own, because a look must not change how the game plays.
     Ref<Object> focusPoint; ///< Stands for whatever is in focus while the camera faces away.
 };
 

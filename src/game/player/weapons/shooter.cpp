@@ -46,7 +46,8 @@ void Shooter::OnStart()
 
 void Shooter::OnFrame()
 {
-    if (TimeScale() == 0.0f)
+    // Nothing fires while the arms are put away, as they are for a selfie.
+    if (TimeScale() == 0.0f || !CurrentGun->Owner().IsActive())
         return;
     Gun();
     EaseRocketCrosshair();

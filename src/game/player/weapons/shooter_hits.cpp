@@ -17,6 +17,7 @@
 #include "game/vehicles/damage/loose_parts.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/police/police_helicopter.h"
 #include "game/world/props/interactable.h"
 #include "game/world/traffic/follow_ai.h"
 
@@ -136,6 +137,14 @@ void Shooter::HitThing(const RayHit& hit)
         if (CurrentGun->type == WeaponType::Hand)
             AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->slap);
         UIManager::Instance->BlinkCrossHair(kVehicleBlink);
+    } else if (struck.name == named::kHelicopterBody) {
+        if (const Ref<PoliceHelicopter> heli = struck.Parent()->Get<PoliceHelicopter>())
+            heli->TakeDamage(CurrentGun->gunDamage);
+        UIManager::Instance->BlinkCrossHair(kVehicleBlink);
+    } else if (struck.name == named::kPilot) {
+        if (const Ref<PoliceHelicopter> heli = struck.Parent()->Parent()->Get<PoliceHelicopter>())
+            heli->TakeDamageToPilot(CurrentGun->gunDamage);
+        UIManager::Instance->BlinkCrossHair(kHurtBlink);
     } else if (struck.name == named::kPoliceDriver) {
         struck.GetInParents<FollowAI>()->TakeDamagePolice(CurrentGun->gunDamage);
         UIManager::Instance->BlinkCrossHair(kHurtBlink);

@@ -6,6 +6,7 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
+#include "game/vehicles/garage/car_studio.h"
 #include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
@@ -98,8 +99,10 @@ void VehicleParent::ExplodeCar()
         PauseCulling();
         EnableMe();
     }
-    if (GameManager::Instance)
+    if (GameManager::Instance) {
         SendReplacement();
+        LeaveStudio();
+    }
     LogInfo("Explode");
     if (IsDriven())
         GameManager::Instance->EnterOrExitCar();
@@ -117,6 +120,16 @@ void VehicleParent::SendReplacement()
         Clone(*GameManager::Instance->garageCars.at(vehicle_id::kTaxi), rank->Position(), rank->Rotation());
     if (const Ref<FollowAI> ai = Get<FollowAI>())
         ai->SendReplacement();
+}
+
+void VehicleParent::LeaveStudio()
+{
+    const Ref<CarStudio> studio = GameManager::Instance->carStudio;
+    if (!studio || studio->carToModify != this)
+        return;
+    // From one of its menus, the first call only goes back to the overview.
+    studio->ExitGarage();
+    studio->ExitGarage();
 }
 
 void VehicleParent::MakeCarUseless()

@@ -42,6 +42,13 @@ void VehicleParent::ApplyTireSize(float front, float rear)
     After(kTireSizeDelay, &VehicleParent::ApplyTireSizeNow);
 }
 
+void VehicleParent::ApplyTireSizeAtOnce(float front, float rear)
+{
+    frontSize = front;
+    rearSize = rear;
+    ApplyTireSizeNow();
+}
+
 void VehicleParent::ApplyTireSizeNow()
 {
     const std::string_view order = wheels.size() < kAxleOrders.size() && !isWrecked ? kAxleOrders[wheels.size()] : "";
@@ -56,6 +63,12 @@ void VehicleParent::ApplyTireRotation(float rot)
 {
     for (const Ref<Suspension>& suspension : Owner().GetAllInChildren<Suspension>())
         suspension->camberOffset = rot;
+}
+
+float VehicleParent::TireRotation() const
+{
+    const Ref<Suspension> first = wheels.empty() ? nullptr : wheels.front()->Owner().Parent()->Get<Suspension>();
+    return first ? first->camberOffset : 0.0f;
 }
 
 } // namespace vex

@@ -16,6 +16,7 @@ constexpr float kLoadingSeconds = 0.5f; ///< People who are switched on before t
 constexpr float kInnerEdgeShare = 0.75f;
 constexpr float kLowQualityPeopleDist = 50.0f;
 constexpr float kIndoorPeopleDist = 10.0f;
+constexpr float kIndoorDrivablesDist = 30.0f;
 constexpr float kGiantPitch = 0.7f;
 constexpr float kTinyPitch = 1.5f;
 
@@ -64,11 +65,13 @@ Ref<Object> AIManager::GetRandomTarget() const
 void AIManager::MinimizeDist()
 {
     aiPeopleDist = kIndoorPeopleDist;
+    drivablesDist = kIndoorDrivablesDist;
 }
 
 void AIManager::ResetDist()
 {
     aiPeopleDist = ini_aiPeopleDist;
+    drivablesDist = ini_drivablesDist;
 }
 
 void AIManager::ScalePeople(float scale)
@@ -99,6 +102,7 @@ void AIManager::ActivateChibi()
 void AIManager::StartCrowd()
 {
     ini_aiPeopleDist = aiPeopleDist;
+    ini_drivablesDist = drivablesDist;
     Every(kPoolingPeriod, kPoolingPeriod, &AIManager::OptimizePeople);
     Every(kFirstTopUp, kTopUpPeriod, &AIManager::ManagePeopleCount);
     After(kLoadingSeconds, &AIManager::PeopleZero);

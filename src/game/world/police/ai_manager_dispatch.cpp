@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/layers.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/police/police_helicopter.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -18,8 +19,11 @@ constexpr float kSmallOfficerPitch = 0.7f;
 constexpr float kCarDropHeight = 10.0f;
 
 constexpr int kLowestHelicopterLevel = 2;
-constexpr float kHelicopterGap = 300.0f;  ///< Each comes from this much farther behind the player,
-constexpr float kHelicopterRise = 100.0f; ///< and this much higher up.
+constexpr float kHelicopterGap = 300.0f;    ///< Each comes from this much farther behind the player,
+constexpr float kHelicopterRise = 100.0f;   ///< and this much higher up.
+constexpr float kHelicopterSpacing = 10.0f; ///< Each flies this much higher than the one before.
+constexpr float kHelicopterSide = 20.0f;    ///< The first keeps to the right of its target, the others to the left.
+constexpr float kPatrolHeight = 30.0f;
 
 constexpr float kParkedStride = 5.0f; ///< How far a parked unit closes in with each pass.
 // A unit that wakes leaps a whole number of strides toward its target, and a little to one side.
@@ -109,13 +113,23 @@ void AIManager::SpawnPoliceCars_Big(int count)
         SpawnPoliceVehicle(*policeCarBig);
 }
 
-void AIManager::SpawnPoPoHeli(int count)
+Object& AIManager::SpawnHelicopterBehindPlayer()
 {
     const Object& player = GameManager::Instance->PlayerObject();
+    const auto rank = static_cast<float>(activeHelis.size() + 1);
+    const Vec3 start = player.Position() + (kUp * kHelicopterRise - player.Forward() * kHelicopterGap) * rank;
+    return Clone(*policeHeli, start, {});
+}
+
+void AIManager::SpawnPoPoHeli(int count)
+{
     for (int i = 0; i < count && policeHeli; ++i) {
-        const auto rank = static_cast<float>(activeHelis.size() + 1);
-        const Vec3 start = player.Position() + (kUp * kHelicopterRise - player.Forward() * kHelicopterGap) * rank;
-        activeHelis.emplace_back(Clone(*policeHeli, start, {}));
+        Object& heli = SpawnHelicopterBehindPlayer();
+        activeHelis.emplace_back(heli);
+        PoliceHelicopter& pilot = *heli.Get<PoliceHelicopter>();
+        const int rank = static_cast<int>(activeHelis.size());
+        pilot.heliHeight = kHelicopterSpacing * static_cast<float>(rank) + kHelicopterSpacing;
+        pilot.xOffset = rank == 1 ? kHelicopterSide : -kHelicopterSide;
     }
 }
 
@@ -123,6 +137,16 @@ void AIManager::SpawnOneHeli()
 {
     if (GameManager::Instance->wantedLevel >= kLowestHelicopterLevel)
         SpawnPoPoHeli(1);
+}
+
+void AIManager::SpawnIdleHeli()
+{
+    if (!policeHeli)
+        return;
+    PoliceHelicopter& patrol = *SpawnHelicopterBehindPlayer().Get<PoliceHelicopter>();
+    patrol.heliHeight = kPatrolHeight;
+    patrol.xOffset = activeHelis.size() == 1 ? kHelicopterSide : -kHelicopterSide;
+    patrol.IsIdle = true;
 }
 
 void AIManager::OptimizePolice()

@@ -7,6 +7,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/police/police_helicopter.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -87,6 +88,11 @@ void AIManager::SendPoliceAfter(Object& quarry)
     for (const Ref<FollowAI>& car : popoCars) {
         if (car)
             car->UpdatePoliceTarget();
+    }
+    for (const Ref<Object>& heli : activeHelis) {
+        if (const Ref<PoliceHelicopter> pilot = heli ? heli->Get<PoliceHelicopter>() : nullptr;
+            pilot && pilot->IsChasingPlayer)
+            pilot->UpdateTarget();
     }
 }
 
@@ -184,6 +190,10 @@ void AIManager::WithdrawPolice()
         car->sirenAud->SetEnabled(false);
         car->Cancel(&FollowAI::CheckPoliceCarDistnce);
         car->After(kCarRemovalDelay, &FollowAI::CheckPoliceCarDistnce);
+    }
+    for (const Ref<Object>& heli : activeHelis) {
+        if (heli)
+            heli->Get<PoliceHelicopter>()->StopChasingPlayer();
     }
 }
 

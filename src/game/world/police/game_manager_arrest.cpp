@@ -82,6 +82,10 @@ void GameManager::ReleaseFromJail()
     PlayerObject().SetActive(true);
     if (InTheCar && carToDrive)
         ExitCar();
+    else if (InTheCar && heliToDrive)
+        ExitHeli();
+    else if (InTheCar && planeToDrive)
+        ExitPlane();
     PlayerObject().SetPosition(playerBustedPos->Position());
     player->ResetFov();
     shooter->SwitchWeaponDirectly(kBareHandSlot);

@@ -4,10 +4,15 @@
 
 namespace vex {
 
-/// In the military base's part of the world: has the hub watch for trespassers while that part is loaded.
+/// In the military base's part of the world: has the hub watch for trespassers while that part is loaded, unless the
+/// player is already as wanted as can be.
 class MilitaryScene : public Component {
 public:
-    void OnStart() override { Watch(true); }
+    void OnStart() override
+    {
+        if (GameManager::Instance && GameManager::Instance->wantedLevel < GameManager::kMaxWantedLevel)
+            Watch(true);
+    }
     void OnDestroy() override { Watch(false); }
 
 private:

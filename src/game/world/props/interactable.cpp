@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/effects/fx_manager.h"
+#include "game/core/game_manager.h"
+#include "game/player/cheats/zombie_lever.h"
 
 namespace vex {
 
@@ -17,6 +19,10 @@ void Interactable::Interact(Vec3 pos)
         thingToSwitch->SetActive(!thingToSwitch->IsActiveSelf());
         if (!voices.empty())
             sounds.PlayGlobalAudio(voices.front());
+    } else if (zombieSwitch) {
+        thingToSwitch->SetLocalPosition(kZombieLeverDown);
+        GameManager::Instance->StartZombieMode(*thingToSwitch);
+        sounds.PlayGlobalAudio(sounds.DigiButton);
     }
 }
 

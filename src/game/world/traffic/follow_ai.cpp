@@ -71,6 +71,7 @@ void FollowAI::Drive()
 {
     if (target != targetPrev)
         InitializeTarget();
+    targetIsWaypoint = static_cast<bool>(targetWaypoint);
     TrackTarget();
     CheckWayPointProgress();
     brakeTime = std::max(brakeTime - FrameTime(), 0.0f);
@@ -89,7 +90,8 @@ void FollowAI::Drive()
 
 void FollowAI::TrackTarget()
 {
-    if (targetWaypoint || !CastLine(Position(), target->Position() + kUp * kSightHeight, viewBlockMask))
+    targetVisible = !CastLine(Position(), target->Position() + kUp * kSightHeight, viewBlockMask);
+    if (targetVisible || targetIsWaypoint)
         targetPoint = target->Position() + (targetBody ? targetBody->Velocity() : Vec3{});
 }
 

@@ -33,8 +33,10 @@ public:
     int resetReverseCount = 1;       ///< After more attempts it is put on its target point. Negative for never.
     float rollResetTime = 3.0f;      ///< Seconds upside down before it is righted. Negative for never.
 
-    Vec3 targetPoint;       ///< What it steers at: where the target will be in a second.
-    float brakeTime = 0.0f; ///< Seconds of braking left, on entering a slower stretch.
+    Vec3 targetPoint;              ///< What it steers at: where the target will be in a second.
+    bool targetVisible = false;    ///< Nothing hides the target.
+    bool targetIsWaypoint = false; ///< Waypoints are followed even when hidden.
+    float brakeTime = 0.0f;        ///< Seconds of braking left, on entering a slower stretch.
     int reverseAttempts = 0;
 
     void CheckWayPointProgress();

@@ -1,0 +1,246 @@
+#include "content/scenes/city/places.h"
+#include "content/templates/vehicles/vehicle_catalogue.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/core/game_manager.h"
+#include "game/core/saves/bank.h"
+#include "game/player/character/player_controller.h"
+#include "game/vehicles/cameras/camera_control.h"
+#include "game/vehicles/damage/vehicle_damage.h"
+#include "game/vehicles/effects/tire_marks.h"
+#include "game/vehicles/vehicle_parent.h"
+#include "game/vehicles/wheels/wheel.h"
+#include "support/play_test.h"
+
+#include <stdexcept>
+
+namespace vex {
+namespace {
+
+/// On the runway, `ahead` along it from its start and `aside` to its right, facing `yaw` from its heading.
+Ref<VehicleParent> ParkOnRunway(Playthrough& play, int id, float ahead, float aside = 0, float yaw = 0)
+{
+    const Spot spot = SpotOf(Place::RunwayStart).Moved({aside, kVehicleRideHeight, ahead}, yaw);
+    return Clone(*play.Hub().garageCars[id], spot.position, spot.Rotation()).Get<VehicleParent>();
+}
+
+/// Walks up to the vehicle from its left and gets in with the key the button shows.
+void GetIn(Playthrough& play, const VehicleParent& vehicle)
+{
+    const Vec3 door = Flat(vehicle.Position() - vehicle.Right() * 5.0f) + kUp;
+    play.Teleport(door, YawOf(vehicle.Position() - door));
+    play.RunFor(0.3f);
+    // A bike's door is only a step across.
+    for (const float reach : {2.5f, 1.5f, 0.9f}) {
+        if (!play.SeesText("Drive"))
+            play.WalkTo(vehicle.Position(), reach);
+    }
+    if (!play.SeesText("Drive"))
+        throw std::runtime_error("Nothing is offered at the door");
+    play.Press(Key::F);
+    play.RunFor(0.5f);
+    if (!play.Hub().InTheCar)
+        throw std::runtime_error("The F key did not get the player in");
+}
+
+void GetOut(Playthrough& play)
+{
+    play.Press(Key::F);
+    play.RunFor(0.5f);
+    if (play.Hub().InTheCar)
+        throw std::runtime_error("The F key did not get the player out");
+}
+
+/// Whether the vehicle is whole and above the runway: finite, and neither under it nor flung into the sky.
+bool IsSound(const VehicleParent& vehicle)
+{
+    const Vec3 at = vehicle.Position();
+    const bool isFinite = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z) &&
+                          std::isfinite(vehicle.velMag) && std::isfinite(vehicle.localAngularVel.y);
+    return isFinite && at.y > SpotOf(Place::RunwayStart).position.y - 0.2f && at.y < 40.0f;
+}
+
+/// Holds the keys for a while, and says whether the vehicle stayed sound all the while.
+bool HoldKeys(Playthrough& play, const VehicleParent& vehicle, std::initializer_list<Key> keys, float seconds)
+{
+    for (const Key key : keys)
+        play.Hold(key);
+    const bool isBroken = play.RunUntil([&] { return !IsSound(vehicle); }, seconds);
+    for (const Key key : keys)
+        play.Release(key);
+    return !isBroken;
+}
+
+float Heading(const VehicleParent& vehicle)
+{
+    return YawOf(vehicle.Forward());
+}
+
+void StartOnTheRunway(Playthrough& play)
+{
+    play.StartInCity();
+    const Spot start = SpotOf(Place::RunwayStart);
+    play.Teleport(start.position, start.yaw);
+}
+
+TEST_F(DrivingPlay, TheCatalogueLinesUp)
+{
+    StartOnTheRunway(*this);
+    constexpr int kPerRow = 11;
+    constexpr float kGap = 8.0f;
+    int place = 0;
+    for (const VehicleRow& row : VehicleCatalogue()) {
+        if (!row.IsGroundVehicle())
+            continue;
+        const float ahead = 30.0f + static_cast<float>(place / kPerRow) * 14.0f;
+        const float aside = (static_cast<float>(place % kPerRow) - kPerRow / 2.0f) * kGap;
+        ParkOnRunway(*this, IdOf(row.name), ahead, aside, 180);
+        ++place;
+    }
+    RunFor(2);
+    const Vec3 middle = SpotOf(Place::RunwayStart).Moved({0, 0, 60}, 0).position;
+    const Vec3 forward = SpotOf(Place::RunwayStart).Rotation() * kForward;
+    PictureFrom("catalogue", middle - forward * 70.0f + kUp * 28.0f, middle);
+    PictureFrom("catalogue-close", middle - forward * 40.0f + kUp * 6.0f, middle - forward * 25.0f);
+}
+
+TEST_F(DrivingPlay, TheCameraKeyCyclesTheThreeViews)
+{
+    StartOnTheRunway(*this);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 40);
+    RunFor(1);
+    GetIn(*this, *car);
+    HoldKeys(*this, *car, {Key::W}, 2);
+    const CameraControl& camera = *Hub().carCam;
+    const auto distance = [&] { return Distance(Camera::Main()->Position(), car->Position()); };
+
+    Hold(Key::W);
+    EXPECT_EQ(camera.angle, CameraAngle::Far);
+    RunFor(1);
+    EXPECT_GT(distance(), 4.0f);
+    Picture("camera-far");
+
+    Press(Key::C);
+    RunFor(1);
+    EXPECT_EQ(camera.angle, CameraAngle::FirstPerson);
+    EXPECT_LT(distance(), 2.5f);
+    Picture("camera-first-person");
+
+    Press(Key::C);
+    RunFor(1);
+    EXPECT_EQ(camera.angle, CameraAngle::TopDown);
+    EXPECT_GT(Camera::Main()->Position().y - car->Position().y, 8.0f);
+    Picture("camera-top-down");
+
+    Press(Key::C);
+    RunFor(0.5f);
+    EXPECT_EQ(camera.angle, CameraAngle::Far);
+    Release(Key::W);
+}
+
+TEST_F(DrivingPlay, AHandBrakeTurnLeavesSkidMarks)
+{
+    StartOnTheRunway(*this);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, IdOf("Zippy"), 40);
+    RunFor(1);
+    GetIn(*this, *car);
+    HoldKeys(*this, *car, {Key::W}, 4);
+    HoldKeys(*this, *car, {Key::W, Key::A, Key::Space}, 1.2f);
+    HoldKeys(*this, *car, {Key::W, Key::A}, 0.8f);
+    RunFor(0.3f);
+    EXPECT_FALSE(scenes::FindAll<TireMark>().empty());
+    const Vec3 at = car->Position();
+    PictureFrom("skid-marks", at + car->Right() * 9.0f + kUp * 7.0f - car->Forward() * 6.0f,
+                at - car->Forward() * 6.0f);
+}
+
+TEST_F(DrivingPlay, AJumpInTheStuntParkPays)
+{
+    StartInCity();
+    const Spot park = SpotOf(Place::StuntPark);
+    // The ramp on the park's axis, met head on from the south.
+    const Spot start = park.Moved({0, kVehicleRideHeight, -70}, 0);
+    const Ref<VehicleParent> car =
+        Clone(*Hub().garageCars[IdOf("Doorstop")], start.position, start.Rotation()).Get<VehicleParent>();
+    RunFor(1);
+    GetIn(*this, *car);
+    Press(Key::Tab);
+    RunFor(0.2f);
+    if (Sees("Stunt help"))
+        Press(Key::Escape);
+    const int money = Bank::Instance->MyMoney;
+    Hold(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return car->groundedWheels == 0 && car->Position().y > start.position.y + 2; }, 12));
+    Picture("stunt-jump");
+    ASSERT_TRUE(RunUntil([&] { return car->groundedWheels > 0; }, 6));
+    Release(Key::W);
+    RunFor(1);
+    EXPECT_GT(Bank::Instance->MyMoney, money);
+    EXPECT_TRUE(SeesText("$"));
+}
+
+TEST_F(DrivingPlay, ACrashDentsTheCarAndShotsFinishItOff)
+{
+    StartOnTheRunway(*this);
+    ParkOnRunway(*this, vehicle_id::kBus, 90, 0, 90);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 40);
+    RunFor(1);
+    GetIn(*this, *car);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Hold(Key::W);
+            return car->Get<VehicleDamage>()->totalDamage > 0;
+        },
+        10));
+    Release(Key::W);
+    RunFor(1);
+    EXPECT_EQ(car->carHealth, 1000) << "only weapons cost health";
+    // An old banger, so that a pistol finishes it in good time.
+    car->carHealth = 150;
+    PictureFrom("crashed", car->Position() + car->Right() * 5.0f + kUp * 2.0f + car->Forward() * 2.0f, car->Position());
+
+    GetOut(*this);
+    Teleport(Flat(car->Position() - car->Forward() * 9.0f) + kUp, Heading(*car));
+    RunFor(0.5f);
+    LookAt(car->Position());
+    Press(Key::E);
+    RunFor(1.5f);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Hold(Key::MouseLeft);
+            return car->fireLevel == VehicleParent::kBurning;
+        },
+        20));
+    Release(Key::MouseLeft);
+    RunFor(1);
+    PictureFrom("burning-car", car->Position() + car->Right() * 7.0f + kUp * 3.0f, car->Position());
+    ASSERT_TRUE(RunUntil([&] { return car->IsWrecked(); }, 8));
+    RunFor(1);
+    for (const Ref<Wheel>& wheel : car->wheels)
+        EXPECT_TRUE(!wheel || !wheel->Owner().IsActive());
+    PictureFrom("wreck", car->Position() + car->Right() * 7.0f + kUp * 3.0f, car->Position());
+}
+
+TEST_F(DrivingPlay, BailingOutThrowsThePlayerClearAndTheCarRollsOn)
+{
+    StartOnTheRunway(*this);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 40);
+    RunFor(1);
+    GetIn(*this, *car);
+    HoldKeys(*this, *car, {Key::W}, 4);
+    EXPECT_TRUE(Sees("Bail out"));
+    Hold(Key::LeftShift);
+    Press(Key::E);
+    Release(Key::LeftShift);
+    RunFor(0.2f);
+    EXPECT_FALSE(Hub().InTheCar);
+    EXPECT_TRUE(Player().IsRagdoll());
+    const Vec3 left_at = car->Position();
+    RunFor(1);
+    EXPECT_GT(Distance(car->Position(), left_at), 3.0f);
+    Picture("bailed-out");
+}
+
+} // namespace
+} // namespace vex

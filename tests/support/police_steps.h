@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/scenes/city/city_plan.h"
+#include "content/templates/vehicles/vehicle_catalogue.h"
+#include "content/templates/vehicles/vehicle_model.h"
+#include "game/core/game_manager.h"
+#include "game/vehicles/vehicle_parent.h"
+#include "support/playthrough.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace vex {
+
+/// The corners of a drive round two blocks in the right-hand lanes: east, north, west and south again.
+constexpr std::array kBlockLoop{OnStreet(kAvenues[5] + kLaneOffset, kStreets[5] - kLaneOffset),
+                                OnStreet(kAvenues[5] + kLaneOffset, kStreets[7] + kLaneOffset),
+                                OnStreet(kAvenues[3] - kLaneOffset, kStreets[7] + kLaneOffset),
+                                OnStreet(kAvenues[3] - kLaneOffset, kStreets[5] - kLaneOffset)};
+/// Where the drive starts, heading east.
+constexpr Vec3 kLoopStart = OnStreet(kAvenues[3] + 20.0f, kStreets[5] - kLaneOffset);
+/// The pavement beside it.
+constexpr Vec3 kByTheLoopStart = OnStreet(kAvenues[3] + 24.0f, kStreets[5] - kWalkOffset);
+
+/// Parks a saloon at kLoopStart, and walks up to it from the pavement and gets in.
+inline VehicleParent& GetInACarOnTheLoop(Playthrough& play)
+{
+    const Ref<VehicleParent> car =
+        Clone(*play.Hub().garageCars[vehicle_id::kSaloon], kLoopStart + kUp * kVehicleRideHeight, Euler(0, 90, 0))
+            .Get<VehicleParent>();
+    play.Teleport(kByTheLoopStart);
+    play.RunFor(1);
+    play.WalkTo(car->Position(), 2.0f);
+    if (!play.RunUntil([&] { return play.Sees("Drive"); }, 2))
+        throw std::runtime_error("The car is not offered");
+    play.Press(Key::F);
+    play.RunFor(1);
+    if (!play.Hub().InTheCar)
+        throw std::runtime_error("The player is not at the wheel");
+    return *car;
+}
+
+/// Before each frame: steers round kBlockLoop at a town speed.
+class LoopDriver {
+public:
+    void Drive(Playthrough& play, const VehicleParent& car)
+    {
+        constexpr float kTurnReach = 14.0f;
+        constexpr float kTownSpeed = 14.0f;
+        constexpr float kSteerSlack = 4.0f; ///< Degrees.
+        if (Distance(Flat(car.Position()), Flat(kBlockLoop[leg])) < kTurnReach)
+            leg = (leg + 1) % kBlockLoop.size();
+        const float turn = SignedAngle(Flat(car.Owner().Forward()), Flat(kBlockLoop[leg] - car.Position()), kUp);
+        Set(play, Key::D, turn > kSteerSlack);
+        Set(play, Key::A, turn < -kSteerSlack);
+        Set(play, Key::W, car.velMag < kTownSpeed && std::abs(turn) < 60.0f);
+        Set(play, Key::S, car.velMag > kTownSpeed + 4.0f);
+    }
+
+private:
+    void Set(Playthrough& play, Key key, bool down)
+    {
+        if (down != std::exchange(held[key], down))
+            down ? play.Hold(key) : play.Release(key);
+    }
+
+    std::size_t leg = 0; ///< The corner driven to.
+    std::map<Key, bool> held;
+};
+
+} // namespace vex
