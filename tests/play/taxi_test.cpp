@@ -8,6 +8,7 @@
 #include "game/vehicles/taxi/crazy_taxi.h"
 #include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "support/people_steps.h"
 #include "support/play_test.h"
 
 #include <numeric>
@@ -128,13 +129,14 @@ public:
             throw std::runtime_error("The taxi did not reach the marker");
     }
 
-    /// Drives to the marker by the keys alone, junction by junction, slowing for each turn. False if the marker is
-    /// still there after `seconds`.
+    /// Drives to the marker by the keys alone, junction by junction, slowing in time for each turn and for the stop.
+    /// False if the marker is still there after `seconds`.
     bool DriveToTheMarker(float seconds)
     {
         constexpr float kCruise = 42.0f;
         constexpr float kCornering = 11.0f;
-        constexpr float kBrakingDistance = 40.0f;
+        constexpr float kBraking = 6.0f; ///< Metres a second lost in each second on the brake.
+        constexpr float kBrakingMargin = 8.0f;
         constexpr float kPassed = 7.0f;
         const Vec3 destination = play.Hub().worldMarker->Position();
         // The last leg keeps to the near lane, clear of what stands on the pavement.
@@ -152,10 +154,12 @@ public:
             // Where the taxi will point once its present turn has run on a little.
             const float turning = glm::degrees(taxi->rb->AngularVelocity().y);
             const float error = DeltaAngle(YawOf(taxi->Forward()) + turning * 0.3f, YawOf(toward));
-            const bool turnAhead = next + 1 < waypoints.size() && Length(toward) < kBrakingDistance &&
-                                   Angle(toward, Flat(waypoints[next + 1] - waypoints[next])) > 30.0f;
             const float speed = taxi->rb->Speed();
-            const float wanted = turnAhead || std::abs(error) > 30.0f ? kCornering : kCruise;
+            const float brakingDistance = (speed * speed - kCornering * kCornering) / (2 * kBraking) + kBrakingMargin;
+            const bool isLast = next + 1 == waypoints.size();
+            const bool slowAhead = Length(toward) < brakingDistance &&
+                                   (isLast || Angle(toward, Flat(waypoints[next + 1] - waypoints[next])) > 30.0f);
+            const float wanted = slowAhead || std::abs(error) > 30.0f ? kCornering : kCruise;
             const bool isSteering = std::abs(error) > 3.0f;
             play.Release(Key::A);
             play.Release(Key::D);
@@ -254,6 +258,12 @@ TEST_F(GaragePlay, TaxiFaresCanBeDrivenInTime)
 {
     constexpr int kFares = 3;
     TaxiShift shift(*this);
+    // The clock is set by the distance alone: nothing on the roads to weave through or to knock down.
+    EmptyTheStreets();
+    for (const Ref<VehicleParent>& parked : scenes::FindAll<VehicleParent>(Inactive::Include)) {
+        if (parked != shift.taxi)
+            Destroy(parked->Owner());
+    }
     for (int fare = 1; fare <= kFares; ++fare) {
         shift.PullUpAtARider();
         shift.WaitForTheClock();

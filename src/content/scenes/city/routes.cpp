@@ -85,18 +85,17 @@ std::vector<Spot> ParkingSpots()
 
 std::vector<Spot> RiderSpots()
 {
-    // Fares are timed by the distance as the crow flies, and the roads go round the blocks, so the farthest fares
-    // would need more than 30 units a second from start to finish. Within this reach none needs 25.
-    constexpr float kReach = 250.0f;
-    constexpr int kSidesUsed = 2;
+    // Fares are timed by the distance as the crow flies, at 18 s at least, and the roads go round the blocks. Farther
+    // out, most fares would need the nitro from start to finish; within this reach the taxi makes them on its engine.
+    constexpr float kReach = 120.0f;
+    // None waits where the taxi is parked, to be taken aboard the moment the driver gets in.
+    constexpr float kRankClearance = 15.0f;
     const Vec3 rank = SpotOf(Place::TaxiRank).position;
     std::vector<Spot> spots;
-    int turn = 0;
     for (const CityBlock& block : CityBlocks()) {
-        const auto sides = SidesOf(block.bounds.Inset(kKerbOffset + 1.0f));
-        for (int side = 0; side < kSidesUsed; ++side, ++turn) {
-            const Spot spot = sides[turn % sides.size()].middle.Moved({3, 0, 0});
-            if (Distance(spot.position, rank) < kReach)
+        for (const Frontage& side : SidesOf(block.bounds.Inset(kKerbOffset + 1.0f))) {
+            const Spot spot = side.middle.Moved({3, 0, 0});
+            if (const float distance = Distance(spot.position, rank); distance > kRankClearance && distance < kReach)
                 spots.push_back(spot);
         }
     }
