@@ -135,6 +135,7 @@ public:
     {
         constexpr float kCruise = 42.0f;
         constexpr float kCornering = 11.0f;
+        constexpr float kRunUp = 15.0f;  ///< Of the last leg, along the kerb.
         constexpr float kBraking = 6.0f; ///< Metres a second lost in each second on the brake.
         constexpr float kBrakingMargin = 8.0f;
         constexpr float kPassed = 7.0f;
@@ -143,8 +144,11 @@ public:
         const Object& stop = StopAt(destination);
         const Vec3 kerb = destination + stop.Forward() * 4.0f;
         std::vector<Vec3> waypoints = RouteBetween(taxi->Position(), taxi->Forward(), kerb);
-        const Vec3 along = stop.Right() * (Dot(stop.Right(), kerb - waypoints.back()) < 0.0f ? -1.0f : 1.0f);
-        waypoints.push_back(destination + stop.Forward() * (kKerbOffset - kLaneOffset) - along * 15.0f);
+        const float sinceTheJunction = Dot(stop.Right(), kerb - waypoints.back());
+        const Vec3 along = stop.Right() * (sinceTheJunction < 0.0f ? -1.0f : 1.0f);
+        // Not back beyond that junction, where it would have to turn about.
+        const float runUp = std::min(kRunUp, std::abs(sinceTheJunction));
+        waypoints.push_back(destination + stop.Forward() * (kKerbOffset - kLaneOffset) - along * runUp);
         waypoints.push_back(kerb);
         std::size_t next = 0;
         const auto steer = [&] {
