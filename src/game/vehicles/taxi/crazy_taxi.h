@@ -22,7 +22,9 @@ public:
     std::vector<Ref<Object>> activatedPoints; ///< Those that hold a rider.
     Ref<Object> rider;                        ///< The template.
     Ref<Body> taxiRB;                         ///< Of the taxi being driven.
-    int streak = 0;                           ///< Rides in a row that arrived in time.
+    /// Rides in a row that arrived in time: each paid fare adds one, and a missed fare or leaving the taxi starts
+    /// again from 0. A goal of so many fares in a row reads it once `TaxiFx::TakeBill` has paid.
+    int streak = 0;
 
     void OnFrame() override;
 

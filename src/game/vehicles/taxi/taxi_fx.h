@@ -37,6 +37,8 @@ public:
 
     void EnableCarCam();
     void ShowDestination();
+    /// Pays the fare and a tip for each second left, and adds to the streak; or, for a missed fare, charges half of
+    /// it and ends the streak.
     void TakeBill();
     void SpawnNextRider();
     void DisablePassenger();
