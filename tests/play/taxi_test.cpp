@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/saves/bank.h"
+#include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/taxi/crazy_taxi.h"
 #include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -73,7 +74,7 @@ std::vector<Vec3> RouteBetween(Vec3 from, Vec3 heading, Vec3 to)
     return route;
 }
 
-/// A shift at the wheel of the taxi from the rank. Travel between fares is skipped.
+/// A shift at the wheel of the taxi from the rank, on streets with nobody else about. Travel between fares is skipped.
 class TaxiShift {
 public:
     explicit TaxiShift(Playthrough& play) : play(play)
@@ -89,6 +90,14 @@ public:
         play.RunFor(0.5f);
         if (!play.Hub().IsDriving(taxi->Owner()))
             throw std::runtime_error("The taxi is not offered");
+        // The clock is set by the distance alone: nothing on the roads to weave through or to knock down.
+        EmptyTheStreets();
+        for (const Ref<CarSpawner>& bay : scenes::FindAll<CarSpawner>(Inactive::Include))
+            Destroy(bay->Owner());
+        for (const Ref<VehicleParent>& parked : scenes::FindAll<VehicleParent>(Inactive::Include)) {
+            if (parked != taxi)
+                Destroy(parked->Owner());
+        }
     }
 
     static constexpr int kStartingMoney = 500;
@@ -121,7 +130,7 @@ public:
     {
         const Vec3 destination = play.Hub().worldMarker->Position();
         const Object& stop = StopAt(destination);
-        PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 14.0f + kUp * 0.8f, YawOf(stop.Right()));
+        PlaceTaxi(destination + stop.Forward() * 3.0f - stop.Right() * 8.0f + kUp * 0.8f, YawOf(stop.Right()));
         play.Hold(Key::W);
         const bool arrived = play.RunUntil([&] { return !play.Hub().worldMarker->IsActive(); }, 4);
         play.Release(Key::W);
@@ -208,9 +217,9 @@ private:
 
     void PlaceTaxi(Vec3 position, float yaw)
     {
-        taxi->rb->SetVelocity({});
         taxi->Owner().SetPose(position, Euler(0, yaw, 0));
         taxi->rb->SetVelocity({});
+        taxi->rb->SetAngularVelocity({});
     }
 };
 
@@ -262,12 +271,6 @@ TEST_F(GaragePlay, TaxiFaresCanBeDrivenInTime)
 {
     constexpr int kFares = 3;
     TaxiShift shift(*this);
-    // The clock is set by the distance alone: nothing on the roads to weave through or to knock down.
-    EmptyTheStreets();
-    for (const Ref<VehicleParent>& parked : scenes::FindAll<VehicleParent>(Inactive::Include)) {
-        if (parked != shift.taxi)
-            Destroy(parked->Owner());
-    }
     for (int fare = 1; fare <= kFares; ++fare) {
         shift.PullUpAtARider();
         shift.WaitForTheClock();
