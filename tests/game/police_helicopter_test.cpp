@@ -50,14 +50,21 @@ TEST_F(PoliceHelicopterTest, AShotPilotBringsItDownSpinningWithTwoStrikesAndNoBu
     EXPECT_FALSE(heli.pilot->IsActive());
     EXPECT_FALSE(heli.canCrash);
 
-    // It falls faster and faster, spinning.
+    // It falls faster and faster, spinning: more than a whole turn in a second, counted frame by frame.
     const float height = heli.Position().y;
-    const float heading = heli.Owner().EulerAngles().y;
-    RunFor(0.5f);
+    float turned = 0.0f;
+    const auto fallFor = [&](float seconds) {
+        for (float time = 0.0f; time < seconds; time += FrameTime()) {
+            const float heading = heli.Owner().EulerAngles().y;
+            RunFrames();
+            turned += std::abs(DeltaAngle(heading, heli.Owner().EulerAngles().y));
+        }
+    };
+    fallFor(0.5f);
     const float firstDrop = height - heli.Position().y;
-    RunFor(0.6f);
+    fallFor(0.6f);
     EXPECT_GT(height - heli.Position().y - firstDrop, firstDrop * 1.2f);
-    EXPECT_GT(std::abs(DeltaAngle(heading, heli.Owner().EulerAngles().y)), 10);
+    EXPECT_GT(turned, 360);
     EXPECT_TRUE(heli.canCrash);
 }
 

@@ -276,7 +276,20 @@ TEST_F(PolicePlay, AnOfficerAtTheStandingPlayersSideMakesAnArrestAndAFine)
     Teleport(ByThePoliceStation());
     SlapSomeone(*this);
     ASSERT_EQ(Hub().wantedLevel, 1);
+    // Nobody but the police about, to knock an officer down or stand in his way.
+    for (const Ref<ManAI>& person : scenes::FindAll<ManAI>(Inactive::Include)) {
+        if (!person->IsPolice)
+            Destroy(person->Owner());
+    }
     ASSERT_TRUE(RunUntil([&] { return UIManager::Instance->policeStatusTxt->text == "被抓到!"; }, 30));
+    // The bar starts again whenever no officer is near, so the fifteen seconds are counted from when one stands by.
+    const auto isOneAtTheSide = [&] {
+        return std::ranges::any_of(AIManager::Instance->alivePolice, [&](const Ref<Object>& officer) {
+            return officer && Hub().DistanceFromPlayer(officer->Position()) < 3;
+        });
+    };
+    ASSERT_TRUE(RunUntil(isOneAtTheSide, 20));
+    Player().health = 10 * PlayerController::kFullHealth; // Enough to outlast the officers' blows meanwhile.
     EXPECT_TRUE(RunUntil([&] { return Hub().busted; }, 16));
     EXPECT_EQ(Hub().wantedLevel, 1);
     RunFor(2);
