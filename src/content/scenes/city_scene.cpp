@@ -18,6 +18,7 @@
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/selfie.h"
+#include "content/scenes/gameplay/side_quests.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/taxi_rides.h"
 #include "content/scenes/gameplay/traffic.h"
@@ -96,6 +97,7 @@ void BuildCityScene()
     AddTaxiRides(city, hud, population);
     AddPolice(population, hud);
     AddInterludes(city);
+    AddSideQuests(hud);
     AddMiniGames(hud);
 }
 

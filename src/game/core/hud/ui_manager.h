@@ -318,6 +318,8 @@ private:
     void CenterPlaneTurner();
     void UpdateAttentionMarkers();
     void SlideCharacterButtons();
+    /// After a side quest's dialogue: the quest is paid for if its task is done, and otherwise set going.
+    void EndQuestDialogue();
     void PressContextButton();
     void PressDrivingKeys();
     void PressEscape();
