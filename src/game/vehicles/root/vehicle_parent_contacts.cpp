@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
 #include "game/world/story/mission_control.h"
@@ -111,6 +112,8 @@ void VehicleParent::OnTriggerEnter(Collider& other)
         game.BreakFence(touched);
     } else if (touched.HasTag(tag::kDestination) && IsDriven()) {
         game.ActivateMarker(false);
+        if (const Ref<TaxiFx> taxi = Get<TaxiFx>(); taxi && crazyTaxi && taxi->HasPassenger())
+            taxi->PlayGettingOutAnimation(true);
     } else if (touched.HasTag(tag::kParkingSpot) && carToDeliver) {
         if (MissionControl::Control)
             MissionControl::Control->CarMissionComplete();
