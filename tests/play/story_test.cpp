@@ -10,6 +10,8 @@
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
+#include "game/vehicles/taxi/crazy_taxi.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
@@ -108,6 +110,55 @@ std::vector<std::string> TakeASideQuest(Playthrough& game)
     game.Press(Key::Return);
     game.RunFor(0.6f);
     return ListenToTheEnd(game);
+}
+
+/// Takes the taxi at the rank and drives three riders, each on time; the travel between is skipped.
+void DriveThreeFares(Playthrough& game)
+{
+    const Spot rank = SpotOf(Place::TaxiRank);
+    Ref<VehicleParent> taxi;
+    for (const Ref<VehicleParent>& vehicle : scenes::FindAll<VehicleParent>(Inactive::Include))
+        if (vehicle->crazyTaxi && Distance(vehicle->Position(), rank.position) < 25.0f)
+            taxi = vehicle;
+    if (!taxi)
+        throw std::runtime_error("No taxi at the rank");
+    game.Teleport(Flat(taxi->Position() + taxi->Owner().Right() * 4.0f) + kUp, YawOf(-taxi->Owner().Right()));
+    game.WalkTo(taxi->Position(), 2.5f);
+    game.Press(Key::F);
+    game.RunFor(0.5f);
+    if (!game.Hub().IsDriving(taxi->Owner()))
+        throw std::runtime_error("The taxi is not offered");
+    const auto place = [&](Vec3 position, float yaw) {
+        taxi->Owner().SetPose(position, Euler(0, yaw, 0));
+        taxi->rb->SetVelocity({});
+        taxi->rb->SetAngularVelocity({});
+    };
+    CrazyTaxi& riders = *game.Hub().crazyTaxi;
+    TaxiFx& film = *taxi->Get<TaxiFx>();
+    for (int fare = 0; fare < MissionControl::kFaresInARow; ++fare) {
+        if (!game.RunUntil([&] { return riders.IsEnabled() && !riders.currentRiders.empty(); }, 10))
+            throw std::runtime_error("Nobody waits for a taxi");
+        const Object& rider = **std::ranges::min_element(riders.currentRiders, {}, [&](const Ref<Object>& waiting) {
+            return Distance(waiting->Position(), taxi->Position());
+        });
+        place(rider.Position() + rider.Parent()->Forward() * 4.0f + kUp * 0.8f, YawOf(rider.Parent()->Right()));
+        if (!game.RunUntil([&] { return film.HasPassenger() && game.Hub().worldMarker->IsActive(); }, 4))
+            throw std::runtime_error("The rider did not get in");
+        const Vec3 destination = game.Hub().worldMarker->Position();
+        const Object& stop = **std::ranges::find_if(riders.RiderSpawnPoints, [&](const Ref<Object>& point) {
+            return Distance(point->Position(), destination) < 0.1f;
+        });
+        place(destination + stop.Forward() * 3.0f - stop.Right() * 8.0f + kUp * 0.8f, YawOf(stop.Right()));
+        game.Hold(Key::W);
+        const bool arrived = game.RunUntil([&] { return !game.Hub().worldMarker->IsActive(); }, 4);
+        game.Release(Key::W);
+        game.HoldFor(Key::S, 1.0f);
+        if (!arrived)
+            throw std::runtime_error("The taxi did not reach the marker");
+        game.RunFor(TaxiFx::kPaidAfter);
+    }
+    if (riders.streak != MissionControl::kFaresInARow)
+        throw std::runtime_error(fmt::format("Only {} fares in a row", riders.streak));
 }
 
 /// Walks into the save point on the plaza.
@@ -273,6 +324,79 @@ bool LoseThePolice(Playthrough& game)
     return game.Hub().wantedLevel == 0;
 }
 
+/// From the conversation after the fares to Varora at home, the story put away, and a side quest after it.
+void FreeVaroraAndBringHerHome(Playthrough& game)
+{
+    // The jailbreak follows the conversation, and the alarms go off part of the way in.
+    Visit(game);
+    ASSERT_TRUE(Story().IsShowingCutScene);
+    EXPECT_FALSE(game.Player().Owner().IsActive());
+    EXPECT_FALSE(Story().jailDoor->IsActive());
+    game.RunFor(17);
+    game.Picture("jailbreak");
+    EXPECT_FALSE(Story().policeDepLights->IsActive());
+    game.RunFor(8);
+    EXPECT_TRUE(Story().policeDepLights->IsActive());
+    game.Picture("jailbreak-alarm");
+    game.Press(Key::Return);
+    game.RunFrames(2);
+    EXPECT_FALSE(Story().IsShowingCutScene);
+    EXPECT_FALSE(Story().prisonMike->IsActive());
+    EXPECT_TRUE(UIManager::Instance->showingChars);
+    EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
+
+    // The switch lands Varora outside the jail, and every officer in town comes for her.
+    game.Press(Key::Digit2);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hub().IsSwitching; }, 2.0f));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Hub().IsSwitching; }, 15.0f));
+    EXPECT_EQ(Story().currGoal, MissionControl::kLosePolice);
+    EXPECT_EQ(game.TextOf("Mission text"), Story().missionGoals[MissionControl::kLosePolice]);
+    EXPECT_LT(Distance(game.Player().Position(), MissionControl::kJailExit), 2.0f);
+    EXPECT_FALSE(Vezid().Owner().IsActive());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hub().wantedLevel == GameManager::kMaxWantedLevel; }, 5.0f));
+    game.Picture("five-stars-for-varora");
+
+    ASSERT_TRUE(LoseThePolice(game));
+    EXPECT_EQ(Story().currGoal, MissionControl::kVarorasHouse);
+    EXPECT_EQ(game.TextOf("Mission text"), Story().missionGoals[MissionControl::kVarorasHouse]);
+    const Object& house = *Story().varoraHouseTrigger;
+    ASSERT_TRUE(house.IsActive());
+    EXPECT_LT(Distance(Flat(game.Hub().worldMarker->Position()), Flat(house.Position())), 0.1f);
+    // No going back to Jack before she is home: the picker will not even open.
+    game.Press(Key::Digit2);
+    game.RunFor(0.3f);
+    EXPECT_EQ(UIManager::Instance->actionText->text, "Go To Varora's House!");
+    EXPECT_FALSE(game.Hub().IsSwitching);
+
+    // The finale.
+    game.Teleport(house.Position() + Vec3{0, 0, 6}, 180);
+    game.WalkTo(house.Position(), 0.3f);
+    ASSERT_TRUE(Story().IsShowingCutScene);
+    game.RunFor(6);
+    game.Picture("finale");
+    ASSERT_TRUE(game.RunUntil([&] { return !Story().IsShowingCutScene; }, MissionControl::kSceneSeconds));
+    EXPECT_TRUE(game.SeesText("Mission Complete!"));
+    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Heros), 1);
+    EXPECT_FALSE(Vezid().missionInProgress);
+    EXPECT_FALSE(QuestManager::Instance->storyMissionInProgress);
+    EXPECT_TRUE(Story().VaroraDoor->HasTag(tag::kHouseDoor));
+    EXPECT_TRUE(game.Player().Owner().IsActive());
+    EXPECT_FALSE(house.IsActive());
+    SaveTheGame(game);
+
+    // The finished story clears itself away; saving and talking still work without it.
+    game.Relaunch();
+    game.StartInCity();
+    EXPECT_EQ(MissionControl::Control->Giver(), nullptr);
+    EXPECT_EQ(MissionControl::Control->CutScene2, nullptr);
+    EXPECT_EQ(MissionControl::Control->prisonMike, nullptr);
+    EXPECT_TRUE(MissionControl::Control->VaroraDoor->HasTag(tag::kHouseDoor));
+    SaveTheGame(game);
+    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Story), MissionControl::kJailbreakStep);
+    EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
+    EXPECT_FALSE(TakeASideQuest(game).empty());
+}
+
 } // namespace
 
 TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
@@ -413,85 +537,32 @@ TEST_F(StoryPlay, TheWholeStoryFromTheIntroToVarora)
     EXPECT_EQ(Vezid().currDlg, 7);
     EXPECT_TRUE(scenes::FindAll<MissionControl>().front()->cutSceneTrigger == nullptr);
     EXPECT_TRUE(Find("Vezid").IsActive());
+
+    // Three fares in a row.
+    ClearTheStreets();
+    Visit(*this);
+    EXPECT_EQ(Story().currGoal, MissionControl::kTaxiFares);
+    DriveThreeFares(*this);
+    EXPECT_TRUE(SeesText("Mission Complete!"));
+    EXPECT_EQ(Vezid().currDlg, MissionControl::kJailbreakStep);
+    Press(Key::F);
+    RunFor(1);
+    ASSERT_FALSE(Hub().InTheCar);
+    ClearTheStreets();
+    FreeVaroraAndBringHerHome(*this);
 }
 
-TEST_F(StoryPlay, AfterTheFaresVaroraIsFreedChasedAndBroughtHome)
+TEST_F(StoryPlay, AReloadAfterTheFaresStartsAgainAtTheJailbreak)
 {
-    // A game saved once the three fares were driven.
+    // A game saved anywhere from the fares to Varora's house.
     Settings().SetInt(MyPlayerPrefs::Story, MissionControl::kJailbreakStep);
     StartInCity();
     ClearTheStreets();
     EXPECT_EQ(Vezid().currDlg, MissionControl::kJailbreakStep);
     EXPECT_EQ(scenes::FindAll<MissionControl>().front()->CutScene1, nullptr);
-
-    // The jailbreak follows the conversation, and the alarms go off part of the way in.
     Visit(*this);
-    ASSERT_TRUE(Story().IsShowingCutScene);
-    EXPECT_FALSE(Player().Owner().IsActive());
-    EXPECT_FALSE(Story().jailDoor->IsActive());
-    RunFor(17);
-    Picture("jailbreak");
-    EXPECT_FALSE(Story().policeDepLights->IsActive());
-    RunFor(8);
-    EXPECT_TRUE(Story().policeDepLights->IsActive());
-    Picture("jailbreak-alarm");
-    Press(Key::Return);
-    RunFrames(2);
-    EXPECT_FALSE(Story().IsShowingCutScene);
-    EXPECT_FALSE(Story().prisonMike->IsActive());
-    EXPECT_TRUE(UIManager::Instance->showingChars);
-    EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
-
-    // The switch lands Varora outside the jail, and every officer in town comes for her.
-    Press(Key::Digit2);
-    ASSERT_TRUE(RunUntil([&] { return Hub().IsSwitching; }, 2.0f));
-    ASSERT_TRUE(RunUntil([&] { return !Hub().IsSwitching; }, 15.0f));
-    EXPECT_EQ(Story().currGoal, MissionControl::kLosePolice);
-    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[MissionControl::kLosePolice]);
-    EXPECT_LT(Distance(Player().Position(), MissionControl::kJailExit), 2.0f);
-    EXPECT_FALSE(Vezid().Owner().IsActive());
-    ASSERT_TRUE(RunUntil([&] { return Hub().wantedLevel == GameManager::kMaxWantedLevel; }, 5.0f));
-    Picture("five-stars-for-varora");
-
-    ASSERT_TRUE(LoseThePolice(*this));
-    EXPECT_EQ(Story().currGoal, MissionControl::kVarorasHouse);
-    EXPECT_EQ(TextOf("Mission text"), Story().missionGoals[MissionControl::kVarorasHouse]);
-    const Object& house = *Story().varoraHouseTrigger;
-    ASSERT_TRUE(house.IsActive());
-    EXPECT_LT(Distance(Flat(Hub().worldMarker->Position()), Flat(house.Position())), 0.1f);
-    // No going back to Jack before she is home: the picker will not even open.
-    Press(Key::Digit2);
-    RunFor(0.3f);
-    EXPECT_EQ(UIManager::Instance->actionText->text, "Go To Varora's House!");
-    EXPECT_FALSE(Hub().IsSwitching);
-
-    // The finale.
-    Teleport(house.Position() + Vec3{0, 0, 6}, 180);
-    WalkTo(house.Position(), 0.3f);
-    ASSERT_TRUE(Story().IsShowingCutScene);
-    RunFor(6);
-    Picture("finale");
-    ASSERT_TRUE(RunUntil([&] { return !Story().IsShowingCutScene; }, MissionControl::kSceneSeconds));
-    EXPECT_TRUE(SeesText("Mission Complete!"));
-    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Heros), 1);
-    EXPECT_FALSE(Vezid().missionInProgress);
-    EXPECT_FALSE(QuestManager::Instance->storyMissionInProgress);
-    EXPECT_TRUE(Story().VaroraDoor->HasTag(tag::kHouseDoor));
-    EXPECT_TRUE(Player().Owner().IsActive());
-    EXPECT_FALSE(house.IsActive());
-    SaveTheGame(*this);
-
-    // The finished story clears itself away; saving and talking still work without it.
-    Relaunch();
-    StartInCity();
-    EXPECT_EQ(MissionControl::Control->Giver(), nullptr);
-    EXPECT_EQ(MissionControl::Control->CutScene2, nullptr);
-    EXPECT_EQ(MissionControl::Control->prisonMike, nullptr);
-    EXPECT_TRUE(MissionControl::Control->VaroraDoor->HasTag(tag::kHouseDoor));
-    SaveTheGame(*this);
-    EXPECT_EQ(Settings().GetInt(MyPlayerPrefs::Story), MissionControl::kJailbreakStep);
-    EXPECT_TRUE(UIManager::Instance->VaroraBtn->IsEnabled());
-    EXPECT_FALSE(TakeASideQuest(*this).empty());
+    EXPECT_EQ(Story().currGoal, MissionControl::kJailbreak);
+    EXPECT_TRUE(Story().IsShowingCutScene);
 }
 
 TEST_F(StoryPlay, VezidWaitsWhileASideQuestIsUnderWay)

@@ -1,13 +1,16 @@
 #include "game/world/story/mission.h"
 
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/core/tags.h"
+#include "game/vehicles/taxi/crazy_taxi.h"
 #include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "game/world/ai_manager.h"
 #include "game/world/quests/quest.h"
 #include "game/world/quests/quest_manager.h"
 #include "game/world/story/mission_control.h"
@@ -134,7 +137,10 @@ void Mission::CheckMission()
         story.currGoal = MissionControl::kPhoto;
         story.photoObj = jailNumber;
         break;
-    case 7: story.currGoal = MissionControl::kTaxiFares; break;
+    case 7:
+        story.currGoal = MissionControl::kTaxiFares;
+        ReplaceTaxi();
+        break;
     case MissionControl::kJailbreakStep: story.currGoal = MissionControl::kJailbreak; break;
     default: break;
     }
@@ -150,6 +156,21 @@ void Mission::SpawnCarDeliveryMission()
         Clone(*GameManager::Instance->garageCars.at(vehicle_id::kDeliverySaloon), spot->Position(), spot->Rotation());
     car.Get<VehicleParent>()->carToDeliver = true;
     races.front()->car = car;
+}
+
+void Mission::ReplaceTaxi()
+{
+    constexpr float kStrayReach = 25.0f; ///< From the rank, beyond which the taxi counts as gone.
+    constexpr int kWeakestHealth = 30;
+    const Ref<Object> rank = AIManager::Instance ? AIManager::Instance->taxiSpawnPoint : nullptr;
+    const GameManager& hub = *GameManager::Instance;
+    if (!rank || !hub.crazyTaxi)
+        return;
+    const Ref<Body> taxi = hub.crazyTaxi->taxiRB;
+    const Ref<VehicleParent> body = taxi ? taxi->GetInParents<VehicleParent>() : nullptr;
+    if (body && Distance(taxi->Position(), rank->Position()) <= kStrayReach && body->carHealth >= kWeakestHealth)
+        return;
+    Clone(*hub.garageCars.at(vehicle_id::kTaxi), rank->Position(), rank->Rotation());
 }
 
 bool Mission::TakeMoney(int money)

@@ -58,6 +58,8 @@ public:
 
 private:
     void Talk();
+    /// Sends a fresh taxi to the rank when the one there has strayed or is nearly a wreck.
+    void ReplaceTaxi();
 };
 
 } // namespace vex
