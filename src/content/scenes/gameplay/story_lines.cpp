@@ -49,7 +49,7 @@ std::vector<Dialogue> StoryDialogues()
           "For the escape we need a getaway driver who knows every street.",
           "Drive three taxi fares in a row, each on time. Then you know them all."}},
         {{"A real taxi driver! Your hair even smells of it.",
-          "Tonight we free Varora. The battery opens the door, the gadgets confuse the guards.",
+          "Today we free Varora. The battery opens the door, the gadgets confuse the guards.",
           "What could go wrong? Many things. Let us go!"}},
     };
 }

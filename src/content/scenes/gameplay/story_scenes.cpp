@@ -239,7 +239,7 @@ Object& BuildJailbreakScene()
                              {30.0f, {-1.5f, 1.2f, 4.0f}}},
                             Ease::Step);
     Canvas& screen = SetStage(scene, script,
-                              {{0, "Midnight. The Vexmoor jail, guest suite.", false},
+                              {{0, "Broad daylight at the Vexmoor jail. Nobody said the plan was clever.", false},
                                {3.0f, "The gadgets will confuse the guards. Watch."},
                                {6.0f, "Zzz... five more minutes, mum..."},
                                {11.0f, "Now the battery. Red to red, blue to... also red."},
