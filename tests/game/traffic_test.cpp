@@ -1,9 +1,13 @@
 #include "content/templates/vehicles/driven_vehicles.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "game/core/layers.h"
+#include "game/core/tags.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "game/world/traffic/car_ai.h"
 #include "game/world/traffic/follow_ai.h"
 #include "game/world/traffic/vehicle_waypoint.h"
 #include "support/people_steps.h"
@@ -105,6 +109,34 @@ TEST_F(TrafficTest, StuckAgainstAWallItBacksOffOnceAndIsThenPutOnItsWaypoint)
     EXPECT_TRUE(RunUntil([&] { return Distance(Flat(ai.Position()), Flat(beyond.Position())) < 1; }, 12));
     EXPECT_EQ(ai.reverseAttempts, 0);
     EXPECT_GT(Dot(ai.Owner().Forward(), kRight), 0.99f);
+}
+
+TEST_F(TrafficTest, ALoopOfThreeTurnPointsIsDrivenBetweenTheFirstTwo)
+{
+    StartInCity();
+    const Ref<Car_AI> forklift = scenes::FindAll<Car_AI>().at(0);
+    AIManager& city = *AIManager::Instance;
+    // With no loop it turns no more, and so finishes slowing for the last turn that it took.
+    city.carTargets.clear();
+    RunFor(4.1f);
+    for (int point = 0; point < 3; ++point)
+        city.carTargets.push_back(NewObject("Turn", forklift->Position() + kRight * (10.0f * point + 10.0f)));
+    Object& turn = NewObject("Turn point");
+    turn.tag = tag::kCarTurnPoint;
+    Collider& trigger = turn.Add<BoxCollider>();
+    const float pace = forklift->agent->speed;
+
+    forklift->currTarId = -1;
+    std::vector<int> visited;
+    for (int pass = 0; pass < 4; ++pass) {
+        forklift->OnTriggerEnter(trigger);
+        visited.push_back(forklift->currTarId);
+    }
+    EXPECT_EQ(visited, (std::vector{0, 1, 0, 1}));
+    // It slows for each turn, and picks up again four seconds after the last.
+    EXPECT_FLOAT_EQ(forklift->agent->speed, pace / 16.0f);
+    RunFor(4.1f);
+    EXPECT_FLOAT_EQ(forklift->agent->speed, pace);
 }
 
 } // namespace
