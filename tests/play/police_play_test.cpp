@@ -385,6 +385,48 @@ TEST_F(PolicePlay, PoliceCarsChaseTheDrivingPlayerRoundTheBlock)
     Picture("chased");
 }
 
+TEST_F(PolicePlay, HelicoptersClimbOverTheTowersOnADriveDowntown)
+{
+    StartInCity();
+    AIManager& police = *AIManager::Instance;
+    police.hmm = true; // So that the chase lasts.
+    police.escapeDistance = 100000;
+    VehicleParent& car = GetInACarOnTheLoop(*this);
+    Player().health = 100000;
+    Hub().Run(Hub().SetWantedLevel_Max());
+    ASSERT_TRUE(RunUntil([&] { return ChasingHelicopters().size() == 2; }, 5));
+    const std::vector<Ref<PoliceHelicopter>> helicopters = ChasingHelicopters();
+
+    // Round the towers and over them, with no blow to either.
+    LoopDriver driver;
+    float highest = 0.0f;
+    bool isPictured = false;
+    const float start = GameTime();
+    (void)RunUntil(
+        [&] {
+            driver.Drive(*this, car);
+            for (const Ref<PoliceHelicopter>& heli : helicopters) {
+                if (!heli)
+                    continue;
+                const float climb = heli->Position().y - car.Position().y - heli->heliHeight;
+                highest = std::max(highest, climb);
+                if (climb > 30 && !std::exchange(isPictured, true)) {
+                    const Vec3 back = Flat(heli->Owner().Forward()) * -45.0f;
+                    PictureFrom("helicopter-over-towers", heli->Position() + back + kUp * 8.0f - kRight * 10.0f,
+                                heli->Position() - kUp * 10.0f);
+                }
+            }
+            return GameTime() - start > 90;
+        },
+        100);
+    for (const Ref<PoliceHelicopter>& heli : helicopters) {
+        ASSERT_TRUE(heli);
+        EXPECT_FALSE(heli->justCollided);
+        EXPECT_EQ(heli->health, 300);
+    }
+    EXPECT_GT(highest, 30) << "The drive passes no tower";
+}
+
 TEST_F(PolicePlay, TrespassingOnTheMilitaryBaseBringsAllFiveStars)
 {
     StartInCity();
