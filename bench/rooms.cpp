@@ -22,7 +22,7 @@ using namespace room_events;
 
 constexpr int kRooms = 100;
 constexpr int kPlayersPerRoom = 10;
-constexpr int kThreads = 4;
+constexpr int kThreads = 8;
 constexpr auto kSendPeriod = std::chrono::milliseconds(50); ///< 20 Hz.
 constexpr auto kWarmUp = std::chrono::seconds(3);
 constexpr auto kMeasured = std::chrono::seconds(10);
@@ -152,8 +152,10 @@ struct Shard {
                     }
                 }
                 inRooms += player->inRoom ? 1 : 0;
-                if (due && player->inRoom)
+                if (due && player->inRoom) {
                     SendPoseAndState(*player);
+                    client.Flush();
+                }
             }
             ready = inRooms;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

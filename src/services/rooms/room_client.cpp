@@ -443,6 +443,12 @@ void RoomClient::SendStream(int id, std::string_view data)
     Send(message.SerializeAsString(), false);
 }
 
+void RoomClient::Flush()
+{
+    if (link)
+        enet_host_flush(link->host);
+}
+
 std::uint64_t RoomClient::BytesReceived() const
 {
     return link ? link->host->totalReceivedData : 0;

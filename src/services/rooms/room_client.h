@@ -168,6 +168,8 @@ public:
 
     /// Reads what has arrived and sends what is due. Call it once a frame, or more often.
     void Service();
+    /// Sends what has been queued since the last Service, without waiting for the next.
+    void Flush();
     /// The next event, with the room state moved on to match it; empty when none is waiting.
     std::optional<RoomEvent> NextEvent();
 

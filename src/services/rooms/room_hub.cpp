@@ -20,7 +20,7 @@ using ConnectionId = RoomHub::ConnectionId;
 
 constexpr std::uint32_t kRateWindowMs = 1000;
 constexpr std::uint32_t kFailedJoinWindowMs = 60000;
-constexpr std::uint32_t kStreamFlushMs = 10; ///< Streams gathered for a client go out together, this often.
+constexpr std::uint32_t kStreamFlushMs = 5; ///< Streams gathered for a client go out together, this often.
 constexpr std::size_t kRoomNameLength = 10;
 
 struct Room;

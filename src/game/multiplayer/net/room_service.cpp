@@ -167,6 +167,8 @@ void RoomService::Pump()
         Deliver(*event);
     }
     SendStreams();
+    // What the handlers and the streams sent goes now, not a frame later.
+    s.client.Flush();
 }
 
 void RoomService::Deliver(const RoomEvent& event)
