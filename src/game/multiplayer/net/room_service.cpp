@@ -50,6 +50,7 @@ struct Service {
     std::optional<Identity> identity;
     float lastStreams = 0.0f;
     int awaitedScene = scenes::kNone; ///< Arrivals wait until this scene has loaded and started.
+    std::string refusal;
 };
 
 Service& S()
@@ -108,6 +109,11 @@ bool RoomService::Connect(std::string_view region)
 void RoomService::Disconnect()
 {
     S().client.Disconnect();
+}
+
+const std::string& RoomService::LastRefusal()
+{
+    return S().refusal;
 }
 
 bool RoomService::IsHosting()
@@ -180,6 +186,7 @@ void RoomService::Deliver(const RoomEvent& event)
             if constexpr (std::is_same_v<E, ConnectedToMaster>) {
                 Tell([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
             } else if constexpr (std::is_same_v<E, Disconnected>) {
+                s.refusal = e.reason;
                 if (!e.reason.empty())
                     LogWarning("The room service dropped us: {}", e.reason);
                 s.views.clear();
