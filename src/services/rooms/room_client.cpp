@@ -532,7 +532,7 @@ void RoomClient::Receive(std::string_view bytes)
             if (entry.has_create())
                 events.push_back(ObjectCreated{ObjectFrom(entry.create())});
             else if (auto call = CallFrom(entry.call()))
-                events.push_back(CallReceived{std::move(*call)});
+                events.push_back(CallReceived{std::move(*call), true});
         }
         for (const wire::StreamDelivery& stream : joined.streams())
             events.push_back(

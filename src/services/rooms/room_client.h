@@ -69,6 +69,7 @@ struct OwnerChanged {
 };
 struct CallReceived {
     NetCall call;
+    bool isReplay = false; ///< Buffered, and told to this client as part of the room's past when it joined.
 };
 struct StreamReceived {
     int id;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vex {
 namespace {
@@ -51,6 +52,8 @@ struct Service {
     float lastStreams = 0.0f;
     int awaitedScene = scenes::kNone; ///< Arrivals wait until this scene has loaded and started.
     std::string refusal;
+    std::optional<RoomEvent> held; ///< A live call for a copy that has not started yet: it goes next frame.
+    std::unordered_set<int> fresh; ///< Copies made in this pump, which start before the next frame.
 };
 
 Service& S()
@@ -166,10 +169,17 @@ void RoomService::Pump()
         s.awaitedScene = scenes::kNone;
         SetMessageQueueRunning(true);
     }
+    s.fresh.clear();
     while (messageQueueRunning) {
-        std::optional<RoomEvent> event = s.client.NextEvent();
+        std::optional<RoomEvent> event = s.held ? std::exchange(s.held, std::nullopt) : s.client.NextEvent();
         if (!event)
             break;
+        // A new copy starts before live calls reach it; its past, told on joining, comes at once.
+        if (const auto* call = std::get_if<CallReceived>(&*event);
+            call && !call->isReplay && s.fresh.contains(call->call.objectId)) {
+            s.held = std::move(event);
+            break;
+        }
         Deliver(*event);
     }
     SendStreams();
@@ -287,6 +297,7 @@ Ref<Object> RoomService::Make(const NetObjectState& state)
     s.identity = Identity{state.id, state.owner, state.isRoomObject, state.templateName};
     Object& made = Clone(*found->second, state.position, state.rotation);
     s.identity.reset();
+    s.fresh.insert(state.id);
     return made;
 }
 
@@ -443,6 +454,7 @@ void RoomService::Reset()
     s.templates.clear();
     s.views.clear();
     s.identity.reset();
+    s.held.reset();
     s.awaitedScene = scenes::kNone;
     messageQueueRunning = true;
 }
