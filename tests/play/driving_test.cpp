@@ -84,6 +84,92 @@ void StartOnTheRunway(Playthrough& play)
     play.Teleport(start.position, start.yaw);
 }
 
+/// What one vehicle did on the runway, for the table below.
+struct Trial {
+    float tilt = 0;     ///< Degrees of its up axis from the world's, once settled.
+    float topSpeed = 0; ///< Forward, after the throttle.
+    float leftTurn = 0; ///< Degrees of heading, positive to the right.
+    float rightTurn = 0;
+    float stoppingTime = 0;
+    float reverseSpeed = 0;
+    float drift = 0; ///< After it was left.
+    bool isSound = true;
+};
+
+/// In degrees to the right, between two headings.
+float Turned(float from, float to)
+{
+    return Repeat(to - from + 180.0f, 360.0f) - 180.0f;
+}
+
+Trial TryOut(Playthrough& play, const VehicleParent& vehicle)
+{
+    Trial trial;
+    play.RunFor(1.5f);
+    trial.tilt = Degrees(std::acos(Clamp(Dot(vehicle.Up(), kUp), -1.0f, 1.0f)));
+    GetIn(play, vehicle);
+    const auto hold = [&](std::initializer_list<Key> keys, float seconds) {
+        trial.isSound = HoldKeys(play, vehicle, keys, seconds) && trial.isSound;
+    };
+    // Measured once the steering has come round.
+    const auto turn = [&](Key key) {
+        hold({Key::W, key}, 0.5f);
+        const float heading = Heading(vehicle);
+        hold({Key::W, key}, 0.7f);
+        return Turned(heading, Heading(vehicle));
+    };
+    const auto holdUntil = [&](Key key, auto done) {
+        play.Hold(key);
+        int frames = 0;
+        const bool isDone = play.RunUntil([&] { return done() || !IsSound(vehicle) || (++frames, false); }, 8);
+        play.Release(key);
+        trial.isSound = isDone && IsSound(vehicle) && trial.isSound;
+        return static_cast<float>(frames) * Stage::kFrame;
+    };
+
+    hold({Key::W}, 1.5f);
+    trial.topSpeed = vehicle.localVelocity.z;
+    trial.rightTurn = turn(Key::D);
+    trial.leftTurn = turn(Key::A);
+    trial.stoppingTime = holdUntil(Key::S, [&] { return vehicle.localVelocity.z < 0.5f; });
+    hold({Key::S}, 3);
+    trial.reverseSpeed = vehicle.localVelocity.z;
+    holdUntil(Key::W, [&] { return vehicle.localVelocity.z > -0.3f; });
+    play.RunFor(0.5f);
+    GetOut(play);
+    const Vec3 left_at = vehicle.Position();
+    play.RunFor(3);
+    trial.drift = Distance(Flat(vehicle.Position()), Flat(left_at));
+    trial.isSound = trial.isSound && IsSound(vehicle);
+    return trial;
+}
+
+TEST_F(DrivingPlay, EveryGroundVehicleDrivesAndIsLeftStanding)
+{
+    for (const VehicleRow& row : VehicleCatalogue()) {
+        if (!row.IsGroundVehicle())
+            continue;
+        SCOPED_TRACE(row.name);
+        StartOnTheRunway(*this);
+        const Ref<VehicleParent> vehicle = ParkOnRunway(*this, IdOf(row.name), 40);
+        try {
+            const Trial trial = TryOut(*this, *vehicle);
+            EXPECT_LT(trial.tilt, 5.0f) << "settles upright";
+            EXPECT_GT(trial.topSpeed, 5.0f);
+            EXPECT_GT(trial.rightTurn, 10.0f);
+            EXPECT_LT(trial.leftTurn, -10.0f);
+            EXPECT_LT(trial.stoppingTime, 4.0f);
+            EXPECT_LT(trial.reverseSpeed, -2.0f);
+            EXPECT_LT(trial.drift, 0.5f) << "stays where it was left";
+            EXPECT_TRUE(trial.isSound) << "no NaN, nothing through the ground";
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        Destroy(vehicle->Owner());
+        RunFor(0.2f);
+    }
+}
+
 TEST_F(DrivingPlay, TheCatalogueLinesUp)
 {
     StartOnTheRunway(*this);
@@ -220,6 +306,60 @@ TEST_F(DrivingPlay, ACrashDentsTheCarAndShotsFinishItOff)
     for (const Ref<Wheel>& wheel : car->wheels)
         EXPECT_TRUE(!wheel || !wheel->Owner().IsActive());
     PictureFrom("wreck", car->Position() + car->Right() * 7.0f + kUp * 3.0f, car->Position());
+}
+
+TEST_F(DrivingPlay, ACarThatLandsOnItsSideLosesAWheel)
+{
+    StartOnTheRunway(*this);
+    const Spot spot = SpotOf(Place::RunwayStart).Moved({0, 6, 40}, 0);
+    const Ref<VehicleParent> car =
+        Clone(*Hub().garageCars[vehicle_id::kSaloon], spot.position, spot.Rotation() * Euler(0, 0, 70))
+            .Get<VehicleParent>();
+    car->rb->SetVelocity(-kUp * 20.0f);
+    RunFor(3);
+    const auto loose = std::ranges::find_if(car->wheels, [](const Ref<Wheel>& wheel) { return !wheel->connected; });
+    ASSERT_NE(loose, car->wheels.end());
+    const Object& wheel = *(*loose)->detachedWheel;
+    EXPECT_TRUE(wheel.IsActive());
+    EXPECT_FALSE((*loose)->rim->IsActive());
+    EXPECT_GT(wheel.Position().y, spot.position.y - 6.2f) << "it lies on the runway";
+    const Vec3 middle = (car->Position() + wheel.Position()) * 0.5f;
+    PictureFrom("lost-wheel", middle + Normalized(Flat(wheel.Position() - car->Position())) * 7.0f + kUp * 3.0f,
+                middle);
+}
+
+TEST_F(DrivingPlay, LeftWithTheBrakeAndBoostHeldTheCarStaysAndAWreckIsNotOffered)
+{
+    StartOnTheRunway(*this);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 40);
+    RunFor(1);
+    GetIn(*this, *car);
+    // Standing still, the brake pedal reverses.
+    Hold(Key::S);
+    Hold(Key::LeftShift);
+    RunFor(0.3f);
+    Press(Key::F);
+    RunFor(0.2f);
+    Release(Key::S);
+    Release(Key::LeftShift);
+    ASSERT_FALSE(Hub().InTheCar);
+    EXPECT_EQ(car->brakeInput, 0.0f);
+    EXPECT_FALSE(car->boostButton);
+    const Vec3 left_at = car->Position();
+    RunFor(3);
+    EXPECT_LT(Distance(car->Position(), left_at), 0.5f) << "it does not drive off empty";
+
+    // Set on fire, it blows up a few seconds later; its door then offers nothing.
+    car->TakeDamage(car->carHealth);
+    Teleport(Flat(car->Position() + car->Forward() * 25.0f) + kUp, Heading(*car) + 180.0f);
+    ASSERT_TRUE(RunUntil([&] { return car->IsWrecked(); }, 10));
+    RunFor(1);
+    Teleport(Flat(car->Position() - car->Right() * (car->exitDist + 0.5f)) + kUp, Heading(*car) + 90.0f);
+    RunFor(0.5f);
+    EXPECT_FALSE(SeesText("Drive"));
+    Press(Key::F);
+    RunFor(0.5f);
+    EXPECT_FALSE(Hub().InTheCar);
 }
 
 TEST_F(DrivingPlay, BailingOutThrowsThePlayerClearAndTheCarRollsOn)

@@ -1,8 +1,10 @@
 #include "support/play_test.h"
 
 #include "content/sounds/music.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "game/core/state/scene_index.h"
 
 namespace vex {
@@ -58,6 +60,55 @@ TEST_F(YardPlay, APanelTakesThePointerFromTheViewAndGivesItBack)
     Click("Widgets");
     RunFrames();
     EXPECT_GT(turnByMouse(), 10.0f);
+}
+
+} // namespace
+} // namespace vex
+
+namespace vex {
+namespace {
+
+TEST_F(YardPlay, TheKartsCamerasChaseItAndCircleItByMouse)
+{
+    Launch(kYardScene);
+    const Object& kart = Find("Tiddler(Clone)");
+    const Camera& walkerEyes = *Find("Walker").GetInChildren<Camera>();
+    const auto viewDistance = [&] { return Distance(Camera::Main()->Position(), kart.Position()); };
+    const Vec3 start = kart.Position();
+    RunFor(2);
+    EXPECT_GT(Distance(kart.Position(), start), 3.0f) << "it drives round";
+    const Object& grip = Find("Right grip");
+    const Object& hand = *Find("Player's figure").Get<Animator>()->ik.rightArm.end;
+    EXPECT_LT(Distance(hand.Position(), grip.Position()), 0.05f);
+    PictureFrom("kart-driver", kart.Position() + kart.Right() * 2.0f + kart.Forward() * 1.5f + kUp, kart.Position());
+
+    Press(Key::C);
+    RunFor(2);
+    EXPECT_NE(Camera::Main(), &walkerEyes);
+    EXPECT_GT(viewDistance(), 3.0f);
+    EXPECT_LT(viewDistance(), 9.0f);
+    EXPECT_GT(Dot(Camera::Main()->Forward(), Normalized(kart.Position() - Camera::Main()->Position())), 0.9f);
+    Picture("kart-chased");
+
+    Press(Key::C);
+    RunFor(0.5f);
+    const Object& orbit = Find("Orbit camera");
+    const float yaw = orbit.EulerAngles().y;
+    MoveMouse({200, 0});
+    RunFor(1);
+    EXPECT_GT(std::abs(DeltaAngle(yaw, orbit.EulerAngles().y)), 20.0f);
+    EXPECT_NEAR(viewDistance(), 6.0f, 1.5f);
+    Picture("kart-orbit");
+    // However far the mouse goes, the look's height stays between -50 and 30 degrees; the rig's pitch is its opposite.
+    for (const auto [motion, pitch] : {std::pair{2000.0f, -30.0f}, {-4000.0f, 50.0f}}) {
+        MoveMouse({0, motion});
+        RunFor(1);
+        EXPECT_NEAR(DeltaAngle(0.0f, orbit.EulerAngles().x), pitch, 0.5f);
+    }
+
+    Press(Key::C);
+    RunFor(0.5f);
+    EXPECT_EQ(Camera::Main(), &walkerEyes);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "content/scenes/gameplay/curiosities.h"
 #include "content/scenes/gameplay/gun_shop.h"
 #include "content/scenes/gameplay/interludes.h"
+#include "content/scenes/gameplay/mini_games/mini_games.h"
 #include "content/scenes/gameplay/parked_vehicles.h"
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
@@ -93,6 +94,7 @@ void BuildCityScene()
     AddTraffic(city, population);
     AddPolice(population, hud);
     AddInterludes(city);
+    AddMiniGames(hud);
 }
 
 } // namespace vex

@@ -4,6 +4,7 @@
 #include "content/scenes/city/city.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/mp_menu/mp_menu_scene.h"
 #include "content/scenes/yard/yard.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/scene_index.h"
@@ -16,6 +17,7 @@ void RegisterScenes()
     scenes::Register(kMenuScene, BuildMenuScene);
     scenes::Register(kCityScene, BuildCityScene);
     scenes::Register(kYardScene, BuildYard);
+    scenes::Register(kMultiplayerMenuScene, BuildMultiplayerMenuScene);
     RegisterCityParts();
 }
 

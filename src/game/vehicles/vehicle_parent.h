@@ -260,7 +260,9 @@ private:
     bool stopDownShift = false;
     bool isWrecked = false;
     std::size_t nextWheelGroup = 0;
+    bool wheelLoopDone = false; ///< Every group has cast in turn since the cycle began.
     Vec3 LOD_ini_pos;
+    Vec3 LOD_ini_Rot;
 };
 
 } // namespace vex

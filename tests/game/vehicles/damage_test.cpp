@@ -2,6 +2,7 @@
 #include "game/vehicles/damage/loose_parts.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/drivetrain/motor.h"
+#include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/vehicle_fixture.h"
 #include "game/vehicles/wheels/wheel.h"
 
@@ -35,7 +36,7 @@ TEST_F(VehicleDamageTest, ACrashDentsOnlyThatCarAndRepairUndoesIt)
 
     damage.Repair();
     RunFor(1);
-    EXPECT_EQ(car.myRenderer->mesh, shared);
+    EXPECT_EQ(car.myRenderer->mesh->LocalBounds().max.z, nose);
     EXPECT_EQ(bumper->Parent(), car.Owner());
     EXPECT_FLOAT_EQ(car.rb->Mass(), mass);
     EXPECT_EQ(car.engine->health, 1.0f);
@@ -46,14 +47,58 @@ TEST_F(VehicleDamageTest, ABlowOnAWheelInTheAirTearsItOffAndItGoesWithTheCar)
     VehicleParent& car = Park("Commuter", {0, 3, 0});
     RunFrames(3);
     const Ref<Wheel> wheel = car.FindWheelbyID(0);
+    const Ref<Object> loose = wheel->detachedWheel;
+    ASSERT_TRUE(loose);
+    EXPECT_FALSE(loose->IsActive()) << "made at the start, and kept out of sight";
+    EXPECT_EQ(loose->name, car.Owner().name + "'s Detached Wheel");
+    const float mass = car.rb->Mass();
     car.Get<VehicleDamage>()->ApplyDamage(wheel->Position(), {-30, 0, -30});
     EXPECT_FALSE(wheel->connected);
-    const Ref<Object> loose = wheel->detachedWheel;
+    EXPECT_TRUE(loose->IsActive());
+    EXPECT_TRUE(wheel->detachedTire->IsActive());
+    EXPECT_FALSE(wheel->rim->IsActive());
+    EXPECT_LT(car.rb->Mass(), mass);
     RunFor(3);
     EXPECT_GT(loose->Position().y, 0.0f);
     Remove(car);
     RunFrames();
     EXPECT_FALSE(loose);
+}
+
+TEST_F(VehicleDamageTest, AHoverCarsThrusterComesOffInTheAirButNotOnTheGround)
+{
+    VehicleParent& car = Park("Cloud Nine");
+    RunFor(1);
+    HoverWheel& thruster = *car.hoverWheels.front();
+    ASSERT_TRUE(thruster.grounded);
+    VehicleDamage& damage = *car.Get<VehicleDamage>();
+    damage.ApplyDamage(thruster.Position(), {-30, 0, -30});
+    EXPECT_TRUE(thruster.connected);
+
+    car.Owner().SetPosition(car.Position() + kUp * 20.0f);
+    RunFrames(3);
+    ASSERT_FALSE(thruster.grounded);
+    damage.ApplyDamage(thruster.Position(), {-30, 0, -30});
+    EXPECT_FALSE(thruster.connected);
+    EXPECT_TRUE(thruster.detachedWheel->IsActive());
+    EXPECT_FALSE(thruster.visualWheel->IsActive());
+}
+
+TEST_F(VehicleLooksTest, BiggerTyresRefitTheirCollidersAndLiftTheCar)
+{
+    VehicleParent& car = Park("Commuter");
+    RunFor(1);
+    const Wheel& wheel = *car.FindWheelbyID(0);
+    const float height = car.Position().y;
+    const float radius = wheel.tireRadius;
+    const auto capsule = [&] { return wheel.Owner().Parent()->FindChild("Compress Collider")->Get<CapsuleCollider>(); };
+    const float capsuleHeight = capsule()->Height();
+
+    car.ApplyTireSizeAtOnce(1.5f, 1.5f);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(wheel.tireRadius, 1.5f * radius);
+    EXPECT_NEAR(capsule()->Height(), 1.5f * capsuleHeight, 0.01f);
+    EXPECT_NEAR(car.Position().y, height + 0.5f * radius, 0.1f);
 }
 
 TEST_F(VehicleDamageTest, ItSmokesThenBurnsThenBecomesAWreck)

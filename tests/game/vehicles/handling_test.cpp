@@ -1,6 +1,9 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/vehicles/assists/flip_control.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/drivetrain/motor.h"
+#include "game/vehicles/effects/tire_marks.h"
 #include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/suspension/property_toggles.h"
 #include "game/vehicles/suspension/suspension.h"
@@ -177,6 +180,43 @@ TEST_F(StuntTest, AHandBrakeTurnBecomesALongDriftThatMarksTheRoadAndFillsTheTank
     EXPECT_LT(std::abs(car.localVelocity.x), 0.5f);
     RunFor(10);
     EXPECT_FALSE(scenes::Find("Tire Mark"));
+}
+
+TEST_F(StuntTest, ASkidMarkIsAStripThatCarriesOnAsARimMarkWhenTheTyreBursts)
+{
+    VehicleParent& car = Park("Zippy");
+    SpeedUp(car, 20);
+    Drive(car, {.accel = 1, .steer = 1, .ebrake = 1}, 0.5f);
+    Wheel& wheel = *car.FindWheelbyID(2);
+    const TireMarkCreate& marks = *wheel.Get<TireMarkCreate>();
+    const auto marksOf = [&](const MaterialPtr& material) {
+        std::vector<Ref<MeshRenderer>> found;
+        for (const Ref<TireMark>& mark : scenes::FindAll<TireMark>()) {
+            const Ref<MeshRenderer> renderer = mark->Get<MeshRenderer>();
+            if (renderer->material == material)
+                found.push_back(renderer);
+        }
+        return found;
+    };
+    ASSERT_FALSE(marksOf(marks.tireMarkMaterials.front()).empty());
+    ASSERT_TRUE(marksOf(marks.rimMarkMaterials.front()).empty());
+
+    wheel.popped = true;
+    Drive(car, {.accel = 1, .steer = 1, .ebrake = 1}, 0.3f);
+    const std::vector<Ref<MeshRenderer>> rimMarks = marksOf(marks.rimMarkMaterials.front());
+    ASSERT_EQ(rimMarks.size(), 1U);
+    const MeshRenderer& rim = *rimMarks.front();
+    const std::size_t length = GlobalControl::tireMarkLengthStatic;
+    ASSERT_EQ(rim.mesh->vertices.size(), 2 * length);
+    // Its first edge is where the tyre's mark ended, and it fades in.
+    const Vec3 start = rim.Owner().PointToWorld(rim.mesh->vertices[0].position);
+    const bool isJoined = std::ranges::any_of(marksOf(marks.tireMarkMaterials.front()), [&](const auto& tyre) {
+        return tyre->template Get<TireMark>()->fadeTime > 0.0f &&
+               Distance(tyre->Owner().PointToWorld(tyre->mesh->vertices[length].position), start) < 0.01f;
+    });
+    EXPECT_TRUE(isJoined);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(rim.mesh->vertices[i].color.a, 0) << "vertex " << i;
 }
 
 TEST_F(StuntTest, AJumpCountsFromWhereStuntsWereSwitchedOnAndNamesItsFlips)

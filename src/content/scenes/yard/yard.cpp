@@ -6,6 +6,7 @@
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"
 #include "content/models/people/humanoid.h"
+#include "content/scenes/yard/yard_cameras.h"
 #include "content/scenes/yard/yard_grounds.h"
 #include "content/scenes/yard/yard_panel.h"
 #include "content/sounds/music.h"
@@ -128,13 +129,14 @@ void BuildYard()
 
     Object& eyes = BuildWalker(NewObject("Walker", {0, 0, -13}));
     eyes.Add<Camera>();
-    eyes.Add<Look>();
+    Look& look = eyes.Add<Look>();
 
     AddDropper(NewLooseProp(LooseProp::Crate, {}), {1, 9, 5}, 1.5f, 14);
     AddDropper(MakeDummy(), {-2.5f, 5, -3}, 8.0f, 2);
     AddWatchman();
     AddCampfire();
     AddYardPanel();
+    AddCameraCar(look);
 }
 
 } // namespace vex

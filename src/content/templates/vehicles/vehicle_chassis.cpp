@@ -101,6 +101,19 @@ float TopOfTravel(float wheelRadius, const VehicleHandling& handling)
     return wheelRadius + handling.travel * (1.0f - kSag);
 }
 
+/// The wheels of a flimsy vehicle, and every hover vehicle's thrusters, come off in a hard enough blow unless they are
+/// on the ground. Blows move `corner`, which carries the wheel's suspension or is the thruster.
+void MakeDetachable(const VehicleFitting& fitting, WheelBase& wheel, Object& corner, const Layout& layout)
+{
+    constexpr float kDetachForce = 12.0f;
+    const bool isFlimsy = fitting.vehicle.hover || fitting.row.handling.strength < 0.5f;
+    if (layout.count < 4.0f || !isFlimsy)
+        return;
+    wheel.detachForce = kDetachForce;
+    fitting.damage.displaceParts.push_back(corner);
+    fitting.damage.ignoreGroundedWheels = true;
+}
+
 void TuneSpring(Suspension& suspension, const VehicleHandling& handling, const Layout& layout)
 {
     const float frequency = std::sqrt(kGravity / (kSag * handling.travel));
@@ -199,11 +212,7 @@ Suspension& AddSuspension(const VehicleFitting& fitting, const Corner& corner, c
     TuneTire(wheel, corner, handling, layout);
     suspension.wheel = wheel;
     fitting.vehicle.wheels.push_back(wheel);
-    if (layout.count >= 4.0f && handling.strength < 0.5f) {
-        wheel.detachForce = 12.0f;
-        fitting.damage.displaceParts.push_back(object);
-        fitting.damage.ignoreGroundedWheels = true;
-    }
+    MakeDetachable(fitting, wheel, object, layout);
     return suspension;
 }
 
@@ -389,6 +398,7 @@ void FitHoverDrive(const VehicleFitting& fitting)
         thruster.ebrakeForce = 0.2f * share;
         thruster.sideFriction = 2.2f * share;
         thruster.steerFactor = corner.isFront ? share : -share;
+        MakeDetachable(fitting, thruster, object, layout);
         motor.wheels.push_back(thruster);
     }
     steering.steeredWheels = fitting.vehicle.hoverWheels = motor.wheels;

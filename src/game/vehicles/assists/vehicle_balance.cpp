@@ -14,12 +14,13 @@ void VehicleBalance::OnPhysicsStep()
     actualPitchInput = IsOneWheeled() ? 0.0f : Clamp(vp->pitchInput, -1.0f, mostNoseDown);
     if (vp->groundedWheels == 0 || leanFactor == Vec3{})
         return;
-    const Vec3 target = vp->norm->DirectionToWorld(TargetLean());
+    UpdateTargetLean();
+    const Vec3 target = vp->norm->DirectionToWorld(targetLean);
     targetLeanActual = Normalized(Lerp(targetLeanActual, target, (1.0f - leanSmoothness) * ReferenceSteps()));
     TurnTowardsLean();
 }
 
-Vec3 VehicleBalance::TargetLean() const
+void VehicleBalance::UpdateTargetLean()
 {
     const Object& ground = *vp->norm;
     const Vec3 worldUp = GlobalControl::worldUpDir;
@@ -34,9 +35,10 @@ Vec3 VehicleBalance::TargetLean() const
     const float asked = vp->rollInput * leanFactor.z * leanRollCurve.Evaluate(std::abs(vp->localVelocity.z));
     const float roll = Clamp(slide - asked, -leanFactor.z, leanFactor.z);
 
-    return {Lerp(upright.x, roll, std::abs(F::MaxAbs({vp->steerInput, vp->rollInput}))),
-            leanFactor.x * std::pow(std::abs(actualPitchInput), pitchExponent) * Sign(actualPitchInput),
-            upright.z * (1.0f - std::abs(F::MaxAbs({actualPitchInput * leanFactor.x, vp->rollInput * leanFactor.z})))};
+    targetLean = {Lerp(upright.x, roll, std::abs(F::MaxAbs({vp->steerInput, vp->rollInput}))),
+                  leanFactor.x * std::pow(std::abs(actualPitchInput), pitchExponent) * Sign(actualPitchInput),
+                  upright.z *
+                      (1.0f - std::abs(F::MaxAbs({actualPitchInput * leanFactor.x, vp->rollInput * leanFactor.z})))};
 }
 
 void VehicleBalance::TurnTowardsLean()

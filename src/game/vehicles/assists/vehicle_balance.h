@@ -21,10 +21,11 @@ public:
 private:
     bool IsOneWheeled() const { return vp->wheels.size() == 1; }
     /// Where its up axis should point, in the ground frame.
-    Vec3 TargetLean() const;
+    void UpdateTargetLean();
     void TurnTowardsLean();
 
     float actualPitchInput = 0.0f;
+    Vec3 targetLean; ///< In the ground frame's axes.
     Vec3 targetLeanActual = kUp;
 };
 

@@ -73,8 +73,10 @@ void CameraControl::OnDisable()
 
 void CameraControl::OnPhysicsStep()
 {
-    if (angle != CameraAngle::FirstPerson)
+    if (angle != CameraAngle::FirstPerson) {
         Follow();
+        smoothFinalRot = Owner().EulerAngles();
+    }
     if (vp)
         UIManager::Instance->UpdateSpeedometer(*vp, gearBox);
 }
@@ -170,6 +172,15 @@ void BasicCameraInput::ChangeCameraAngle()
     else
         eye.SetLocalPose({}, {});
     rig.SetNearClipping(rig.angle == FirstPerson ? kFirstPersonNearClip : kNearClip);
+}
+
+void BasicCameraInput::OnPhysicsStep()
+{
+    const Ref<CameraControl> camera = Get<CameraControl>();
+    if (!camera || xInputAxis.empty() || yInputAxis.empty())
+        return;
+    // The axes only switch it on: the look is the look-back button's.
+    camera->SetInput(lookRotX, lookRotY);
 }
 
 } // namespace vex

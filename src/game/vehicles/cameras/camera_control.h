@@ -21,6 +21,7 @@ public:
     Ref<Label> carNameTxt;
     Ref<Object> camBtn; ///< Hidden during an orbit.
     Ref<GearboxTransmission> gearBox;
+    Vec3 smoothFinalRot; ///< The rig's Euler angles at the end of the last follow.
 
     void OnPhysicsStep() override;
     void OnFrame() override;
@@ -32,8 +33,11 @@ public:
 
     // The orbit: camera_control_orbit.cpp.
 
+    static constexpr float kLatchedRotateSpeed = 99.0f;
+
     bool rotateCam = false;
     bool exitRotation = false; ///< The orbit is swinging back behind the vehicle.
+    float rotateSpeed = 10.0f; ///< Raised when the key holds the orbit.
 
     void EnableCamRotation();
     /// The orbit ends a little later, unless it is taken up again.
@@ -68,10 +72,13 @@ private:
 /// Beside a CameraControl: the camera button and looking back.
 class BasicCameraInput : public Component {
 public:
+    // Without both names it passes nothing on.
+    std::string xInputAxis = "Mouse X";
+    std::string yInputAxis = "Mouse Y";
     float lookRotX = 0.0f;
     float lookRotY = 0.0f;
 
-    void OnPhysicsStep() override { Get<CameraControl>()->SetInput(lookRotX, lookRotY); }
+    void OnPhysicsStep() override;
 
     void ChangeCameraAngle();
     void SetLookRotation(bool lookBack) { lookRotY = lookBack ? -1.0f : 0.0f; }

@@ -70,9 +70,10 @@ void CameraControl::EndTouchRotate()
 void CameraControl::ToggleOrbit()
 {
     isOrbitLatched = !rotateCam;
-    if (isOrbitLatched)
+    if (isOrbitLatched) {
         EnableCamRotation();
-    else
+        rotateSpeed = kLatchedRotateSpeed;
+    } else
         DisableCamRotation();
 }
 

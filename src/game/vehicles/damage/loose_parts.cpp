@@ -12,7 +12,8 @@ namespace vex {
 void DetachablePart::OnStart()
 {
     initialParent = Owner().Parent();
-    initialLocalPose = {Owner().LocalPosition(), Owner().LocalRotation()};
+    initialLocalPos = Owner().LocalPosition();
+    initialLocalRot = Owner().LocalRotation();
     initialLayer = Owner().Layer();
     initialPos = Owner().LocalPosition();
     parentBody = F::GetTopmostParentComponent<Body>(Owner());
@@ -75,7 +76,7 @@ void DetachablePart::Reattach()
     Destroy(rb);
     SetSolid(false);
     Owner().SetParent(initialParent);
-    Owner().SetLocalPose(initialLocalPose.position, initialLocalPose.rotation);
+    Owner().SetLocalPose(initialLocalPos, initialLocalRot);
     if (parentBody)
         parentBody->SetMass(parentBody->Mass() + mass);
 }

@@ -54,7 +54,8 @@ private:
     Ref<Body> rb;
     Ref<Body> parentBody;
     Ref<Object> initialParent;
-    Pose initialLocalPose;
+    Vec3 initialLocalPos;
+    Quat initialLocalRot;
     int initialLayer = 0;
     Vec3 initialAnchor;
 };

@@ -51,9 +51,17 @@ void VehicleDamage::OnStart()
 {
     vp->playCrashSounds = false;
     vp->playCrashSparks = false;
-    panels.resize(deformMeshes.size());
-    for (const Ref<MeshCollider>& collider : deformColliders)
-        hulls.push_back({collider->Shape(), collider->Shape()->corners});
+    tempMeshes.resize(deformMeshes.size());
+    meshVertices.resize(deformMeshes.size());
+    ownMeshes.resize(deformMeshes.size());
+    damagedMeshes.resize(deformMeshes.size());
+    for (std::size_t i = 0; i < deformMeshes.size(); ++i)
+        TakeMesh(i);
+    for (const Ref<MeshCollider>& collider : deformColliders) {
+        tempCols.push_back(collider->Shape());
+        colVertices.push_back({collider->Shape()->corners, collider->Shape()->corners});
+        damagedCols.push_back(false);
+    }
     for (const Ref<Object>& part : displaceParts)
         initialPartPositions.push_back(part->LocalPosition());
 }
@@ -131,12 +139,12 @@ void VehicleDamage::DamageApplication(const ContactPoint& at, Ref<Body> other, V
     blow.impact = blow.share * amount;
 
     WearDrivetrain(blow);
-    for (std::size_t i = 0; i < panels.size(); ++i) {
+    for (std::size_t i = 0; i < meshVertices.size(); ++i) {
         if (deformMeshes[i])
-            DentPanel(*deformMeshes[i], panels[i], blow);
+            DentMesh(i, blow);
     }
-    for (std::size_t i = 0; i < hulls.size(); ++i)
-        DentHull(deformColliders[i]->Owner(), hulls[i], blow);
+    for (std::size_t i = 0; i < colVertices.size(); ++i)
+        DentCollider(i, blow);
     for (const Ref<Object>& part : displaceParts) {
         if (part && blow.push != Vec3{})
             Displace(*part, blow);
@@ -154,9 +162,26 @@ void VehicleDamage::WearDrivetrain(const Blow& blow)
     }
 }
 
-void VehicleDamage::DentPanel(MeshRenderer& renderer, Panel& panel, const Blow& blow) const
+void VehicleDamage::TakeMesh(std::size_t index)
 {
-    const Object& owner = renderer.Owner();
+    const Ref<MeshRenderer>& renderer = deformMeshes[index];
+    meshVerts& mesh = meshVertices[index];
+    tempMeshes[index] = renderer ? renderer->mesh : nullptr;
+    ownMeshes[index] = false;
+    mesh.verts.clear();
+    if (tempMeshes[index]) {
+        for (const Vertex& vertex : tempMeshes[index]->vertices)
+            mesh.verts.push_back(vertex.position);
+    }
+    mesh.initialVerts = mesh.verts;
+}
+
+void VehicleDamage::DentMesh(std::size_t index, const Blow& blow)
+{
+    // A new paint job may have swapped the body for another shape.
+    if (deformMeshes[index]->mesh != tempMeshes[index])
+        TakeMesh(index);
+    const Object& owner = deformMeshes[index]->Owner();
     const Ref<ShatterPart> glass = owner.Get<ShatterPart>();
     if (glass && blow.impact > glass->breakForce &&
         Distance(owner.Position(), blow.point) < blow.impact * kShatterReachPerImpact)
@@ -165,25 +190,21 @@ void VehicleDamage::DentPanel(MeshRenderer& renderer, Panel& panel, const Blow& 
     const Vec3 center = owner.PointToLocal(blow.point);
     const Vec3 push = owner.DirectionToLocal(blow.push);
     const Ref<Object> seamKeeper = glass ? glass->seamKeeper : nullptr;
-    if (push == Vec3{} ||
-        blow.Falloff(Distance(renderer.mesh->LocalBounds().ClosestPoint(center), center)) <= kFaintest)
+    if (push == Vec3{} || !tempMeshes[index] ||
+        blow.Falloff(Distance(tempMeshes[index]->LocalBounds().ClosestPoint(center), center)) <= kFaintest)
         return;
-    if (renderer.mesh != panel.dented) {
-        panel.pristine = renderer.mesh;
-        panel.dented = renderer.mesh = std::make_shared<Mesh>(*panel.pristine);
-    }
 
-    for (Vertex& vertex : panel.dented->vertices) {
-        const float falloff = blow.Falloff(Distance(vertex.position, center));
+    for (Vec3& vertex : meshVertices[index].verts) {
+        const float falloff = blow.Falloff(Distance(vertex, center));
         if (falloff <= kFaintest)
             continue;
         Vec3 crumple;
         if (!seamKeeper)
-            crumple = Crumple(vertex.position, blow.direction);
+            crumple = Crumple(vertex, blow.direction);
         else if (!seamlessDeform)
-            crumple = Crumple(seamKeeper->PointToLocal(owner.PointToWorld(vertex.position)), blow.direction);
-        vertex.position += (push - crumple) * (blow.share * blow.Capped(falloff));
-        panel.isChanged = true;
+            crumple = Crumple(seamKeeper->PointToLocal(owner.PointToWorld(vertex)), blow.direction);
+        vertex += (push - crumple) * (blow.share * blow.Capped(falloff));
+        damagedMeshes[index] = true;
     }
 }
 
@@ -193,15 +214,16 @@ Vec3 VehicleDamage::Crumple(Vec3 vertex, Vec3 direction) const
     return Project(direction, vertex) * noise;
 }
 
-void VehicleDamage::DentHull(const Object& owner, Hull& hull, const Blow& blow)
+void VehicleDamage::DentCollider(std::size_t index, const Blow& blow)
 {
+    const Object& owner = deformColliders[index]->Owner();
     const Vec3 center = owner.PointToLocal(blow.point);
     const Vec3 push = owner.DirectionToLocal(blow.push);
-    for (Vec3& corner : hull.corners) {
+    for (Vec3& corner : colVertices[index].verts) {
         const float falloff = blow.Falloff(Distance(corner, center));
         if (falloff > kFaintest) {
             corner += push * (blow.share * blow.Capped(falloff));
-            hull.isChanged = true;
+            damagedCols[index] = true;
         }
     }
 }
@@ -263,17 +285,31 @@ void VehicleDamage::Bend(Suspension& suspension, const Blow& blow, float falloff
 
 void VehicleDamage::FinalizeDamage()
 {
-    for (Panel& panel : panels) {
-        if (!std::exchange(panel.isChanged, false))
-            continue;
-        if (calculateNormals)
-            panel.dented->RecalculateNormals();
-        panel.dented->MarkChanged();
+    for (std::size_t i = 0; i < damagedMeshes.size(); ++i) {
+        if (damagedMeshes[i])
+            ShowMesh(i);
+        damagedMeshes[i] = false;
     }
-    for (std::size_t i = 0; i < hulls.size(); ++i) {
-        if (std::exchange(hulls[i].isChanged, false))
-            deformColliders[i]->SetShape(CollisionShape::Convex(hulls[i].corners));
+    for (std::size_t i = 0; i < damagedCols.size(); ++i) {
+        if (damagedCols[i])
+            deformColliders[i]->SetShape(CollisionShape::Convex(colVertices[i].verts));
+        damagedCols[i] = false;
     }
+}
+
+void VehicleDamage::ShowMesh(std::size_t index)
+{
+    MeshPtr& mesh = tempMeshes[index];
+    if (!ownMeshes[index]) {
+        mesh = deformMeshes[index]->mesh = std::make_shared<Mesh>(*mesh);
+        ownMeshes[index] = true;
+    }
+    const std::vector<Vec3>& points = meshVertices[index].verts;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        mesh->vertices[i].position = points[i];
+    if (calculateNormals)
+        mesh->RecalculateNormals();
+    mesh->MarkChanged();
 }
 
 void VehicleDamage::Repair()
@@ -284,24 +320,25 @@ void VehicleDamage::Repair()
         if (const Ref<Transmission> transmission = part->Get<Transmission>())
             transmission->health = 1.0f;
     }
-    RepairPanels();
+    RepairMeshes();
     RepairDisplacedParts();
     RepairWheels();
 }
 
-void VehicleDamage::RepairPanels()
+void VehicleDamage::RepairMeshes()
 {
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        MeshRenderer& renderer = *deformMeshes[i];
-        if (renderer.mesh == panels[i].dented)
-            renderer.mesh = panels[i].pristine;
-        panels[i] = {};
-        if (const Ref<ShatterPart> glass = renderer.Get<ShatterPart>())
+    for (std::size_t i = 0; i < meshVertices.size(); ++i) {
+        meshVerts& mesh = meshVertices[i];
+        if (mesh.verts != mesh.initialVerts && deformMeshes[i]->mesh == tempMeshes[i]) {
+            mesh.verts = mesh.initialVerts;
+            ShowMesh(i);
+        }
+        if (const Ref<ShatterPart> glass = deformMeshes[i]->Get<ShatterPart>())
             glass->Mend();
     }
-    for (std::size_t i = 0; i < hulls.size(); ++i) {
-        hulls[i].corners = hulls[i].pristine->corners;
-        deformColliders[i]->SetShape(hulls[i].pristine);
+    for (std::size_t i = 0; i < colVertices.size(); ++i) {
+        colVertices[i].verts = colVertices[i].initialVerts;
+        deformColliders[i]->SetShape(tempCols[i]);
     }
 }
 

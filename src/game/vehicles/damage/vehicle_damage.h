@@ -45,36 +45,38 @@ public:
 private:
     struct Blow;
 
-    /// A mesh stays shared with every other vehicle of its kind until its first dent.
-    struct Panel {
-        MeshPtr pristine;
-        MeshPtr dented;
-        bool isChanged = false;
-    };
-
-    struct Hull {
-        CollisionShapePtr pristine;
-        std::vector<Vec3> corners;
-        bool isChanged = false;
+    /// The points of a mesh or a collision shape, as they are and as they were made.
+    struct meshVerts {
+        std::vector<Vec3> verts;
+        std::vector<Vec3> initialVerts;
     };
 
     void DamageApplication(const ContactPoint& at, Ref<Body> other, Vec3 force, float limit);
     void WearDrivetrain(const Blow& blow);
-    void DentPanel(MeshRenderer& renderer, Panel& panel, const Blow& blow) const;
+    void TakeMesh(std::size_t index);
+    void DentMesh(std::size_t index, const Blow& blow);
+    void ShowMesh(std::size_t index);
     Vec3 Crumple(Vec3 vertex, Vec3 direction) const;
-    static void DentHull(const Object& owner, Hull& hull, const Blow& blow);
+    void DentCollider(std::size_t index, const Blow& blow);
     void Displace(Object& part, const Blow& blow);
     static void Loosen(DetachablePart& part, const Blow& blow);
     static void Bend(Suspension& suspension, const Blow& blow, float falloff, Vec3 shift);
     void FinalizeDamage();
 
-    void RepairPanels();
+    void RepairMeshes();
     void RepairDisplacedParts();
     void RepairWheels();
 
     float hitTime = 0.0f;
-    std::vector<Panel> panels; ///< By entry of `deformMeshes`.
-    std::vector<Hull> hulls;   ///< By entry of `deformColliders`.
+    // By entry of `deformMeshes`. A mesh stays shared with every other vehicle of its kind until its first dent.
+    std::vector<bool> damagedMeshes;
+    std::vector<MeshPtr> tempMeshes;
+    std::vector<meshVerts> meshVertices;
+    std::vector<bool> ownMeshes; ///< Whether the entry of `tempMeshes` is this vehicle's own copy yet.
+    // By entry of `deformColliders`.
+    std::vector<bool> damagedCols;
+    std::vector<CollisionShapePtr> tempCols;
+    std::vector<meshVerts> colVertices;
     std::vector<Vec3> initialPartPositions;
 };
 

@@ -82,12 +82,16 @@ void GearboxTransmission::OnPhysicsStep()
     health = Clamp01(health);
     shiftTime = std::max(shiftTime - ReferenceSteps(), 0.0f);
     curGearRatio = gears[currentGear].ratio;
+    upperGear = gears[GearBeside(1)];
+    lowerGear = gears[GearBeside(-1)];
     if (maxRPM == kUnknownRpm) {
         maxRPM = targetDrive->curveEnd;
         if (autoCalculateRpmRanges)
             CalculateRpmRanges();
     }
     Transmit(EngineRpm(), shiftTime > 0.0f ? 0.0f : curGearRatio);
+    upshiftDifference = gears[currentGear].maxRPM - upperGear.minRPM;
+    downshiftDifference = lowerGear.maxRPM - gears[currentGear].minRPM;
     if (automatic && shiftTime == 0.0f && vp->groundedWheels > 0)
         ShiftAutomatically();
     SetOutputDrives(curGearRatio);
@@ -119,10 +123,10 @@ void GearboxTransmission::ShiftAutomatically()
 
 bool GearboxTransmission::WantsUpshift(float wheelRpm) const
 {
-    const Gear& upper = gears[GearBeside(1)];
+    const Gear& upper = upperGear;
     const float speed = vp->localVelocity.z;
     const float threshold = curGearRatio < 0.0f ? std::min(shiftThreshold, 1.0f) : shiftThreshold;
-    const bool isRevving = wheelRpm >= upper.minRPM + (gears[currentGear].maxRPM - upper.minRPM) * threshold;
+    const bool isRevving = wheelRpm >= upper.minRPM + upshiftDifference * threshold;
     const bool isPullingAway =
         curGearRatio <= 0.0f && upper.ratio > 0.0f &&
         (!vp->reversing || (speed > curGearRatio * kTurnAboutSpeedPerRatio && vp->accelInput > 0.0f));
@@ -133,9 +137,9 @@ bool GearboxTransmission::WantsUpshift(float wheelRpm) const
 
 bool GearboxTransmission::WantsDownshift(float wheelRpm) const
 {
-    const Gear& lower = gears[GearBeside(-1)];
+    const Gear& lower = lowerGear;
     const float speed = vp->localVelocity.z;
-    const bool isLabouring = wheelRpm <= lower.maxRPM - (lower.maxRPM - gears[currentGear].minRPM) * shiftThreshold;
+    const bool isLabouring = wheelRpm <= lower.maxRPM - downshiftDifference * shiftThreshold;
     const bool isAskedBack = vp->accelInput < 0.0f || IsBrakingToReverse();
     const bool isBackingUp = curGearRatio >= 0.0f && lower.ratio < 0.0f &&
                              (vp->reversing || (isAskedBack && speed < curGearRatio * kTurnAboutSpeedPerRatio));

@@ -24,6 +24,10 @@ public:
     int firstGear = 0;
     float curGearRatio = 0.0f;
     float shiftTime = 0.0f; ///< What is left of `shiftDelay`.
+    Gear upperGear;         ///< The gears that a shift up or down would reach.
+    Gear lowerGear;
+    float upshiftDifference = 0.0f; ///< How far this gear's range and the one above overlap.
+    float downshiftDifference = 0.0f;
 
     void OnStart() override;
     void OnPhysicsStep() override;

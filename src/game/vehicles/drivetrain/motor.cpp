@@ -34,13 +34,13 @@ void Motor::OnPhysicsStep()
 {
     health = Clamp01(health);
     BurnBoost();
-    const bool wasBoosting = boosting;
+    boostPrev = boosting;
     // A button held through an empty tank must be let go before it works again.
     boosting = MayBoost() && vp->boostButton && (boosting || boostReleased);
     if (boosting || !vp->boostButton)
         boostReleased = !boosting;
     if (boostLoopSnd && boostSnd)
-        PlayBoostSounds(wasBoosting);
+        PlayBoostSounds();
 }
 
 void Motor::BurnBoost()
@@ -59,13 +59,13 @@ bool Motor::MayBoost() const
     return canBoost && ignition && health > 0.0f && !vp->crashing && boost > 0.0f && isUnderWay;
 }
 
-void Motor::PlayBoostSounds(bool wasBoosting)
+void Motor::PlayBoostSounds()
 {
     if (boosting && !boostLoopSnd->IsPlaying())
         boostLoopSnd->Play();
     else if (!boosting && boostLoopSnd->IsPlaying())
         boostLoopSnd->Stop();
-    if (boosting != wasBoosting) {
+    if (boosting != boostPrev) {
         boostSnd->clip = boosting ? boostStart : boostEnd;
         boostSnd->Play();
     }

@@ -17,7 +17,8 @@ public:
 
     bool canBoost = true;
     bool boosting = false;
-    float boost = 1.0f; ///< What is left in the tank.
+    bool boostPrev = false; ///< In the step before.
+    float boost = 1.0f;     ///< What is left in the tank.
     float maxBoost = 1.0f;
     float boostBurnRate = 0.01f;                        ///< A fifth of the tank's use in a second.
     Curve boostPowerCurve{{0.0f, 0.1f}, {50.0f, 0.2f}}; ///< The share that boosting adds, by speed.
@@ -46,7 +47,7 @@ protected:
 private:
     void BurnBoost();
     bool MayBoost() const;
-    void PlayBoostSounds(bool wasBoosting);
+    void PlayBoostSounds();
     void UpdateSound();
 
     Ref<SoundSource> boostSnd;

@@ -14,13 +14,7 @@ namespace {
 constexpr float kTargetRadius = 0.4f;
 constexpr Vec3 kTargetCenter{0.0f, -0.2f, 0.0f};
 constexpr Vec3 kSkidParticlesOffset{0.0f, -0.5f, 0.0f};
-constexpr int kClearVertices = 6; ///< At the start of a mark.
-
-/// The index of the first vertex of a mark's newest edge.
-int CurrentEdge(const Mesh& mark)
-{
-    return static_cast<int>(mark.vertices.size()) - 2;
-}
+constexpr int kClearEdges = 5; ///< The first vertices of a mark, which fade it in.
 
 } // namespace
 
@@ -33,18 +27,17 @@ float ExcessSlip(const Wheel& wheel, float slipThreshold)
 
 void TireMark::OnFrame()
 {
-    if (fadeTime != 0.0f) {
+    if (!fading) {
         if (fadeTime > 0.0f)
             fadeTime = std::max(fadeTime - FrameTime(), 0.0f);
+        fading = fadeTime == 0.0f;
         return;
     }
-    if (opacities.empty()) {
-        for (const Vertex& vertex : mesh->vertices)
-            opacities.push_back(static_cast<float>(vertex.color.a) / 255.0f);
-    }
     alpha -= FrameTime();
-    for (std::size_t i = 0; i < opacities.size(); ++i)
-        mesh->vertices[i].color = kWhite.WithAlpha(Clamp01(opacities[i] - (1.0f - alpha)));
+    for (std::size_t i = 0; i < colors.size() && i < mesh->vertices.size(); ++i) {
+        colors[i].a = std::max(colors[i].a - FrameTime(), 0.0f);
+        mesh->vertices[i].color = colors[i];
+    }
     mesh->MarkChanged();
     if (alpha <= 0.0f)
         Destroy(Owner());
@@ -56,8 +49,7 @@ void TireMarkCreate::OnStart()
     MakeSkidParticles();
     for (const Ref<ParticleSystem>& debris : debrisParticles)
         initialEmissionRates.push_back(debris->rate.max);
-    if (sparks)
-        initialSparkRate = sparks->rate.max;
+    initialEmissionRates.push_back(sparks ? sparks->rate.max : zeroEmission);
     MakeTarget();
 }
 
@@ -78,114 +70,151 @@ void TireMarkCreate::MakeTarget()
     Owner().Add<SphereCollider>(kTargetRadius, kTargetCenter).SetTrigger(true);
 }
 
+float TireMarkCreate::Slip() const
+{
+    return F::MaxAbs({w->sidewaysSlip, w->forwardSlip, alwaysScrape});
+}
+
 void TireMarkCreate::OnFrame()
 {
-    const float excess = w->connected ? ExcessSlip(*w, slipThreshold) : 0.0f;
-    if (excess > 0.0f && w->contactPoint.col)
-        FollowSlide();
-    else if (curMark)
+    const bool isScraping = w->grounded && w->Ground().alwaysScrape;
+    alwaysScrape = isScraping ? slipThreshold + std::min(std::abs(w->rawRPM * 0.001f), 0.5f) : 0.0f;
+    if (std::abs(Slip()) > slipThreshold || alwaysScrape > 0.0f) {
+        prevSurface = curSurface;
+        curSurface = w->grounded ? w->contactPoint.surfaceType : -1;
+        poppedPrev = std::exchange(popped, w->popped);
+        if (!creatingMark) {
+            prevSurface = curSurface;
+            StartMark();
+        } else if (popped != poppedPrev || curSurface != prevSurface) {
+            EndMark();
+        }
+        if (curMark)
+            PlaceEdgePoints();
+    } else if (creatingMark) {
         EndMark();
-    if (curMark)
-        UpdateMark(Clamp01(excess));
-    UpdateParticles(Clamp01(excess));
+    }
+    if (curMark) {
+        if (curEdge < GlobalControl::tireMarkLengthStatic)
+            UpdateMark();
+        else
+            EndMark();
+    }
+    UpdateParticles();
 }
 
 void TireMarkCreate::OnDisable()
 {
-    if (curMark)
+    if (creatingMark)
         EndMark();
 }
 
-void TireMarkCreate::FollowSlide()
-{
-    const bool hasChanged = popped != w->popped || curSurface != w->contactPoint.surfaceType;
-    popped = w->popped;
-    curSurface = w->contactPoint.surfaceType;
-    edge = EdgeUnderTire();
-    if (!curMark)
-        StartMark();
-    else if (hasChanged)
-        EndMark();
-}
-
-TireMarkCreate::Edge TireMarkCreate::EdgeUnderTire() const
+void TireMarkCreate::PlaceEdgePoints()
 {
     const WheelContact& contact = w->contactPoint;
-    const float width =
-        (popped ? w->rimWidth : w->tireWidth) * w->suspensionParent->flippedSideFactor * Sign(w->rawRPM);
-    const Vec3 across = AngleAxis(90.0f, contact.normal) * Right() * width;
-    const Vec3 middle = contact.point + contact.normal * GlobalControl::tireMarkHeightStatic;
-    return {middle + across, middle - across};
+    const Vec3 across = AngleAxis(90.0f, contact.normal) * Right();
+    const float width = (popped ? w->rimWidth : w->tireWidth) * w->suspensionParent->flippedSideFactor *
+                        (w->rawRPM >= 0.0f ? 1.0f : -1.0f);
+    const Vec3 lift = contact.normal * GlobalControl::tireMarkHeightStatic;
+    leftPoint = curMarkTr->PointToLocal(contact.point + across * width + lift);
+    rightPoint = curMarkTr->PointToLocal(contact.point - across * width + lift);
 }
 
 void TireMarkCreate::StartMark()
 {
-    // It lies on the ground, so it moves and goes with it.
+    // It lies on the ground, so it moves and goes with it. Off the ground there is nothing to lay it on.
+    if (!w->contactPoint.col || curSurface < 0)
+        return;
+    creatingMark = true;
     Object& mark = w->contactPoint.col->Owner().AddChild("Tire Mark");
+    curMarkTr = mark;
     curMark = mark.Add<TireMark>();
-    curMark->mesh = std::make_shared<Mesh>();
-
+    mesh = std::make_shared<Mesh>();
     const std::vector<MaterialPtr>& materials = popped ? rimMarkMaterials : tireMarkMaterials;
     MeshRenderer& renderer = mark.Add<MeshRenderer>();
-    renderer.mesh = curMark->mesh;
+    renderer.mesh = mesh;
     renderer.material = materials.at(std::min<std::size_t>(curSurface, materials.size() - 1));
     renderer.castsShadow = false;
 
-    const Edge here = std::exchange(edge, lastEdge.value_or(edge));
-    AddEdge(0.0f);
-    edge = here;
-    AddEdge(0.0f);
-}
-
-void TireMarkCreate::AddEdge(float opacity)
-{
-    Mesh& mesh = *curMark->mesh;
-    const Object& mark = curMark->Owner();
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const float along = static_cast<float>(first) * 0.5f;
-    const Color color = kWhite.WithAlpha(opacity);
-    mesh.vertices.push_back({.position = mark.PointToLocal(edge.left), .color = color, .uv = {0.0f, along}});
-    mesh.vertices.push_back({.position = mark.PointToLocal(edge.right), .color = color, .uv = {1.0f, along}});
-    if (first > 0)
-        mesh.indices.insert(mesh.indices.end(), {first - 2, first + 1, first - 1, first - 2, first, first + 1});
+    const std::size_t length = GlobalControl::tireMarkLengthStatic;
+    verts.assign(2 * length, Vec3{});
+    tris.assign(3 * length, 0);
+    uvs.assign(verts.size(), Vec2{});
+    // Clear until an edge is laid, so that neither the start nor the tail shows.
+    colors.assign(verts.size(), kWhite.WithAlpha(0.0f));
+    if (continueMark) {
+        verts[0] = mark.PointToLocal(leftPointPrev);
+        verts[1] = mark.PointToLocal(rightPointPrev);
+        std::ranges::copy(std::initializer_list<std::uint32_t>{0, 3, 1, 0, 2, 3}, tris.begin());
+    }
+    std::ranges::copy(std::initializer_list<Vec2>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, uvs.begin());
+    curEdge = 2;
     gapDelay = GlobalControl::tireMarkGapStatic;
 }
 
-void TireMarkCreate::UpdateMark(float excess)
+void TireMarkCreate::UpdateMark()
 {
-    Mesh& mesh = *curMark->mesh;
-    const int curEdge = CurrentEdge(mesh);
     const int length = GlobalControl::tireMarkLengthStatic;
-    if (curEdge >= length)
-        return EndMark();
-
     if (gapDelay == 0.0f) {
-        const bool isAtAnEnd = curEdge < kClearVertices || curEdge >= length - 2;
-        AddEdge(isAtAnEnd ? 0.0f : Random().Range(excess * 0.9f, excess));
+        const float opacity = curEdge > kClearEdges && curEdge < length - 2 ? 1.0f : 0.0f;
+        const float strength = Clamp01(std::abs(Slip()) - slipThreshold);
+        // A clear edge needs no random shade.
+        const float alpha = opacity > 0.0f ? Random().Range(strength * 0.9f, strength) : 0.0f;
+        curEdge += 2;
+        gapDelay = GlobalControl::tireMarkGapStatic;
+        verts[curEdge] = leftPoint;
+        verts[curEdge + 1] = rightPoint;
+        const auto last = static_cast<std::uint32_t>(verts.size() - 1);
+        const auto edge = static_cast<std::uint32_t>(curEdge);
+        const std::array<std::uint32_t, 6> quad{edge - 2, edge + 1, edge - 1, edge - 2, edge, edge + 1};
+        for (std::size_t i = 0; i < quad.size(); ++i)
+            tris[std::min<std::size_t>(3 * (curEdge - 2) + i, tris.size() - 1)] = std::min(quad[i], last);
+        uvs[curEdge] = {0.0f, static_cast<float>(curEdge) * 0.5f};
+        uvs[curEdge + 1] = {1.0f, static_cast<float>(curEdge) * 0.5f};
+        colors[curEdge] = colors[curEdge + 1] = kWhite.WithAlpha(opacity * alpha);
     } else {
         gapDelay = std::max(gapDelay - FrameTime(), 0.0f);
-        mesh.vertices[curEdge].position = curMark->Owner().PointToLocal(edge.left);
-        mesh.vertices[curEdge + 1].position = curMark->Owner().PointToLocal(edge.right);
+        verts[curEdge] = leftPoint;
+        verts[curEdge + 1] = rightPoint;
     }
-    mesh.MarkChanged();
+    for (std::size_t i = curEdge + 2; i < verts.size(); ++i)
+        verts[i] = i % 2 == 0 ? leftPoint : rightPoint;
+
+    mesh->vertices.resize(verts.size());
+    for (std::size_t i = 0; i < verts.size(); ++i)
+        mesh->vertices[i] = {.position = verts[i], .color = colors[i], .uv = uvs[i]};
+    mesh->indices = tris;
+    mesh->MarkChanged();
 }
 
 void TireMarkCreate::EndMark()
 {
-    lastEdge = w && w->grounded ? std::optional(edge) : std::nullopt;
+    creatingMark = false;
+    if (!curMark)
+        return;
+    const std::size_t end = GlobalControl::tireMarkLengthStatic;
+    leftPointPrev = curMarkTr->PointToWorld(verts[end]);
+    rightPointPrev = curMarkTr->PointToWorld(verts[end + 1]);
+    continueMark = w && w->grounded;
     curMark->fadeTime = GlobalControl::tireFadeTimeStatic;
+    curMark->mesh = mesh;
+    curMark->colors = colors;
     curMark = nullptr;
+    curMarkTr = nullptr;
 }
 
-void TireMarkCreate::UpdateParticles(float excess)
+void TireMarkCreate::UpdateParticles()
 {
+    const float strength = Clamp01(std::abs(Slip()) - slipThreshold);
     const bool isSparking = w->popped && w->Ground().leaveSparks;
     for (int type = 0; type < std::ssize(debrisParticles); ++type) {
-        const bool isThrown = type == w->contactPoint.surfaceType && !isSparking;
-        SetEmissionRate(*debrisParticles[type], isThrown ? initialEmissionRates[type] * excess : 0.0f);
+        const bool isThrown = w->connected && type == w->contactPoint.surfaceType && !isSparking;
+        SetEmissionRate(*debrisParticles[type], isThrown ? initialEmissionRates[type] * strength : zeroEmission);
     }
-    if (sparks)
-        SetEmissionRate(*sparks, isSparking ? initialSparkRate * excess : 0.0f);
+    if (sparks) {
+        const bool isShowering = w->connected && isSparking;
+        SetEmissionRate(*sparks, isShowering ? initialEmissionRates.back() * strength : zeroEmission);
+    }
 }
 
 } // namespace vex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
@@ -13,16 +14,19 @@ class Wheel;
 class TireMark : public Component {
 public:
     float fadeTime = -1.0f; ///< Seconds until it starts to fade. Negative for never.
+    bool fading = false;
+    float alpha = 1.0f;
     MeshPtr mesh;
+    std::vector<Color> colors; ///< By vertex of `mesh`.
 
     void OnFrame() override;
-
-private:
-    float alpha = 1.0f;
-    std::vector<float> opacities; ///< By vertex, when it began to fade.
 };
 
 /// Lays the skid marks of the Wheel beside it and throws up its smoke and sparks. It also makes the tyre a target.
+///
+/// A mark is a strip of fixed length, two vertices to an edge across the tyre's track. Edges are laid up to vertex
+/// `tireMarkLengthStatic`; the vertices after the newest edge follow the tyre, so the strip's open end keeps up with
+/// it.
 class TireMarkCreate : public Component {
 public:
     float slipThreshold = 0.0f;
@@ -36,30 +40,39 @@ public:
     void OnDisable() override;
 
 private:
-    struct Edge {
-        Vec3 left;
-        Vec3 right;
-    };
-
     void MakeSkidParticles();
     void MakeTarget();
-    void FollowSlide();
+    /// The largest of the slips and the scrape, with its sign.
+    float Slip() const;
+    void PlaceEdgePoints();
     void StartMark();
-    Edge EdgeUnderTire() const;
-    void UpdateMark(float excess);
-    void AddEdge(float opacity);
+    void UpdateMark();
     void EndMark();
-    void UpdateParticles(float excess);
+    void UpdateParticles();
 
     Ref<Wheel> w;
+    MeshPtr mesh; ///< Of the mark being laid.
+    std::vector<std::uint32_t> tris;
+    std::vector<Vec3> verts;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;
+    Vec3 leftPoint; ///< The tyre's edges on the ground, in the mark's axes.
+    Vec3 rightPoint;
+    Vec3 leftPointPrev; ///< Where the last mark ended, in the world, for the next to carry on from.
+    Vec3 rightPointPrev;
+    bool creatingMark = false;
+    bool continueMark = false; ///< The next mark joins the last one.
     Ref<TireMark> curMark;
-    Edge edge;                    ///< In the world.
-    std::optional<Edge> lastEdge; ///< Of the previous mark, if the next is to join it.
+    Ref<Object> curMarkTr;
+    int curEdge = 0; ///< The first vertex of the newest edge.
     float gapDelay = 0.0f;
-    int curSurface = -1;
+    int curSurface = -1; ///< -1 when it is off the ground.
+    int prevSurface = -1;
     bool popped = false;
-    std::vector<float> initialEmissionRates; ///< By entry of `debrisParticles`.
-    float initialSparkRate = 0.0f;
+    bool poppedPrev = false;
+    float alwaysScrape = 0.0f;               ///< The slip that ground which always scrapes adds.
+    std::vector<float> initialEmissionRates; ///< By entry of `debrisParticles`, and last the sparks'.
+    static constexpr float zeroEmission = 0.0f;
 };
 
 /// How far a wheel's slip is beyond `slipThreshold`; not above 0 while it grips. On loose ground it always slips a

@@ -6,6 +6,8 @@ namespace vex {
 
 void HoverWheel::OnStart()
 {
+    if (visualWheel)
+        MakeDetachedWheel(*visualWheel);
     flippedSideFactor = -Sign(Dot(Forward(), vp->Right()));
     bufferDistance = std::min(hoverDistance, bufferDistance);
 }
@@ -25,8 +27,8 @@ void HoverWheel::OnPhysicsStep()
 
 void HoverWheel::FindContact()
 {
-    const std::optional<RayHit> hit = FindGround(Position(), -Up(), hoverDistance);
-    grounded = hit.has_value();
+    const RayHit* hit = FindGround(Position(), -Up(), hoverDistance);
+    grounded = hit != nullptr;
     if (!hit) {
         contactPoint = {.normal = Up(), .distance = hoverDistance};
         return;
@@ -73,9 +75,9 @@ void HoverWheel::OnFrame()
 
 void HoverWheel::Detach()
 {
-    if (!connected || !CanDetach())
+    if (!connected || !canDetach)
         return;
-    const MeshPtr outline = wheelMeshLoose ? wheelMeshLoose : visualWheel->Get<MeshRenderer>()->mesh;
+    const MeshPtr outline = wheelMeshLoose ? wheelMeshLoose : detachFilter->mesh;
     ComeLoose(*visualWheel, *outline, detachedWheelMaterial);
 }
 

@@ -29,6 +29,8 @@ void MobileInputGet::OnPhysicsStep()
 {
     if (!setter)
         return;
+    accelerationDelta = (Tilt() - accelerationPrev) * deltaFactor;
+    accelerationPrev = Tilt();
     vp->SetAccel(setter->accel);
     vp->SetBrake(setter->brake);
     vp->SetEbrake(setter->ebrake);

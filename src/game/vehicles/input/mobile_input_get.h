@@ -22,6 +22,10 @@ public:
     Ref<MobileInput> setter;
     float flipFactor = 1.0f;
     bool useAccelerometer = false; ///< Tilting turns the vehicle in the air: stunt mode.
+    // The device's tilt in the last step, and how fast it changed, times `deltaFactor`. Kept, but nothing reads them.
+    float deltaFactor = 10.0f;
+    Vec3 accelerationPrev;
+    Vec3 accelerationDelta;
 
     Ref<Object> man; ///< The player's figure.
     Ref<Animator> manAnim;

@@ -53,8 +53,10 @@ void VehicleParent::OnCreate()
     myMeshId = Random().Int(0, numOfMeshes);
     if (!ProgressManager::Instance->OnlineMode && !popoCar)
         ResumeCulling();
-    if (carLod)
+    if (carLod) {
         LOD_ini_pos = carLod->LocalPosition();
+        LOD_ini_Rot = carLod->LocalEulerAngles();
+    }
 }
 
 void VehicleParent::OnStart()
@@ -158,6 +160,7 @@ void VehicleParent::AdvanceWheelGroups()
     wheelGroups[(nextWheelGroup + count - 1) % count].SetCasting(false);
     wheelGroups[nextWheelGroup].SetCasting(true);
     nextWheelGroup = (nextWheelGroup + 1) % count;
+    wheelLoopDone = nextWheelGroup == 0;
 }
 
 void VehicleParent::CountGroundedWheels()

@@ -167,7 +167,7 @@ void VehicleParent::TakeOverFromLod()
     Owner().SetRotation(carLod->Rotation());
     carLod->SetActive(false);
     carLod->SetParent(Owner().Child(0));
-    carLod->SetLocalPose(LOD_ini_pos, {});
+    carLod->SetLocalPose(LOD_ini_pos, Euler(LOD_ini_Rot));
     if (IsPending(&VehicleParent::DecreaseRD)) {
         Cancel(&VehicleParent::DecreaseRD);
         DecreaseRD();

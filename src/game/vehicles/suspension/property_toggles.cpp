@@ -7,12 +7,18 @@
 
 namespace vex {
 
+void SuspensionPropertyToggle::OnCreate()
+{
+    sus = Get<Suspension>();
+}
+
 void SuspensionPropertyToggle::SetProperty(std::size_t index, bool value)
 {
     if (index >= properties.size())
         return;
     properties[index].toggled = value;
-    Get<Suspension>()->UpdateProperties();
+    if (sus)
+        sus->UpdateProperties();
 }
 
 void SuspensionPropertyToggle::ToggleProperty(std::size_t index)

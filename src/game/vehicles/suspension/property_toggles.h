@@ -5,6 +5,7 @@
 namespace vex {
 
 class SteeringControl;
+class Suspension;
 class Transmission;
 
 enum class Properties { steerEnable, steerInvert, driveEnable, driveInvert, ebrakeEnable, skidSteerBrake };
@@ -18,6 +19,9 @@ struct SuspensionToggledProperty {
 class SuspensionPropertyToggle : public Component {
 public:
     std::vector<SuspensionToggledProperty> properties;
+    Ref<Suspension> sus; ///< Beside it.
+
+    void OnCreate() override;
 
     /// Both ignore an index past the last property.
     void SetProperty(std::size_t index, bool value);

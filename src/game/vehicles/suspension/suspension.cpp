@@ -10,12 +10,14 @@ namespace vex {
 void Suspension::OnStart()
 {
     targetDrive = Get<DriveForce>();
-    flippedSideFactor = Sign(Dot(Forward(), vp->Right()));
+    flippedSide = Dot(Forward(), vp->Right()) < 0.0f;
+    flippedSideFactor = flippedSide ? -1.0f : 1.0f;
     initialRotation = Owner().LocalRotation();
     UpdateCamber();
     if (generateHardCollider)
         AddHardCollider();
     steerRangeMax = std::max(steerRangeMin, steerRangeMax);
+    properties = Get<SuspensionPropertyToggle>();
     UpdateProperties();
 }
 
@@ -25,8 +27,8 @@ void Suspension::UpdateProperties()
     static constexpr std::array kSwitches{&Suspension::steerEnabled,  &Suspension::steerInverted,
                                           &Suspension::driveEnabled,  &Suspension::driveInverted,
                                           &Suspension::ebrakeEnabled, &Suspension::skidSteerBrake};
-    if (const Ref<SuspensionPropertyToggle> toggle = Get<SuspensionPropertyToggle>()) {
-        for (const auto& [property, toggled] : toggle->properties)
+    if (properties) {
+        for (const auto& [property, toggled] : properties->properties)
             this->*kSwitches[static_cast<std::size_t>(property)] = toggled;
     }
 }
@@ -35,21 +37,26 @@ void Suspension::AddHardCollider()
 {
     Object& holder = Owner().AddChild("Compress Collider", {}, Euler(camberAngle, 0, -casterAngle * flippedSideFactor));
     holder.SetLayer(GlobalControl::ignoreWheelCastLayer);
+    compressTr = holder;
     compressCol = holder.Add<CapsuleCollider>();
     compressCol->surface = GlobalControl::frictionlessMatStatic;
-    FitHardCollider();
+    compressCol->SetAxis(Axis::Y);
+    compressCol->SetRadius(wheel->rimWidth * hardColliderRadiusFactor);
+    compressCol->SetHeight(2.0f * wheel->RollingRadius());
+    hardColliderRadiusFactorPrev = setHardColliderRadiusFactor = hardColliderRadiusFactor;
 }
 
 void Suspension::FitHardCollider()
 {
-    const float radius = wheel->RollingRadius();
-    const float width = wheel->rimWidth;
-    const Vec3 wanted{radius, width, hardColliderRadiusFactor};
-    if (std::exchange(fittedTo, wanted) == wanted)
+    hardColliderRadiusFactorPrev = std::exchange(setHardColliderRadiusFactor, hardColliderRadiusFactor);
+    if (setHardColliderRadiusFactor == hardColliderRadiusFactorPrev && !wheel->updatedSize && !wheel->updatedPopped)
         return;
+    const float radius = wheel->actualRadius;
+    const float width = wheel->rimWidth;
+    // Lying across when the wheel is wider than it is tall.
     compressCol->SetAxis(width > radius ? Axis::Z : Axis::Y);
-    compressCol->SetRadius(std::min(radius, width) * hardColliderRadiusFactor);
-    compressCol->SetHeight(2.0f * std::max(radius, width));
+    compressCol->SetRadius((width > radius ? radius : width) * hardColliderRadiusFactor);
+    compressCol->SetHeight(2.0f * (width > radius ? width : radius));
 }
 
 void Suspension::OnPhysicsStep()

@@ -6,6 +6,7 @@ namespace vex {
 
 class DriveForce;
 class SuspensionPart;
+class SuspensionPropertyToggle;
 
 /// The spring that one wheel hangs from, with that wheel's brakes and steering limits. It sits where the hub is at
 /// full compression, and its forward axis points out of the vehicle's side.
@@ -14,6 +15,8 @@ public:
     Ref<Wheel> wheel;
     bool generateHardCollider = true; ///< A frictionless stop the size of the wheel, for when the spring bottoms out.
     float hardColliderRadiusFactor = 1.0f;
+    float hardColliderRadiusFactorPrev = 1.0f; ///< These two tell when the factor has changed.
+    float setHardColliderRadiusFactor = 1.0f;
 
     float brakeForce = 0.0f; ///< At 1 the pedal locks the wheel.
     float ebrakeForce = 0.0f;
@@ -59,7 +62,9 @@ public:
 
     // Found when it starts.
     Ref<DriveForce> targetDrive;
+    Ref<SuspensionPropertyToggle> properties; ///< Optional switches beside it.
     std::vector<Ref<SuspensionPart>> movingParts;
+    bool flippedSide = false;       ///< It faces the vehicle's left.
     float flippedSideFactor = 1.0f; ///< -1 on the vehicle's left.
     Quat initialRotation;
 
@@ -92,8 +97,8 @@ private:
     void ApplyHardContact(float risingSpeed, Vec3 point);
     void PassDrive();
 
+    Ref<Object> compressTr;
     Ref<CapsuleCollider> compressCol;
-    Vec3 fittedTo; ///< The radius, width and factor that `compressCol` was sized for.
 };
 
 } // namespace vex

@@ -8,8 +8,10 @@ namespace vex {
 void SuspensionPart::OnStart()
 {
     constexpr float kShortest = 0.01f;
-    if (suspension)
+    if (suspension) {
         suspension->movingParts.push_back(this);
+        wheel = suspension->wheel;
+    }
     initialConnectPoint = connectPoint;
     if (!isHub && connectObj) {
         initialDist = std::max(Distance(Position(), connectObj->PointToWorld(connectPoint)), kShortest);
@@ -29,29 +31,30 @@ void SuspensionPart::OnFrame()
 
 void SuspensionPart::FollowRim()
 {
-    const Object& rim = *suspension->wheel->rim;
+    const Object& rim = *wheel->rim;
     Owner().SetPose(rim.Position(), LookRotation(rim.Forward(), suspension->upDir));
     LeanWithCaster();
 }
 
 void SuspensionPart::ReachForConnectPoint()
 {
-    const Vec3 target = connectObj->PointToWorld(connectPoint);
+    localConnectPoint = connectObj->PointToWorld(connectPoint);
     if (rotate) {
-        Owner().LookAt(target, solidAxleConnector ? Owner().Parent()->Forward() : suspension->upDir);
+        Owner().LookAt(localConnectPoint, solidAxleConnector ? Owner().Parent()->Forward() : suspension->upDir);
         if (!solidAxleConnector)
             LeanWithCaster();
     }
     if (stretch)
-        Owner().SetLocalScale(initialScale * Vec3{1.0f, 1.0f, Distance(Position(), target) / initialDist});
+        Owner().SetLocalScale(initialScale * Vec3{1.0f, 1.0f, Distance(Position(), localConnectPoint) / initialDist});
 }
 
 void SuspensionPart::SpanRims()
 {
-    const Vec3 first = wheel1->rim->Position();
-    const Vec3 second = wheel2->rim->Position();
-    const Vec3 along = invertRotation ? second - first : first - second;
-    Owner().SetPose((first + second) * 0.5f, LookRotation(along, Owner().Parent()->Up()));
+    wheelConnect1 = wheel1->rim->Position();
+    wheelConnect2 = wheel2->rim->Position();
+    parentUpDir = Owner().Parent()->Up();
+    const Vec3 along = invertRotation ? wheelConnect2 - wheelConnect1 : wheelConnect1 - wheelConnect2;
+    Owner().SetPose((wheelConnect1 + wheelConnect2) * 0.5f, LookRotation(along, parentUpDir));
 }
 
 void SuspensionPart::LeanWithCaster()

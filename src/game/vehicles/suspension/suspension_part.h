@@ -25,6 +25,13 @@ public:
     Ref<Wheel> wheel1;
     Ref<Wheel> wheel2;
 
+    // Worked out each frame.
+    Ref<Wheel> wheel;       ///< Its suspension's.
+    Vec3 localConnectPoint; ///< The connect point in the world's axes.
+    Vec3 wheelConnect1;     ///< Where a solid axle meets the two rims.
+    Vec3 wheelConnect2;
+    Vec3 parentUpDir;
+
     void OnStart() override;
     void OnFrame() override;
 

@@ -35,26 +35,57 @@ void Wheel::OnCreate()
 
 void Wheel::OnStart()
 {
-    initialSizes = {tireRadius, rimRadius, tireWidth, rimWidth};
+    initialTireRadius = tireRadius;
+    initialRimRadius = rimRadius;
+    initialTireWidth = tireWidth;
+    initialRimWidth = rimWidth;
+    TrackSizes();
+    TrackPopped();
     initialTirePressure = tirePressure;
     actualRadius = RollingRadius();
     travelDist = suspensionParent->targetCompression;
     forceApplicationPoint = Position();
+    if (rim)
+        MakeDetachedWheel(*rim);
     if (tire && ProgressManager::Instance->qualityLevel == ProgressManager::kLowestQuality)
         BlackenTire();
+    if (tire && canDetach)
+        MakeDetachedTire();
     if (rim && generateHardCollider) {
         Object& holder = Owner().AddChild("Rim Collider");
         holder.SetLayer(GlobalControl::ignoreWheelCastLayer);
+        sphereColTr = holder;
         sphereCol = holder.Add<SphereCollider>();
         sphereCol->surface = GlobalControl::frictionlessMatStatic;
         FitRimCollider();
     }
 }
 
+bool Wheel::TrackSizes()
+{
+    const auto track = [](float& seen, float& previous, float value) {
+        previous = std::exchange(seen, value);
+        return seen != previous;
+    };
+    // Every one of them, without stopping at the first change.
+    const bool isChanged[] = {track(setTireRadius, tireRadiusPrev, tireRadius),
+                              track(setRimRadius, rimRadiusPrev, rimRadius),
+                              track(setTireWidth, tireWidthPrev, tireWidth), track(setRimWidth, rimWidthPrev, rimWidth),
+                              track(setTirePressure, tirePressurePrev, tirePressure)};
+    return std::ranges::any_of(isChanged, std::identity{});
+}
+
+bool Wheel::TrackPopped()
+{
+    poppedPrev = std::exchange(setPopped, popped);
+    return setPopped != poppedPrev;
+}
+
 void Wheel::OnPhysicsStep()
 {
     const Suspension& suspension = *suspensionParent;
     actualRadius = RollingRadius();
+    circumference = 2.0f * kPi * actualRadius;
     localVel = rb->VelocityAt(applyForceAtGroundContact && grounded ? forceApplicationPoint : Position());
     ReadDriveInputs();
 
@@ -75,17 +106,22 @@ void Wheel::OnPhysicsStep()
     const bool isDropping = !grounded && suspension.compression >= travelDist;
     travelDist = Lerp(travelDist, suspension.compression, isDropping ? suspension.extendSpeed * PhysicsStep() : 1.0f);
 
+    PlaceRim();
     if (connected) {
-        FitRimCollider();
+        updatedSize = TrackSizes();
+        if (setRimWidth != rimWidthPrev || setRimRadius != rimRadiusPrev)
+            FitRimCollider();
         MeasureSlip();
         if (grounded)
             ApplyFriction();
         if (IsBurningOut())
             ApplyBurnoutYaw();
+        updatedPopped = TrackPopped();
+        if (updatedPopped && tire)
+            tire->SetActive(!popped);
         LeakAir();
     }
     TurnAndSpin();
-    PlaceRim();
 }
 
 const GroundSurface& Wheel::Ground() const
@@ -96,7 +132,7 @@ const GroundSurface& Wheel::Ground() const
 void Wheel::ReadDriveInputs()
 {
     const Suspension& suspension = *suspensionParent;
-    handBrake = suspension.ebrakeEnabled ? suspension.ebrakeForce * vp->ebrakeInput : 0.0f;
+    actualEbrake = suspension.ebrakeEnabled ? suspension.ebrakeForce : 0.0f;
     actualTargetRPM = suspension.driveInverted ? -targetDrive->rpm : targetDrive->rpm;
     actualTorque = suspension.driveEnabled ? Lerp(targetDrive->torque, std::abs(vp->accelInput), vp->burnout) : 0.0f;
 }
@@ -105,9 +141,9 @@ void Wheel::FindContact()
 {
     const Suspension& suspension = *suspensionParent;
     const float travel = suspension.suspensionDistance * std::max(suspension.targetCompression, kShortestCast);
-    const float castDist = std::max(actualRadius + travel, kShortestCast);
+    castDist = std::max(actualRadius + travel, kShortestCast);
     if (connected) {
-        if (const auto hit = FindGround(suspension.maxCompressPoint, suspension.springDirection, castDist))
+        if (const RayHit* hit = FindGround(suspension.maxCompressPoint, suspension.springDirection, castDist))
             return TouchGround(*hit);
     }
     grounded = false;
@@ -149,42 +185,44 @@ void Wheel::UpdateRawRpm()
 {
     const Suspension& suspension = *suspensionParent;
     if (grounded) {
-        const float turnsASecond = contactPoint.relativeVelocity.x / (2.0f * kPi * actualRadius);
+        const float turnsASecond = contactPoint.relativeVelocity.x / circumference;
         rawRPM = -suspension.flippedSideFactor * turnsASecond * kRpmPerTurnASecond;
     } else {
-        const float effort = actualTorque + suspension.brakeForce * vp->brakeInput + handBrake;
-        rawRPM = Lerp(rawRPM, actualTargetRPM, TimeScale() * effort);
+        const float effort = actualTorque + suspension.brakeForce * vp->brakeInput + actualEbrake * vp->ebrakeInput;
+        rawRPM = Lerp(rawRPM, actualTargetRPM, Clamp01(TimeScale() * effort));
     }
 }
 
-float Wheel::BrakeForce() const
+void Wheel::UpdateBrakeForce()
 {
     const Suspension& suspension = *suspensionParent;
-    const float brakeCheckValue = suspension.skidSteerBrake ? vp->localAngularVel.y : vp->localVelocity.z;
+    brakeCheckValue = suspension.skidSteerBrake ? vp->localAngularVel.y : vp->localVelocity.z;
     // Going backwards, the pedals swap.
     const float pedal = vp->brakeIsReverse && brakeCheckValue <= 0.0f ? Clamp01(vp->accelInput) : vp->brakeInput;
-    float force = suspension.brakeForce * pedal;
+    brakeForce = suspension.brakeForce * pedal;
     if (IsNearlyZero(actualTorque))
-        force += axleFriction * kBrakePerAxleFriction;
-    return targetDrive->rpm != 0.0f ? force * (1.0f - vp->burnout) : force;
+        brakeForce += axleFriction * kBrakePerAxleFriction;
+    if (targetDrive->rpm != 0.0f)
+        brakeForce *= 1.0f - vp->burnout;
 }
 
 void Wheel::ApplyDriveAndBrakes()
 {
+    UpdateBrakeForce();
     if (suspensionParent->jammed) {
         currentRPM = targetDrive->feedbackRPM = 0.0f;
         return;
     }
-    const float brakeForce = BrakeForce();
+    const float handBrake = actualEbrake * vp->ebrakeInput;
     const bool isCoasting =
         (IsNearlyZero(actualTorque) && std::abs(actualTargetRPM) < kIdleRpm) || IsNearlyZero(actualTargetRPM);
     const bool isShaped = !isCoasting || brakeForce + handBrake > 0.0f;
     const auto shaped = [&](float torque) { return isShaped ? EvaluateTorque(torque) : torque; };
 
-    const float driven = Lerp(rawRPM, actualTargetRPM, shaped(actualTorque));
-    const float braked = Lerp(driven, 0.0f, std::max(brakeForce, handBrake));
-    currentRPM = Lerp(rawRPM, braked, shaped(brakeForce + actualTorque + handBrake));
-    targetDrive->feedbackRPM = Lerp(currentRPM, rawRPM, feedbackRpmBias);
+    const float driven = Lerp(rawRPM, actualTargetRPM, Clamp01(shaped(actualTorque)));
+    const float braked = Lerp(driven, 0.0f, Clamp01(std::max(brakeForce, handBrake)));
+    currentRPM = Lerp(rawRPM, braked, Clamp01(shaped(brakeForce + actualTorque + handBrake)));
+    targetDrive->feedbackRPM = Lerp(currentRPM, rawRPM, Clamp01(feedbackRpmBias));
 }
 
 float Wheel::EvaluateTorque(float torque) const
@@ -201,7 +239,7 @@ void Wheel::MeasureSlip()
 
 bool Wheel::IsBurningOut() const
 {
-    return vp->burnout > 0.0f && targetDrive->rpm != 0.0f && handBrake == 0.0f && grounded;
+    return vp->burnout > 0.0f && targetDrive->rpm != 0.0f && actualEbrake * vp->ebrakeInput == 0.0f && grounded;
 }
 
 void Wheel::ApplyFriction()
@@ -210,16 +248,16 @@ void Wheel::ApplyFriction()
     const Suspension& suspension = *suspensionParent;
     const bool isForwardMixed = slipDependence == dependent || slipDependence == forward;
     const bool isSidewaysMixed = slipDependence == dependent || slipDependence == sideways;
-    const float forwardSlipFactor = forwardSlip - (isForwardMixed ? sidewaysSlip : 0.0f);
-    const float sidewaysSlipFactor = sidewaysSlip - (isSidewaysMixed ? forwardSlip : 0.0f);
+    forwardSlipFactor = forwardSlip - (isForwardMixed ? sidewaysSlip : 0.0f);
+    sidewaysSlipFactor = sidewaysSlip - (isSidewaysMixed ? forwardSlip : 0.0f);
+    forwardSlipDependenceFactor = Clamp01(forwardSlipDependence - Clamp01(std::abs(sidewaysSlip)));
+    sidewaysSlipDependenceFactor = Clamp01(sidewaysSlipDependence - Clamp01(std::abs(forwardSlip)));
 
     const float forwardGrip = forwardFrictionCurve.Evaluate(std::abs(forwardSlipFactor)) *
-                              (popped ? forwardRimFriction : forwardFriction) *
-                              Clamp01(forwardSlipDependence - Clamp01(std::abs(sidewaysSlip)));
+                              (popped ? forwardRimFriction : forwardFriction) * forwardSlipDependenceFactor;
     const float sidewaysGrip =
         sidewaysFrictionCurve.Evaluate(std::abs(sidewaysSlipFactor)) *
-        (popped ? sidewaysRimFriction : sidewaysFriction) *
-        Clamp01(sidewaysSlipDependence - Clamp01(std::abs(forwardSlip))) *
+        (popped ? sidewaysRimFriction : sidewaysFriction) * sidewaysSlipDependenceFactor *
         normalFrictionCurve.Evaluate(Clamp01(Dot(contactPoint.normal, GlobalControl::worldUpDir))) *
         (IsBurningOut() ? (1.0f - vp->burnout) * (1.0f - std::abs(vp->accelInput)) : 1.0f);
     const Vec3 grip{suspension.flippedSideFactor * F::SignOrZero(forwardSlip) * forwardGrip, 0.0f,
@@ -229,7 +267,7 @@ void Wheel::ApplyFriction()
     const float sidewaysMotion = Clamp01(std::abs(Dot(localVel, suspension.forwardDir)) * 10.0f);
     const float load = 0.5f + 0.5f * (1.0f - suspension.compression) * sidewaysMotion;
     const Vec3 target = Owner().DirectionToWorld(grip) * load * contactPoint.surfaceFriction;
-    frictionForce = Lerp(frictionForce, target, 1.0f - frictionSmoothness);
+    frictionForce = Lerp(frictionForce, target, Clamp01(1.0f - frictionSmoothness));
 
     Accelerate(frictionForce, forceApplicationPoint);
     if (const Ref<Body> ground = contactPoint.col ? contactPoint.col->AttachedBody() : nullptr)

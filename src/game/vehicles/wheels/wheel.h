@@ -59,6 +59,26 @@ public:
     float tireWidth = 0.0f;
     float rimWidth = 0.0f;
     bool generateHardCollider = true;
+    float initialTireRadius = 0.0f; ///< What `MultiplySize` scales.
+    float initialRimRadius = 0.0f;
+    float initialTireWidth = 0.0f;
+    float initialRimWidth = 0.0f;
+
+    // What the sizes, pressure and burst were when last looked at, and the time before, to tell what changed.
+    float setTireRadius = 0.0f;
+    float setRimRadius = 0.0f;
+    float setTireWidth = 0.0f;
+    float setRimWidth = 0.0f;
+    float setTirePressure = 1.0f;
+    bool setPopped = false;
+    float tireRadiusPrev = 0.0f;
+    float rimRadiusPrev = 0.0f;
+    float tireWidthPrev = 0.0f;
+    float rimWidthPrev = 0.0f;
+    float tirePressurePrev = 1.0f;
+    bool poppedPrev = false;
+    bool updatedSize = false; ///< A size or the pressure changed in this step.
+    bool updatedPopped = false;
 
     // Punctures and damage.
     float tirePressure = 1.0f;
@@ -70,6 +90,8 @@ public:
     float damage = 0.0f;         ///< Degrees of wobble.
     MeshPtr tireMeshLoose;       ///< Simpler shapes for a wheel that has come off.
     MeshPtr rimMeshLoose;
+    Ref<Object> detachedTire; ///< The loose wheel's tyre.
+    Ref<MeshRenderer> detachTireFilter;
     Surface detachedTireMaterial;
     Surface detachedRimMaterial;
 
@@ -96,6 +118,16 @@ public:
     float sidewaysSlip = 0.0f;
     float airTime = 0.0f;
     float travelDist = 1.0f; ///< 0 fully compressed, 1 hanging.
+    float circumference = 0.0f;
+    float castDist = 0.0f; ///< The length of the ground ray.
+    float forwardSlipFactor = 0.0f;
+    float sidewaysSlipFactor = 0.0f;
+    float forwardSlipDependenceFactor = 0.0f;
+    float sidewaysSlipDependenceFactor = 0.0f;
+    float brakeForce = 0.0f;
+    float brakeCheckValue = 0.0f; ///< The speed that tells whether the brake pedal reverses.
+    float glowAmount = 0.0f;
+    Color glowColor; ///< Of a hot rim.
 
     void OnCreate() override;
     void OnStart() override;
@@ -103,7 +135,7 @@ public:
     void OnFrame() override;
 
     /// The radius at the present pressure.
-    float RollingRadius() const { return popped ? rimRadius : Lerp(rimRadius, tireRadius, tirePressure); }
+    float RollingRadius() const { return popped ? rimRadius : Lerp(rimRadius, tireRadius, Clamp01(tirePressure)); }
     const GroundSurface& Ground() const;
 
     /// Relative to the size it started with.
@@ -118,16 +150,16 @@ public:
     void GetWheelDimensions(float radiusMargin, float widthMargin);
 
 private:
-    struct Sizes {
-        float tireRadius, rimRadius, tireWidth, rimWidth;
-    };
-
+    /// Whether a size or the pressure has changed since the last time.
+    bool TrackSizes();
+    bool TrackPopped();
+    void MakeDetachedTire();
     void ReadDriveInputs();
     void FindContact();
     void TouchGround(const RayHit& hit);
     void PlayLanding();
     void UpdateRawRpm();
-    float BrakeForce() const;
+    void UpdateBrakeForce();
     void ApplyDriveAndBrakes();
     float EvaluateTorque(float torque) const;
     void MeasureSlip();
@@ -145,15 +177,16 @@ private:
     void GlowRim();
 
     Ref<SphereCollider> sphereCol;
-    Sizes initialSizes{};
+    Ref<Object> sphereColTr;
+    MaterialPtr rimMat;  ///< This wheel's own, made when its rim first glows.
+    MaterialPtr tireMat; ///< This wheel's own, at the lowest quality.
     float initialTirePressure = 1.0f;
     Vec3 localVel; ///< In the world's axes, at `forceApplicationPoint`.
     Vec3 forceApplicationPoint;
-    float handBrake = 0.0f;
+    float actualEbrake = 0.0f; ///< The hand brake's force on this wheel, with the lever full on.
     float actualTargetRPM = 0.0f;
     float actualTorque = 0.0f;
     float rimAngle = 0.0f;
-    float glowAmount = 0.0f;
 };
 
 } // namespace vex

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/vehicles/root/vehicle_part.h"
 
 namespace vex {
@@ -14,17 +17,29 @@ public:
     bool connected = true;
     float detachForce = kUnlimited; ///< The blow that tears it off.
     float mass = 0.05f;             ///< What the vehicle loses with it.
-    Ref<Object> detachedWheel;      ///< Made when it first comes off.
+    bool canDetach = false;         ///< `detachForce` is finite.
 
-    bool CanDetach() const { return detachForce != kUnlimited; }
+    // The loose wheel, made when it starts and kept hidden until it comes off.
+    Ref<Object> detachedWheel;
+    Ref<MeshCollider> detachedCol;
+    Ref<Body> detachedBody;
+    Ref<MeshRenderer> detachFilter;
+
+    // The ground ray of the last step that cast one.
+    std::vector<RayHit> wheelHits; ///< Those looked at: the nearest alone, when that is no part of the vehicle.
+    int hitIndex = 0;              ///< Of the ground in `wheelHits`.
+    bool validHit = false;
+    float hitDist = kUnlimited;
 
     void OnDestroy() override { Destroy(detachedWheel); }
 
 protected:
-    /// The nearest ground that is no part of the vehicle.
-    std::optional<RayHit> FindGround(Vec3 origin, Vec3 direction, float reach) const;
+    /// The nearest ground that is no part of the vehicle, or null.
+    const RayHit* FindGround(Vec3 origin, Vec3 direction, float reach);
 
-    /// Hides `model`, and sets a loose copy of it rolling with the shape of `outline`.
+    /// Sets `canDetach`, and when it may come off makes its loose copy of `model`.
+    void MakeDetachedWheel(const Object& model);
+    /// Hides `model`, and sets the loose wheel rolling in its place with the shape of `outline`.
     void ComeLoose(Object& model, const Mesh& outline, Surface surface);
     void ComeBack(Object& model);
 };

@@ -81,10 +81,10 @@ void Wheel::FitRimCollider()
 void Wheel::MultiplySize(float size)
 {
     const float factor = Owner().Root().LocalScale().x * size;
-    tireRadius = initialSizes.tireRadius * factor;
-    rimRadius = initialSizes.rimRadius * factor;
-    tireWidth = initialSizes.tireWidth * factor;
-    rimWidth = initialSizes.rimWidth * factor;
+    tireRadius = initialTireRadius * factor;
+    rimRadius = initialRimRadius * factor;
+    tireWidth = initialTireWidth * factor;
+    rimWidth = initialRimWidth * factor;
 }
 
 void Wheel::Deflate()
@@ -102,8 +102,6 @@ void Wheel::FixTire()
 
 void Wheel::LeakAir()
 {
-    if (tire && tire->IsActiveSelf() == popped)
-        tire->SetActive(!popped);
     if (airLeakTime < 0.0f)
         return;
     tirePressure = Clamp01(tirePressure - kLeakRate * PhysicsStep());
@@ -134,8 +132,10 @@ void Wheel::OnFrame()
 
 void Wheel::BlackenTire()
 {
-    if (FxManager::Instance)
-        tire->Get<MeshRenderer>()->material = MakeMaterial({.texture = FxManager::Instance->black2x2});
+    if (!FxManager::Instance)
+        return;
+    tireMat = MakeMaterial({.texture = FxManager::Instance->black2x2});
+    tire->Get<MeshRenderer>()->material = tireMat;
 }
 
 void Wheel::DeformTire()
@@ -154,19 +154,41 @@ void Wheel::GlowRim()
 {
     const float heat = connected && Ground().leaveSparks ? std::abs(F::MaxAbs({forwardSlip, sidewaysSlip})) : 0.0f;
     const float rate = heat > glowAmount ? kHeatingRate : kCoolingRate;
-    glowAmount = popped ? Lerp(glowAmount, heat, FrameTime() * rate) : 0.0f;
-    const float red = glowAmount * Clamp01(glowAmount * rimGlow);
-    rim->Get<MeshRenderer>()->OwnMaterial().emission = {Clamp01(red), Clamp01(0.5f * red), 0.0f};
+    // Its own material, made only once it glows, so that cool rims share theirs.
+    if (!rimMat) {
+        MeshRenderer& renderer = *rim->Get<MeshRenderer>();
+        renderer.OwnMaterial();
+        rimMat = renderer.material;
+    }
+    glowAmount = popped ? Lerp(glowAmount, heat, Clamp01(FrameTime() * rate)) : 0.0f;
+    glowColor = {glowAmount, 0.5f * glowAmount, 0.0f, 0.0f};
+    const float shine = popped ? Clamp01(glowAmount * rimGlow) : 0.0f;
+    rimMat->emission = {Clamp01(glowColor.r * shine), Clamp01(glowColor.g * shine), 0.0f};
+}
+
+void Wheel::MakeDetachedTire()
+{
+    Object& loose = detachedWheel->AddChild("Detached Tire");
+    loose.SetLayer(layer::kDetachablePart);
+    detachedTire = loose;
+    detachTireFilter = loose.Add<MeshRenderer>();
+    const MeshRenderer& look = *tire->Get<MeshRenderer>();
+    detachTireFilter->mesh = look.mesh;
+    detachTireFilter->material = look.material;
+    detachTireFilter->tints = look.tints;
 }
 
 void Wheel::Detach()
 {
-    if (!connected || !CanDetach())
+    if (!connected || !canDetach)
         return;
-    const bool rollsOnTire = tire && !popped && airLeakTime < 0.0f;
-    MeshPtr outline = rollsOnTire ? tireMeshLoose : rimMeshLoose;
-    if (!outline)
-        outline = MeshOf(rollsOnTire ? tire : rim);
+    const bool isLeaking = popped || airLeakTime >= 0.0f;
+    MeshPtr outline = rimMeshLoose ? rimMeshLoose : detachFilter->mesh;
+    if (detachedTire) {
+        detachedTire->SetActive(!popped);
+        if (!isLeaking)
+            outline = tireMeshLoose ? tireMeshLoose : detachTireFilter->mesh;
+    }
     ComeLoose(*rim, *outline, popped ? detachedRimMaterial : detachedTireMaterial);
     if (sphereCol)
         sphereCol->Owner().SetActive(false);

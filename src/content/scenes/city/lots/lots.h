@@ -37,6 +37,9 @@ void MilitaryBase(Site& site);
 
 // Pieces that more than one of the above use.
 
+/// A bowling pin `height` tall, standing on `base`.
+void Pin(MeshBuilder& m, Vec3 base, float height);
+
 constexpr float kLakeRadius = 22.0f;
 constexpr Vec3 kWalkInShopSize{20, kShopStorey, 16};
 

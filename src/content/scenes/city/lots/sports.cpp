@@ -70,14 +70,6 @@ void BasketballCourt(Site& site)
         .Torus({0, 3.4f, -14.8f}, 0.45f, 0.04f, Along::Y, 10, 3);
 }
 
-void Pin(MeshBuilder& m, Vec3 base, float height)
-{
-    m.Push(base, {}, Vec3{height}).Paint(kSnow, Finish::Lamp);
-    m.Lathe({}, {{0.08f, 0}, {0.16f, 0.3f}, {0.06f, 0.64f}}, Along::Y, 7)
-        .Lathe({}, {{0.06f, 0.72f}, {0.09f, 0.88f}, {0, 1}}, Along::Y, 7);
-    m.Glow(kRed).Lathe({}, {{0.06f, 0.64f}, {0.06f, 0.72f}}, Along::Y, 7).Pop();
-}
-
 void Lanes(Site& site)
 {
     constexpr float kSpacing = 5.0f;
@@ -102,6 +94,14 @@ void Lanes(Site& site)
 }
 
 } // namespace
+
+void Pin(MeshBuilder& m, Vec3 base, float height)
+{
+    m.Push(base, {}, Vec3{height}).Paint(kSnow, Finish::Lamp);
+    m.Lathe({}, {{0.08f, 0}, {0.16f, 0.3f}, {0.06f, 0.64f}}, Along::Y, 7)
+        .Lathe({}, {{0.06f, 0.72f}, {0.09f, 0.88f}, {0, 1}}, Along::Y, 7);
+    m.Glow(kRed).Lathe({}, {{0.06f, 0.64f}, {0.06f, 0.72f}}, Along::Y, 7).Pop();
+}
 
 void SportsGround(Site& site, const CityBlock& block)
 {
