@@ -21,6 +21,7 @@ using ConnectionId = RoomHub::ConnectionId;
 constexpr std::uint32_t kRateWindowMs = 1000;
 constexpr std::uint32_t kFailedJoinWindowMs = 60000;
 constexpr std::uint32_t kStreamFlushMs = 5; ///< Streams gathered for a client go out together, this often.
+constexpr std::uint32_t kHelloCheckMs = 250;
 constexpr std::size_t kRoomNameLength = 10;
 /// A batch of streams bigger than this goes at once, so that it fits one datagram.
 constexpr std::size_t kMostBatchBytes = 1000;
@@ -172,6 +173,7 @@ struct RoomHub::State {
     std::mt19937 random{std::random_device{}()};
     std::uint32_t now = 0;
     std::uint32_t lastFlush = 0;
+    std::uint32_t lastHelloCheck = 0;
     int greetedCount = 0;
 
     State(Outbox& outbox, RoomLog log, std::string version)
@@ -782,9 +784,12 @@ struct RoomHub::State {
             for (auto& [id, connection] : connections)
                 FlushStreams(*connection);
         }
-        for (auto& [id, connection] : connections)
-            if (!connection->greeted && !connection->closed && now - connection->connectedAt > kHelloTimeoutMs)
-                Drop(*connection, "no hello");
+        if (now - lastHelloCheck >= kHelloCheckMs) {
+            lastHelloCheck = now;
+            for (auto& [id, connection] : connections)
+                if (!connection->greeted && !connection->closed && now - connection->connectedAt > kHelloTimeoutMs)
+                    Drop(*connection, "no hello");
+        }
     }
 };
 
