@@ -22,7 +22,13 @@ public:
         ownerAtCreate = Get<NetView>()->OwnerActorNr();
     }
 
-    void Jump() { heard.push_back(fmt::format("Jump on {}", Get<NetView>()->ViewID())); }
+    void OnStart() override { isStarted = true; }
+    void Jump()
+    {
+        heard.push_back(fmt::format("Jump on {}{}", Get<NetView>()->ViewID(), isStarted ? "" : " too soon"));
+    }
+
+    bool isStarted = false;
     void StartMatch(const NetMessageInfo& info)
     {
         heard.push_back(fmt::format("StartMatch from {}", info.senderActor));
@@ -103,6 +109,7 @@ TEST_F(RoomServiceTest, ObjectsComeWithIdAndOwnerAndCallsReachEveryComponentEven
     EXPECT_EQ(copy->Get<Crate>()->ownerAtCreate, other.LocalPlayer().actorNumber);
     EXPECT_FALSE(copy->IsMine());
 
+    RunFrames(1);
     copy->Owner().SetActive(false);
     other.SendCall(theirs, "Jump", {}, RpcTarget::Others);
     EXPECT_TRUE(Heard(fmt::format("Jump on {}", theirs)));
@@ -170,6 +177,16 @@ TEST_F(RoomServiceTest, MasterCallsAreJudgedAsOfSendingAndAnAttackerMustBeTheSen
     EXPECT_TRUE(Dropped("StartMatch"));
 }
 
+TEST_F(RoomServiceTest, ANewCopyStartsBeforeALiveCallReachesIt)
+{
+    const int id = other.NewObjectId();
+    other.SendCreate(
+        {id, "Crate", other.LocalPlayer().actorNumber, false, other.LocalPlayer().actorNumber, {}, Quat{}});
+    other.SendCall(id, "Jump", {}, RpcTarget::Others);
+    EXPECT_TRUE(Heard(fmt::format("Jump on {}", id)));
+    EXPECT_EQ(std::ranges::count(Crate::heard, fmt::format("Jump on {} too soon", id)), 0);
+}
+
 TEST_F(RoomServiceTest, ArrivalsWaitInOrderWhileTheQueueIsStopped)
 {
     const int crate = OthersObject("Crate");
@@ -184,7 +201,7 @@ TEST_F(RoomServiceTest, ArrivalsWaitInOrderWhileTheQueueIsStopped)
     EXPECT_FALSE(RoomService::Find(second));
 
     RoomService::SetMessageQueueRunning(true);
-    Pump();
+    EXPECT_TRUE(Until([] { return Crate::heard.size() == 4; }));
     EXPECT_EQ(Crate::heard, (std::vector<std::string>{fmt::format("Jump on {}", crate), "Siren jumps",
                                                       fmt::format("Jump on {}", second), "Siren jumps"}));
 }
@@ -230,6 +247,24 @@ TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsI
     const Ref<Object> avatar = RoomService::Instantiate("MP_Player_Controller", {}, Quat{});
     RunFrames(2);
     EXPECT_FALSE(avatar->Get<Body>()->IsKinematic());
+}
+
+TEST_F(RoomServiceTest, TeamsListTheirMembersInJoinOrderOnEveryClient)
+{
+    RoomService::JoinTeam(1);
+    other.SetLocalPlayerProperties({{RoomService::kTeamKey, 1}});
+    const auto names = [](int team) {
+        std::vector<std::string> members;
+        for (const NetPlayer* player : RoomService::TeamMembers(team))
+            members.push_back(player->nickName);
+        return members;
+    };
+    const std::string me = RoomService::LocalPlayer().nickName;
+    EXPECT_TRUE(Until([&] { return names(1) == std::vector<std::string>{"Other", me}; }));
+    RoomService::JoinTeam(2);
+    EXPECT_TRUE(Until([&] { return names(2) == std::vector<std::string>{me}; }));
+    EXPECT_EQ(names(1), std::vector<std::string>{"Other"});
+    EXPECT_EQ(RoomService::TeamOf(RoomService::LocalPlayer()), 2);
 }
 
 } // namespace

@@ -51,6 +51,8 @@ public:
     /// Connects to the region's master server, hosting the service first when nothing is configured.
     static bool Connect(std::string_view region = kDefaultRegion);
     static void Disconnect();
+    /// The server's words when it last refused this client, as a version mismatch; empty after a normal disconnection.
+    static const std::string& LastRefusal();
     /// The address used for a region.
     static std::string AddressOf(std::string_view region);
     /// The port the game hosts on when nothing is configured; tests move it out of each other's way.
@@ -96,6 +98,15 @@ public:
     static const NetPlayer* MasterClient();
     /// The server's clock in milliseconds; it wraps at 2^32.
     static std::uint32_t ServerTimestamp() { return Client().ServerTime(); }
+
+    // Teams, kept in each player's "_pt" property.
+
+    static constexpr const char* kTeamKey = "_pt";
+    /// Joins a team, or switches to it.
+    static void JoinTeam(int team);
+    static std::optional<int> TeamOf(const NetPlayer& player);
+    /// In join order, which every client agrees on.
+    static std::vector<const NetPlayer*> TeamMembers(int team);
 
     /// Everything forgotten and disconnected at once, for a fresh start of the engine.
     static void Reset();
