@@ -148,7 +148,8 @@ void AddMenuPanel(VehicleMenu& menu, Driving& driving)
     menu.camToggle = KeyedSwitch(column, "Level camera", Key::O, "Level camera", true);
     PushButton(column, "Camera angle", Sized(270, 40), {.text = "Camera angle", .key = Key::G},
                Call(*menu.cam->Get<BasicCameraInput>(), &BasicCameraInput::ChangeCameraAngle));
-    Paragraph(column, "Vehicle menu help", Sized(270, 44), "New ones take the switches. Drive with WASD.", 16);
+    Paragraph(column, "Vehicle menu help", Sized(270, 44),
+              "New ones take the switches. Drive with WASD; in stunt mode J, L, I and K turn it in the air.", 16);
     AddReadout(menu, driving, screen);
 }
 
