@@ -20,6 +20,7 @@
 #include "content/scenes/gameplay/selfie.h"
 #include "content/scenes/gameplay/side_quests.h"
 #include "content/scenes/gameplay/street_props.h"
+#include "content/scenes/gameplay/taxi_rides.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
@@ -93,6 +94,7 @@ void BuildCityScene()
     AddCheats(city);
     AIManager& population = PopulateCity();
     AddTraffic(city, population);
+    AddTaxiRides(city, hud, population);
     AddPolice(population, hud);
     AddInterludes(city);
     AddSideQuests(hud);

@@ -223,6 +223,7 @@ public:
     void UpdateScore(const std::string& score, float currScore);
     void SetRiderTimerTxt(Object& txt, int time);
     void UpdateRiderTimer();
+    void StopRiderTimer();
 
     // The minimap and the full map: ui_manager_map.cpp.
 
