@@ -245,7 +245,7 @@ TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
     const float apart = Distance(chaser.Position(), zippy.Position());
     RunFor(4);
     EXPECT_LT(Distance(chaser.Position(), zippy.Position()), apart - 3.0f) << "it follows";
-    PictureFrom("vehicle-chased", zippy.Position() + Vec3{6, 5, -6}, chaser.Position());
+    PictureFrom("vehicle-chased", chaser.PointToWorld({-4, 3, 3}), (chaser.Position() + zippy.Position()) / 2.0f);
 
     Press(Key::F2);
     Click("Denting chase car");

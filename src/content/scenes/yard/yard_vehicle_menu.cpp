@@ -1,6 +1,7 @@
 #include "content/scenes/yard/yard_vehicle_menu.h"
 
 #include "content/hud/kit.h"
+#include "content/models/people/humanoid.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
 #include "engine/render/camera.h"
 #include "engine/ui/buttons.h"
@@ -70,7 +71,11 @@ CameraControl& AddMenuCamera()
 
 Object& ChaseCarTemplate(std::string_view name, bool dents)
 {
-    VehicleParent& vehicle = BuildVehicle(VehicleCatalogue()[IdOf(name)]);
+    const VehicleRow& row = VehicleCatalogue()[IdOf(name)];
+    VehicleParent& vehicle = BuildVehicle(row);
+    Object& chaser = vehicle.driverPos->AddChild("Chaser at the wheel");
+    BuildStillFigure(chaser, BakeFigure(dents ? outfits::Gangster() : outfits::Mobster(), DrivingStance(row)));
+    vehicle.driver = chaser;
     if (!dents)
         vehicle.Get<VehicleDamage>()->strength = 1.0f;
     auto& driver = vehicle.Owner().Add<FollowAI>();

@@ -189,8 +189,6 @@ void VehicleMenu::SpawnChaser(const Object& original)
         driver = car.Add<FollowAI>();
     driver->target = newVehicle;
     driver->SetEnabled(true);
-    if (const Ref<MobileInputGet> seat = car.Get<MobileInputGet>())
-        seat->ShowDriver(true);
 }
 
 std::vector<Ref<VehicleParent>> VehicleMenu::VehiclesOnSpawnPoint() const
