@@ -232,6 +232,10 @@ TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
     EXPECT_GT(std::stoi(TextOf("Speed")), 10);
     EXPECT_NE(TextOf("Gear"), "Gear: 1");
     EXPECT_GT(Find("Rpm meter").Get<Slider>()->Value(), 0.2f);
+    // With the automatic gearbox, the brake held at a standstill reverses.
+    HoldFor(Key::S, 2.5f);
+    EXPECT_EQ(TextOf("Gear"), "Gear: R");
+    HoldFor(Key::W, 2);
     HoldFor(Key::S, 1);
 
     // One chase car a second, however often it is asked for.
@@ -242,9 +246,10 @@ TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
     EXPECT_EQ(CountOf("Rumbler(Clone)"), 1);
     Press(Key::F2);
     const Object& chaser = Find("Rumbler(Clone)");
-    const float apart = Distance(chaser.Position(), zippy.Position());
+    const Vec3 appeared = chaser.Position();
     RunFor(4);
-    EXPECT_LT(Distance(chaser.Position(), zippy.Position()), apart - 3.0f) << "it follows";
+    EXPECT_GT(Distance(chaser.Position(), appeared), 3.0f);
+    EXPECT_LT(Distance(chaser.Position(), zippy.Position()), 8.0f) << "it follows";
     PictureFrom("vehicle-chased", chaser.PointToWorld({-4, 3, 3}), (chaser.Position() + zippy.Position()) / 2.0f);
 
     Press(Key::F2);
