@@ -96,9 +96,13 @@ std::string Bench::Summary() const
     add("sim_ms_p99", Percentile(simulationMs, 0.99));
     if (drawing == Drawing::On)
         add("triangles", Percentile(triangles, 0.5));
-    for (const auto& [figure, value] : extras)
+    bool hasOwnMemory = false;
+    for (const auto& [figure, value] : extras) {
         add(figure, value);
-    add("rss_mb", PeakResidentMb());
+        hasOwnMemory |= figure == "rss_mb";
+    }
+    if (!hasOwnMemory)
+        add("rss_mb", PeakResidentMb());
     return line + "}";
 }
 

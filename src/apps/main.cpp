@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "services/config/configuration.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -20,6 +21,7 @@ struct Options {
     EngineOptions engine{
         .seed = std::random_device{}(), .title = "Vexmoor", .video = EngineOptions::Video::Window, .sound = true};
     std::optional<int> scene;
+    std::string server; ///< The room service's address, in place of any configured.
 };
 
 void ReadSize(const std::string& text, EngineOptions& engine)
@@ -44,6 +46,8 @@ void DeclareOptions(CLI::App& parser, Options& options)
     parser.add_option("--scene", options.scene, "Load this scene after boot: 2 the city, 3 the test yard")
         ->type_name("N");
     parser.add_option("--seed", engine.seed, "Seed the game's random numbers")->type_name("N");
+    parser.add_option("--server", options.server, "Play online through the room service at this address")
+        ->type_name("HOST:PORT");
     parser.set_version_flag("--version", "Vexmoor " VEXMOOR_VERSION);
     parser.failure_message(CLI::FailureMessage::help);
 }
@@ -80,6 +84,8 @@ int Main(int argc, char** argv)
     try {
         Engine engine(options.engine);
         LaunchGame(options.scene);
+        if (!options.server.empty())
+            Config().servers = {{"default", options.server}};
         RunUntilQuit(engine);
     } catch (const FatalError& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -3,6 +3,7 @@
 #include "content/hud/kit.h"
 #include "content/scenes/boot/adverts.h"
 #include "content/scenes/boot/loading_pictures.h"
+#include "content/scenes/boot/match_maps.h"
 #include "content/scenes/city/city_model.h"
 #include "content/scenes/menu/logo.h"
 #include "content/sounds/music.h"
@@ -12,6 +13,7 @@
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/player/capture/mouse_capture.h"
 
 namespace vex {
@@ -80,6 +82,7 @@ void BuildBootScene()
     auto& progress = boot.Add<ProgressManager>();
     progress.treeMats = {TheCityModel().treeMaterial};
     progress.vegtationMats = {TheCityModel().grassMaterial};
+    boot.Add<NetManager>().mapInfos = MatchMaps();
     AddLoader(boot.AddChild("Loader"));
     AddAdScreen(boot.AddChild("Adverts"));
 }
