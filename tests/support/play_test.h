@@ -18,5 +18,6 @@ class GaragePlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
 class StoryPlay : public PlayTest {};
 class PhonePlay : public PlayTest {};
+class MatchPlay : public PlayTest {};
 
 } // namespace vex

@@ -3,6 +3,7 @@
 #include "content/scenes/boot/boot_scene.h"
 #include "content/scenes/city/city.h"
 #include "content/scenes/city_scene.h"
+#include "content/scenes/match/match_scene.h"
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/yard/yard.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@ void RegisterScenes()
     scenes::Register(kMenuScene, BuildMenuScene);
     scenes::Register(kCityScene, BuildCityScene);
     scenes::Register(kYardScene, BuildYard);
+    scenes::Register(kMatchScene, BuildMatchScene);
     RegisterCityParts();
 }
 
