@@ -18,6 +18,12 @@ class GaragePlay : public PlayTest {};
 class PolicePlay : public PlayTest {};
 class StoryPlay : public PlayTest {};
 class PhonePlay : public PlayTest {};
+/// The multiplayer menu. Each test hosts the room service on a loopback port of its own, and leaves none behind.
+class LobbyPlay : public PlayTest {
+public:
+    LobbyPlay();
+    ~LobbyPlay() override;
+};
 class MatchPlay : public PlayTest {};
 
 } // namespace vex

@@ -34,9 +34,19 @@ Ref<Widget> ShownWidget(std::string_view name)
 
 Playthrough::Playthrough(const std::string& name, EngineOptions::Video video) : Stage(name, video)
 {
-    Device() = {.memoryMb = kMemoryMb, .model = "Test bench", .openInBrowser = [](const std::string& address) {
-                    LogInfo("Opened {}", address);
-                }};
+    // The wall clock starts at one fixed moment and keeps pace with the stepped frames.
+    const double startedAt = SteppedSeconds();
+    wallClockAhead = {};
+    Device() = {.memoryMb = kMemoryMb,
+                .model = "Test bench",
+                .openInBrowser = [](const std::string& address) { LogInfo("Opened {}", address); },
+                .clock =
+                    [startedAt] {
+                        const std::chrono::duration<double> stepped(SteppedSeconds() - startedAt);
+                        const std::chrono::sys_days start = std::chrono::year{2026} / 6 / 1;
+                        return WallTime(start) + wallClockAhead +
+                               std::chrono::duration_cast<WallTime::duration>(stepped);
+                    }};
 }
 
 void Playthrough::Launch(std::optional<int> scene)

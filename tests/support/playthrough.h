@@ -3,6 +3,8 @@
 #include "engine/input/key.h"
 #include "support/stage.h"
 
+#include <chrono>
+
 namespace vex {
 
 class GameManager;
@@ -26,6 +28,8 @@ public:
     void StartInCity(const CitySetup& setup = {});
     /// Quits. The next Launch or StartInCity finds the same data folder.
     void Relaunch() { RestartEngine(); }
+    /// Moves the wall clock on, as if the player had been away; it otherwise keeps pace with the frames.
+    static void PassWallTime(std::chrono::seconds time) { wallClockAhead += time; }
     void WaitForScene(int index);
 
     // Keys and mouse. Mouse buttons are keys too.
@@ -78,6 +82,9 @@ public:
     void WalkTo(Vec3 point, float reach = 0.5f);
     /// Teleports ahead of the object and walks to it.
     void WalkInto(std::string_view name, float distance = 5.0f);
+
+private:
+    static inline std::chrono::seconds wallClockAhead{};
 };
 
 } // namespace vex

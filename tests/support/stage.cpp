@@ -54,6 +54,7 @@ void Stage::RunFrames(int count)
 
 void Stage::RunFrame()
 {
+    steppedSeconds += kFrame;
     engine->Simulate(kFrame);
     engine->FinishFrame();
 }

@@ -21,6 +21,9 @@ public:
     /// Real seconds, whatever the time scale.
     void RunFor(float seconds);
 
+    /// The seconds stepped since the stage was made, across restarts: the clock on the wall of the test.
+    static double SteppedSeconds() { return steppedSeconds; }
+
     /// False if `condition` has not come true within `seconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
 
@@ -46,6 +49,8 @@ protected:
     std::optional<Engine> engine;
 
 private:
+    static inline double steppedSeconds = 0.0;
+
     std::filesystem::path folder;
     std::vector<std::string> lines;
     std::vector<std::string> errors;

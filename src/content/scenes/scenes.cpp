@@ -5,6 +5,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/scenes/match/match_scene.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/mp_menu/mp_menu_scene.h"
 #include "content/scenes/yard/yard.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/scene_index.h"
@@ -17,6 +18,7 @@ void RegisterScenes()
     scenes::Register(kMenuScene, BuildMenuScene);
     scenes::Register(kCityScene, BuildCityScene);
     scenes::Register(kYardScene, BuildYard);
+    scenes::Register(kMultiplayerMenuScene, BuildMultiplayerMenuScene);
     scenes::Register(kMatchScene, BuildMatchScene);
     RegisterCityParts();
 }

@@ -49,6 +49,13 @@ SoundClip Pop()
     return Once("Pop", 0.1f, 0.45f, [](float s) { return Tone(s, {260, 900, 1200}).Decay(0.025f); });
 }
 
+SoundClip Swoosh()
+{
+    return Once("Swoosh", 0.3f, 0.3f, [](float s) {
+        return Hiss(s, 7).Band({700, 2600, 900}, 1.5f).Swell(0.12f, 0.16f);
+    });
+}
+
 SoundClip Error()
 {
     return Once("Error", 0.4f, 0.3f, [](float) { return Play(Arcade, 0.06f, "Eb3 - . C3 - -"); });

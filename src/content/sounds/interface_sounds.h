@@ -10,6 +10,7 @@ SoundClip Tick();
 SoundClip Blip(); ///< Rising: something has appeared.
 SoundClip Dun();  ///< A low, final note: something is over.
 SoundClip Pop();
+SoundClip Swoosh(); ///< A panel sliding in or out.
 SoundClip Error();
 SoundClip Message();
 SoundClip Cash();

@@ -18,9 +18,9 @@ TexturePtr ItemPicture(const MeshPtr& mesh, const MaterialPtr& suit)
 }
 
 /// Hidden until it is picked. A bare head shows nothing, and has a cross for its picture.
-void AddItem(Object& mount, const MeshPtr& mesh, const Figure& figure)
+void AddItem(Object& mount, std::string name, const MeshPtr& mesh, const Figure& figure)
 {
-    Object& item = mount.AddChild(fmt::format("{} {}", mount.name, mount.Children().size()));
+    Object& item = mount.AddChild(std::move(name));
     KestleItem& tag = item.Add<KestleItem>();
     if (mesh) {
         ShowMesh(item, mesh, figure.body->material).castsShadow = false;
@@ -32,28 +32,127 @@ void AddItem(Object& mount, const MeshPtr& mesh, const Figure& figure)
 }
 
 template <class Item>
-void AddItems(Object& mount, std::initializer_list<Item> items, const Figure& figure)
+void AddItems(Object& mount, std::initializer_list<std::pair<Item, const char*>> items, const Figure& figure)
 {
-    for (const Item item : items)
-        AddItem(mount, MeshOf(item), figure);
+    for (const auto& [item, name] : items)
+        AddItem(mount, name, MeshOf(item), figure);
+}
+
+/// The hue of a colour that has any, turned by a fraction of the colour wheel; greys, black and white stay.
+Color TurnHue(Color color, float turn)
+{
+    constexpr float kGrey = 0.2f; ///< Below this saturation a colour has no hue worth turning.
+    const float high = std::max({color.r, color.g, color.b});
+    const float low = std::min({color.r, color.g, color.b});
+    const float chroma = high - low;
+    if (high <= 0 || chroma / high < kGrey)
+        return color;
+    float hue = 0;
+    if (high == color.r)
+        hue = (color.g - color.b) / chroma;
+    else if (high == color.g)
+        hue = 2 + (color.b - color.r) / chroma;
+    else
+        hue = 4 + (color.r - color.g) / chroma;
+    return Color::Hsv(Repeat(hue / 6 + turn, 1.0f), chroma / high, high).WithAlpha(color.a);
+}
+
+MeshPtr Recoloured(const MeshPtr& mesh, float turn)
+{
+    auto copy = std::make_shared<Mesh>(*mesh);
+    for (Vertex& vertex : copy->vertices)
+        vertex.color = TurnHue(vertex.color.ToColor(), turn);
+    return copy;
+}
+
+struct Colourway {
+    const char* name;
+    float turn; ///< Of the colour wheel.
+};
+
+/// The hats that come in other colours as well, and those colours.
+constexpr std::array<std::pair<Hat, const char*>, 12> kColourfulHats{{
+    {Hat::Cap, "cap"},
+    {Hat::Party, "party hat"},
+    {Hat::Beanie, "beanie"},
+    {Hat::TopHat, "top hat"},
+    {Hat::Straw, "straw hat"},
+    {Hat::HardHat, "hard hat"},
+    {Hat::Crown, "crown"},
+    {Hat::Wizard, "wizard hat"},
+    {Hat::Bandana, "bandana"},
+    {Hat::Headphones, "headphones"},
+    {Hat::Cone, "cone"},
+    {Hat::BunnyEars, "bunny ears"},
+}};
+constexpr std::array<Colourway, 2> kColourways{{{"Minty", 0.36f}, {"Royal", 0.62f}}};
+
+/// The two characters' own hair, every hat as it comes, then the colourful ones in each other colourway.
+void AddHeadwear(const Figure& figure)
+{
+    Object& mount = *figure.hat;
+    AddItems(mount, {std::pair{outfits::Jack().hair, "Jack's hair"}, {outfits::Varora().hair, "Varora's hair"}},
+             figure);
+    AddItems(mount,
+             {std::pair{Hat::Cap, "Cap"},
+              {Hat::Party, "Party hat"},
+              {Hat::Beanie, "Beanie"},
+              {Hat::TopHat, "Top hat"},
+              {Hat::Cowboy, "Cowboy hat"},
+              {Hat::Fedora, "Fedora"},
+              {Hat::Straw, "Straw hat"},
+              {Hat::HardHat, "Hard hat"},
+              {Hat::Chef, "Chef's hat"},
+              {Hat::Crown, "Crown"},
+              {Hat::Viking, "Viking helmet"},
+              {Hat::Wizard, "Wizard hat"},
+              {Hat::Bandana, "Bandana"},
+              {Hat::Headphones, "Headphones"},
+              {Hat::Cone, "Traffic cone"},
+              {Hat::BunnyEars, "Bunny ears"},
+              {Hat::Police, "Police cap"},
+              {Hat::RiotHelmet, "Riot helmet"},
+              {Hat::ArmyHelmet, "Army helmet"}},
+             figure);
+    for (const auto& [colourName, turn] : kColourways) {
+        for (const auto& [hat, hatName] : kColourfulHats)
+            AddItem(mount, fmt::format("{} {}", colourName, hatName), Recoloured(MeshOf(hat), turn), figure);
+    }
 }
 
 } // namespace
 
 ZorpTemplate& AddAccessoryCatalogue(const Figure& figure)
 {
-    AddItems(*figure.hat, {outfits::Jack().hair, outfits::Varora().hair}, figure);
-    AddItems(*figure.hat,
-             {Hat::Cap, Hat::Party, Hat::Beanie, Hat::TopHat, Hat::Cowboy, Hat::Crown, Hat::Viking, Hat::Wizard,
-              Hat::Headphones, Hat::BunnyEars},
-             figure);
-    AddItems(*figure.glasses, {Eyewear::None, Eyewear::Round, Eyewear::Shades, Eyewear::Aviators, Eyewear::Stars},
+    AddHeadwear(figure);
+    AddItems(*figure.glasses,
+             {std::pair{Eyewear::None, "No glasses"},
+              {Eyewear::Round, "Round glasses"},
+              {Eyewear::Square, "Square glasses"},
+              {Eyewear::Shades, "Shades"},
+              {Eyewear::Aviators, "Aviators"},
+              {Eyewear::Stars, "Star glasses"},
+              {Eyewear::Stereo, "3-D glasses"},
+              {Eyewear::Visor, "Visor"},
+              {Eyewear::Monocle, "Monocle"},
+              {Eyewear::Patch, "Eye patch"},
+              {Eyewear::Mask, "Hero mask"}},
              figure);
     AddItems(*figure.moustache,
-             {Moustache::None, Moustache::Chevron, Moustache::Handlebar, Moustache::Pencil, Moustache::Walrus,
-              Moustache::Horseshoe},
+             {std::pair{Moustache::None, "Clean shaven"},
+              {Moustache::Chevron, "Chevron"},
+              {Moustache::Handlebar, "Handlebar"},
+              {Moustache::Pencil, "Pencil moustache"},
+              {Moustache::Walrus, "Walrus"},
+              {Moustache::Horseshoe, "Horseshoe"}},
              figure);
-    AddItems(*figure.beard, {Beard::None, Beard::Goatee, Beard::Full, Beard::Chinstrap, Beard::Wizard}, figure);
+    AddItems(*figure.beard,
+             {std::pair{Beard::None, "No beard"},
+              {Beard::Goatee, "Goatee"},
+              {Beard::Full, "Full beard"},
+              {Beard::Chinstrap, "Chinstrap"},
+              {Beard::Wizard, "Wizard beard"}},
+             figure);
 
     auto& catalogue = figure.Owner().Add<ZorpTemplate>();
     catalogue.HeadWears = figure.hat;

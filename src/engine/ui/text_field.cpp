@@ -45,6 +45,8 @@ void TextField::Leave()
         return;
     focused = nullptr;
     Refresh();
+    if (onEndEdit)
+        onEndEdit(Text());
 }
 
 void TextField::OnUsable()

@@ -20,6 +20,8 @@ public:
     bool digitsOnly = false;
     std::function<void(const std::string&)> onChange;
     std::function<void(const std::string&)> onSubmit;
+    /// On leaving the field in any way: Return, Escape or a click elsewhere.
+    std::function<void(const std::string&)> onEndEdit;
 
     std::string Text() const;
     /// Calls `onChange` if that is a change.

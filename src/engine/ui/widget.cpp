@@ -143,4 +143,22 @@ void Stack::Arrange()
     size[axis] = std::max(length - spacing, padding) + padding;
 }
 
+void Grid::Arrange()
+{
+    int index = 0;
+    for (const Object* child : Owner().Children()) {
+        Widget* item = child->IsActiveSelf() ? WidgetOf(*child) : nullptr;
+        if (!item)
+            continue;
+        const float column = static_cast<float>(index % columns);
+        const float row = static_cast<float>(index / columns);
+        item->anchorMin = item->anchorMax = {0, 1};
+        item->SetAnchoredPosition({(cell.x + spacing) * column + cell.x * 0.5f + item->size.x * (item->pivot.x - 0.5f),
+                                   -(cell.y + spacing) * row - cell.y * 0.5f + item->size.y * (item->pivot.y - 0.5f)});
+        ++index;
+    }
+    const int rows = (index + columns - 1) / columns;
+    size.y = rows > 0 ? (cell.y + spacing) * static_cast<float>(rows) - spacing : 0.0f;
+}
+
 } // namespace vex

@@ -108,6 +108,16 @@ public:
     void Arrange() override;
 };
 
+/// Sets its active children in rows of equal cells, from the top left, and takes the rows' height as its own.
+class Grid : public Widget {
+public:
+    int columns = 4;
+    Vec2 cell{96, 96};
+    float spacing = 8.0f;
+
+    void Arrange() override;
+};
+
 /// The object's own widget, or null.
 Widget* WidgetOf(const Object& object);
 

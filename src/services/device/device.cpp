@@ -54,6 +54,11 @@ DeviceInfo& Device()
     return device;
 }
 
+WallTime Now()
+{
+    return Device().clock ? Device().clock() : std::chrono::system_clock::now();
+}
+
 bool IsWebLink(std::string_view address)
 {
     const auto hasScheme = [&](std::string_view scheme) { return address.starts_with(scheme) && address != scheme; };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace vex {
+
+/// A date and time of day, as the machine's clock tells it.
+using WallTime = std::chrono::system_clock::time_point;
 
 /// What the game may ask of the machine it runs on.
 struct DeviceInfo {
@@ -15,6 +19,7 @@ struct DeviceInfo {
     bool hasKeyboard = true;
     bool hasGyroscope = false;
     std::function<void(const std::string& address)> openInBrowser;
+    std::function<WallTime()> clock; ///< Empty for the machine's own.
 };
 
 /// Asks the operating system.
@@ -22,6 +27,9 @@ DeviceInfo DetectDevice();
 
 /// The device in force: the detected one, unless a test has assigned another.
 DeviceInfo& Device();
+
+/// The date and time now.
+WallTime Now();
 
 /// Whether this is a plain http or https address, the only kind that is ever opened.
 bool IsWebLink(std::string_view address);

@@ -7,12 +7,14 @@
 #include "content/scenes/city/city_model.h"
 #include "content/scenes/menu/logo.h"
 #include "content/sounds/music.h"
+#include "content/sounds/quote_words.h"
 #include "content/texts/loading_tips.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/ads/ad_manager.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/costume/quotes.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/capture/mouse_capture.h"
 
@@ -82,6 +84,7 @@ void BuildBootScene()
     auto& progress = boot.Add<ProgressManager>();
     progress.treeMats = {TheCityModel().treeMaterial};
     progress.vegtationMats = {TheCityModel().grassMaterial};
+    boot.Add<QuoteList>().allWords = sounds::QuoteWords();
     boot.Add<NetManager>().mapInfos = MatchMaps();
     AddLoader(boot.AddChild("Loader"));
     AddAdScreen(boot.AddChild("Adverts"));

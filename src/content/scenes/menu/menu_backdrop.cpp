@@ -23,10 +23,11 @@ Spot Viewpoint()
     return {SpotOf(Place::Plaza).position + Vec3{-2, 0, -16}, 26};
 }
 
-void AddCity()
+} // namespace
+
+void AddBackdropCity(Vec3 eye)
 {
     Object& city = NewObject("City");
-    const Vec3 eye = Viewpoint().position;
     for (const CityChunk& chunk : TheCityModel().chunks) {
         ShowChunkMesh(city, chunk.ground, layer::kDefault, Shadow::None);
         ShowChunkMesh(city, chunk.skyline, layer::kDefault, Shadow::Cast);
@@ -38,6 +39,8 @@ void AddCity()
     // Blob shadows fall on colliders.
     city.Add<BoxCollider>(Vec3{kDetailRadius, 1, kDetailRadius}, eye - kUp * 0.5f);
 }
+
+namespace {
 
 void AddActor(std::string name, const Outfit& outfit, Vec3 offset, float turn, const Clip& clip)
 {
@@ -62,7 +65,7 @@ void AddCast()
 Object& BuildMenuBackdrop()
 {
     TheEnvironment().SetHour(kHour);
-    AddCity();
+    AddBackdropCity(Viewpoint().position);
     AddCast();
     const Spot eye = Viewpoint().Moved(kUp * 1.15f);
     Object& camera = NewObject("Menu camera", eye.position, Euler(-7, eye.yaw, 0));

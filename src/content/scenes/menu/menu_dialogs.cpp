@@ -199,4 +199,14 @@ void AddConnectionWindow(MenuUI& menu)
     menu.connectionWindow = Hidden(dialog.root);
 }
 
+void AddUpdateWindow(MenuUI& menu)
+{
+    const DialogParts dialog = Dialog(menu, "Update window", {640, 300}, "Something new");
+    Paragraph(dialog.card, "Update note", Centered({0, 20}, {560, 90}),
+              "A newer Vexmoor is out, with more to break. Fetch it when you have a moment.", 26);
+    menu.updateWindow = Hidden(dialog.root);
+    PushButton(dialog.card, "Close update", At(side::kBottom, {0, 26}, {200, 56}),
+               {"Later", "close", kMuted, Key::Escape}, [window = menu.updateWindow] { window->SetActive(false); });
+}
+
 } // namespace vex

@@ -11,6 +11,7 @@ ui::DialogParts AddConsentDialog(MenuUI& menu);
 ui::DialogParts AddSettingsDialog(MenuUI& menu);
 void AddCharacterScreen(MenuUI& menu);
 void AddConnectionWindow(MenuUI& menu);
+void AddUpdateWindow(MenuUI& menu);
 
 /// Switches a link's button off unless the configuration gives it a web address.
 void ShowIfLinked(Button& button, std::string_view address);

@@ -49,9 +49,11 @@ void AddHomePage(MenuUI& menu)
     AddLogo(home, logoBox);
     menu.zimbrel = Hidden(AddLogo(home, logoBox, "Happy Zimbrel, everybody!"));
 
-    Stack& column = Column(home, "Buttons", Around(side::kLeft, {kColumnX, -100}, {360, 0}), 18);
+    Stack& column = Column(home, "Buttons", Around(side::kLeft, {kColumnX, -126}, {360, 0}), 16);
     PushButton(column, "Play", Sized(360, 92), {"Play", "play", kGreen, Key::Return},
                Call(menu, &MenuUI::OpenCharSelectionMenu));
+    PushButton(column, "Multiplayer", Sized(300, 66), {"Multiplayer", "earth", kPurple},
+               Call(menu, &MenuUI::PlayMultiplayer));
     PushButton(column, "Settings", Sized(300, 66), {"Settings", "settings", kBlue},
                Call(menu, &MenuUI::ShowSettings, true));
     PushButton(column, "Quit", Sized(300, 66), {"Quit", "power", kRed}, Call(menu, &MenuUI::Exit));
@@ -104,6 +106,7 @@ void BuildMenuScene()
     AddHomePage(menu);
     AddCharacterScreen(menu);
     AddConnectionWindow(menu);
+    AddUpdateWindow(menu);
     root.Add<Animator>(StateMachineBuilder()
                            .While(MenuUI::kShowSettings, PopUp(AddSettingsDialog(menu)), 0.0f)
                            .While(MenuUI::kShowConsent, PopUp(AddConsentDialog(menu)), 0.0f)

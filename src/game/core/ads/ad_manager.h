@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view PAUSE = "INT_Pause_Menu";
     static constexpr std::string_view MenuStart = "INT_Main_Menu";
     static constexpr std::string_view Restart = "INT_After_Dying";
+    static constexpr std::string_view MpMenu = "mp_menu"; ///< On coming back from a match.
 
     AdNetwork network;
     Ref<CarStudio> carStudio; ///< Completes the purchases that the studio's videos pay for.

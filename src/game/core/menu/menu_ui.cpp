@@ -13,6 +13,8 @@
 #include "game/core/state/loader.h"
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
+#include "game/core/state/scene_index.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "services/config/configuration.h"
 #include "services/config/version.h"
 #include "services/device/device.h"
@@ -34,6 +36,7 @@ void MenuUI::OnCreate()
 {
     LogInfo("version : {}", GameVersion());
     anim = Get<Animator>();
+    NetManager::Instance->menuUi = this;
     ++ProgressManager::Instance->menuLoadedCount;
     playpc->SetActive(Device().isPc);
 }
@@ -126,6 +129,17 @@ void MenuUI::Play(int characterId)
     progress.OnlineMode = false;
     AdManager::Instance->HideBannerTop();
     menuMusic->SetEnabled(false);
+}
+
+void MenuUI::PlayMultiplayer()
+{
+    NetManager& net = *NetManager::Instance;
+    if (net.IsConnected())
+        Loader::Instance->StartLoading(kMultiplayerMenuScene, 0);
+    else
+        net.ConnectToServer();
+    if (updateWindow->IsActiveSelf())
+        updateWindow->SetActive(false);
 }
 
 void MenuUI::TellJoke()

@@ -43,6 +43,8 @@ public:
     void Click_GiveConsent(bool consent);
     void OpenCharSelectionMenu();
     void Play(int characterId);
+    /// Into the multiplayer menu, connecting first when need be.
+    void PlayMultiplayer();
     void Exit();
 
     // Settings. Each Set operation applies the state of its toggle.
@@ -83,6 +85,7 @@ public:
 
     Ref<Object> connectionWindow;
     Ref<Label> connectingTxt;
+    Ref<Object> updateWindow; ///< Tells of a newer version; going online puts it away.
 
     void ShowConnectionProgress();
     void AnimateConnectingText();

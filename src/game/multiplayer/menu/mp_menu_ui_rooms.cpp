@@ -44,19 +44,8 @@ bool IsBlank(std::string_view text)
 
 } // namespace
 
-void MPMenuUI::OnCreate()
-{
-    AttachToService();
-}
-
-void MPMenuUI::OnStart()
-{
-    StartConnection();
-}
-
 void MPMenuUI::AttachToService()
 {
-    aud = Get<SoundSource>();
     RoomService::AddCallbackTarget(*this, *this);
     if (NetManager::Instance)
         NetManager::Instance->mpMenu = this;

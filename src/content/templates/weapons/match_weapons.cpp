@@ -1,0 +1,94 @@
+#include "content/templates/weapons/match_weapons.h"
+
+#include "content/models/people/hand_props.h"
+#include "content/models/weapons/weapon_models.h"
+#include "content/templates/weapons/weapon_clips.h"
+#include "engine/animation/animator.h"
+#include "engine/render/picture.h"
+
+namespace vex {
+namespace {
+
+using enum LoadoutClass;
+using Type = WeaponType;
+
+/// The police baton has no model among the city's weapons.
+constexpr int kBatonModel = -1;
+
+struct Listed {
+    MatchWeaponEntry entry;
+    int model; ///< The city's weapon slot that it looks like.
+};
+
+// clang-format off
+constexpr std::array<Listed, kMatchWeaponCount> kRack{{
+    //  name             class      type            gap     damage rays mag  unlock    looks like
+    {{"Slap",           melee,     Type::Hand,     0.45f,  25,    1,   1,   10},      slot::kHand},
+    {{"Chatterbox",     primary,   Type::Rifle,    0.11f,  18,    1,   30,  60},      slot::kAssaultRifle},
+    {{"Grenade",        grenade,   Type::Grenade,  1.0f,   100,   1,   1,   10},      slot::kGrenade},
+    {{"Bumblebee",      primary,   Type::Rifle,    0.08f,  12,    1,   32,  60},      slot::kSubmachineGun},
+    {{"Woodpecker",     primary,   Type::Rifle,    0.95f,  70,    1,   5,   60},      slot::kHuntingRifle},
+    {{"Shotgun",        primary,   Type::ShotGun,  0.8f,   14,    8,   6,   60},      slot::kPumpShotgun},
+    {{"Popper",         secondary, Type::Pistol,   0.24f,  20,    1,   12,  10},      slot::kPistol},
+    {{"Six Pack",       secondary, Type::Pistol,   0.5f,   45,    1,   6,   30},      slot::kRevolver},
+    {{"Double Trouble", primary,   Type::ShotGun,  0.35f,  16,    10,  2,   60},      slot::kDoubleBarrel},
+    {{"Lawnmower",      primary,   Type::Rifle,    0.1f,   16,    1,   80,  120},     slot::kMachineGun},
+    {{"Party Pooper",   primary,   Type::launcher, 1.5f,   120,   1,   1,   120},     slot::kLauncher},
+    {{"Long Goodbye",   primary,   Type::Rifle,    1.2f,   100,   1,   5,   120},     slot::kSniperRifle},
+    {{"Hiccup",         secondary, Type::Pistol,   0.065f, 9,     1,   24,  30},      slot::kMachinePistol},
+    {{"Stargazer",      primary,   Type::Rifle,    1.0f,   85,    1,   4,   90},      slot::kRayGun},
+    {{"Disco Bomb",     grenade,   Type::Grenade,  1.0f,   0,     1,   1,   45},      slot::kBoogieBomb},
+    {{"Baton",          melee,     Type::Hand,     0.5f,   30,    1,   1,   30},      kBatonModel},
+    {{"Snowball",       grenade,   Type::Grenade,  0.55f,  10,    1,   1,   20},      slot::kSnowball},
+    {{"Big Whirl",      primary,   Type::Rifle,    0.045f, 10,    1,   200, 180},     slot::kHeavyGun},
+}};
+// clang-format on
+
+const Listed& ListedAt(int id)
+{
+    return kRack.at(static_cast<size_t>(id));
+}
+
+TexturePtr BatonPicture()
+{
+    const PictureSetup setup{
+        .width = 256, .height = 128, .rotation = Euler(0, 0, 70), .lens = {.fieldOfView = 20}, .fill = 0.85f};
+    return MakePicture(setup, {Model{.mesh = hand_props::Baton()}});
+}
+
+} // namespace
+
+const MatchWeaponEntry& MatchWeaponOf(int id)
+{
+    return ListedAt(id).entry;
+}
+
+TexturePtr MatchWeaponPicture(int id)
+{
+    const int model = ListedAt(id).model;
+    return model == kBatonModel ? BatonPicture() : WeaponPicture(model);
+}
+
+Object& NewAvatarTemplate()
+{
+    Object& avatar = NewTemplate("Avatar");
+    Object& rack = avatar.AddChild("Look").AddChild("Weapons");
+    auto& shooter = rack.Add<MPShooter>();
+    for (int id = 0; id < kMatchWeaponCount; ++id) {
+        const auto& [entry, model] = ListedAt(id);
+        Object& object = rack.AddChild(std::string(entry.name));
+        auto& gun = object.Add<MPWeapon>();
+        gun.type = entry.type;
+        gun.loadoutClass = entry.loadoutClass;
+        gun.timeGap = entry.timeGap;
+        gun.gunDamage = entry.gunDamage;
+        gun.raysPerBullet = entry.raysPerBullet;
+        gun.magSize = entry.magSize;
+        gun.unlockTime = entry.unlockTime;
+        gun.anim = object.Add<Animator>(WeaponStates(model == kBatonModel ? slot::kHand : model));
+        shooter.Guns.emplace_back(gun);
+    }
+    return avatar;
+}
+
+} // namespace vex

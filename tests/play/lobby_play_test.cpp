@@ -1,0 +1,496 @@
+#include "content/sounds/interface_sounds.h"
+#include "content/sounds/voice_sounds.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/label.h"
+#include "game/core/figure.h"
+#include "game/core/state/progress_manager.h"
+#include "game/core/state/scene_index.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/net/room_service.h"
+#include "services/ads/ad_network.h"
+#include "services/config/configuration.h"
+#include "services/config/version.h"
+#include "services/rooms/room_server.h"
+#include "support/play_test.h"
+
+#include <fstream>
+#include <thread>
+
+namespace vex {
+namespace {
+
+constexpr float kGlide = 1.5f; ///< The camera's time to reach a station.
+constexpr float kWholeAdvert = AdNetwork::kAdvertLength + 0.5f;
+constexpr float kEuropeDelay = 1.5f; ///< The menu moves the client to Europe a second after it loads.
+
+/// Another copy of the game, as the room service sees it: a client of its own on the service that the game hosts.
+class OtherGame {
+public:
+    explicit OtherGame(std::string_view nickname) : client(std::string(GameVersion())) { client.SetNickname(nickname); }
+
+    void Connect(std::string_view region = "eu")
+    {
+        client.Connect(fmt::format("127.0.0.1:{}", RoomService::localPort), region);
+    }
+
+    void Service()
+    {
+        client.Service();
+        while (std::optional<RoomEvent> event = client.NextEvent())
+            events.push_back(std::move(*event));
+    }
+
+    /// Takes the first event of that kind, if one has come.
+    template <class E>
+    std::optional<E> Take()
+    {
+        for (auto it = events.begin(); it != events.end(); ++it) {
+            if (E* found = std::get_if<E>(&*it)) {
+                E event = std::move(*found);
+                events.erase(it);
+                return event;
+            }
+        }
+        return std::nullopt;
+    }
+
+    RoomClient client;
+    std::deque<RoomEvent> events;
+};
+
+/// A room such as the menu's Play makes for a map and a mode.
+RoomOptions MatchRoom(int map, int mode, bool isVisible = true)
+{
+    return {.maxPlayers = NetManager::Instance->mapInfos.at(static_cast<size_t>(map)).maxPlayers,
+            .isVisible = isVisible,
+            .lobbyProperties = {NetManager::kMapKey, NetManager::kModeKey},
+            .customProperties = {{NetManager::kMapKey, map}, {NetManager::kModeKey, mode}}};
+}
+
+/// The network keeps real time, which frames outrun: each frame of a wait for it lets a little real time pass.
+bool RunUntilOnline(Playthrough& play, const std::function<bool()>& condition, float seconds = 30.0f)
+{
+    return play.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        },
+        seconds);
+}
+
+void WaitForLobby(Playthrough& play)
+{
+    if (!RunUntilOnline(play, [] { return scenes::ActiveIndex() == kMultiplayerMenuScene; }))
+        throw std::runtime_error("The multiplayer menu did not come up.");
+    play.WaitForScene(kMultiplayerMenuScene);
+}
+
+/// Through the main menu's Multiplayer button, as a player comes.
+void EnterLobby(Playthrough& play)
+{
+    Settings().SetInt("CNST", 1);
+    play.Launch();
+    play.Click("Multiplayer");
+    play.Picture("connecting");
+    WaitForLobby(play);
+    play.RunFor(kEuropeDelay);
+}
+
+/// Runs the game, and the other copy beside it, until `condition` holds.
+void Await(Playthrough& play, OtherGame& other, const std::function<bool()>& condition, const std::string& what)
+{
+    if (!RunUntilOnline(play, [&] {
+            other.Service();
+            return condition();
+        }))
+        throw std::runtime_error("Never came: " + what);
+}
+
+template <class E>
+E AwaitEvent(Playthrough& play, OtherGame& other, const std::string& what)
+{
+    std::optional<E> event;
+    Await(
+        play, other, [&] { return (event = other.Take<E>()).has_value(); }, what);
+    return *event;
+}
+
+/// Where the prize chest shows on the screen. The avatar has a chest too.
+Vec2 ChestOnScreen(const Playthrough& play)
+{
+    return Camera::Main()->WorldToScreen(play.Find("Podium").FindChild("Chest")->Position() + kUp * 0.4f);
+}
+
+TEST_F(LobbyPlay, TwoGamesMeetByRandomJoin)
+{
+    EnterLobby(*this);
+    Picture("home");
+    Click("Name");
+    Type(" sassy");
+    Press(Key::Return);
+    Click("Jack's Street");
+    Click("Team deathmatch");
+    Click("Play");
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
+    Picture("match-found");
+
+    OtherGame other("SECOND");
+    other.Connect();
+    AwaitEvent<room_events::ConnectedToMaster>(*this, other, "the other game's arrival");
+    other.client.JoinRandomRoom({{NetManager::kMapKey, 1}, {NetManager::kModeKey, 2}},
+                                NetManager::Instance->mapInfos[1].maxPlayers);
+    const auto joined = AwaitEvent<room_events::JoinedRoom>(*this, other, "the other game in the room");
+    ASSERT_EQ(joined.players.size(), 2);
+    const std::string& name = joined.players.front().nickName;
+    EXPECT_TRUE(name.starts_with("ZORP")) << name;
+    EXPECT_EQ(name.find("ASS"), std::string::npos) << "the word filter lets " << name << " through";
+    EXPECT_EQ(Settings().GetString("NAME"), name);
+}
+
+TEST_F(LobbyPlay, TwoGamesMeetByCodeAndAWrongCodeMakesNoRoom)
+{
+    OtherGame other("HOST");
+    EnterLobby(*this);
+    other.Connect();
+    AwaitEvent<room_events::ConnectedToMaster>(*this, other, "the other game's arrival");
+    other.client.CreateRoom("482913", MatchRoom(0, 1, false));
+    AwaitEvent<room_events::JoinedRoom>(*this, other, "the private room");
+
+    Click("Private match");
+    RunFor(0.5f);
+    Click("Room code");
+    Type("111111");
+    Press(Key::Return);
+    Click("Join code");
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return Sees("Error window"); }));
+    Picture("wrong-code");
+    EXPECT_FALSE(RoomService::InRoom()) << "a failed join by code must create nothing";
+    Click("Error window OK");
+
+    Click("Room code");
+    for (int i = 0; i < 6; ++i)
+        Press(Key::Backspace);
+    Type("482913");
+    Press(Key::Return);
+    Picture("private-match");
+    Click("Join code");
+    Picture("joining");
+    const auto entered = AwaitEvent<room_events::PlayerEntered>(*this, other, "the game in the private room");
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
+    EXPECT_EQ(NetManager::Instance->GetRoomName(), "482913");
+    EXPECT_FALSE(entered.player.nickName.empty());
+}
+
+TEST_F(LobbyPlay, ARegionLastsUntilTheMenuLoadsAgain)
+{
+    EnterLobby(*this);
+    EXPECT_EQ(TextOf("Region text"), "Europe");
+    Click("Region");
+    Picture("regions");
+    Click("Asia");
+    Picture("changing-region");
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Region text") == "ASIA" && !Sees("Server loading"); }));
+    EXPECT_FALSE(Sees("Disconnect window")) << "a region switch is no failure";
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Ping text").ends_with("ms - asia"); }));
+    Picture("asia");
+
+    // Back to the main menu and in again: the menu moves the client to Europe.
+    Click("Main menu");
+    WaitForScene(kMenuScene);
+    Click("Multiplayer");
+    WaitForLobby(*this);
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Region text") == "Europe"; }));
+}
+
+TEST_F(LobbyPlay, WhenTheServerGoesTheRetryButtonBringsItBack)
+{
+    const auto serve = [](std::string_view address) {
+        std::unique_ptr<RoomServer> server = RoomServer::Bind(address, [](std::string_view) {});
+        if (!server)
+            throw std::runtime_error("no room for a server on loopback");
+        server->Start();
+        return server;
+    };
+    std::unique_ptr<RoomServer> server = serve("127.0.0.1:0");
+    const std::string address = fmt::format("127.0.0.1:{}", server->Port());
+    Settings().SetInt("CNST", 1);
+    Launch();
+    Config().servers["default"] = address;
+    Click("Multiplayer");
+    WaitForLobby(*this);
+    RunFor(kEuropeDelay);
+    ASSERT_TRUE(NetManager::Instance->IsConnected());
+
+    server->Stop();
+    server.reset();
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return Sees("Disconnect window"); }));
+    Picture("disconnected");
+    Click("Retry");
+    RunFor(1.0f);
+    EXPECT_TRUE(TextOf("Connection words").starts_with("Connecting To Server.")) << TextOf("Connection words");
+    Picture("retrying");
+
+    // The network keeps its own time: give it real seconds to find the server again.
+    server = serve(address);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !Sees("Disconnect window");
+        },
+        60));
+    EXPECT_TRUE(NetManager::Instance->IsConnected());
+    Click("Play");
+    EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
+    RoomService::Disconnect();
+    server->Stop();
+}
+
+TEST_F(LobbyPlay, EveryStationLooksFinished)
+{
+    EnterLobby(*this);
+    Click("Loadout");
+    RunFor(kGlide);
+    Click("Shotgun");
+    Picture("loadout");
+    EXPECT_EQ(TextOf("Type value"), "ShotGun");
+    EXPECT_EQ(TextOf("Damage value"), "112");
+    EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
+    Click("Secondary slot");
+    EXPECT_EQ(Find("Secondary slot").LocalScale().x, 1.2f);
+    EXPECT_EQ(Find("Primary slot").LocalScale().x, 1.0f);
+    EXPECT_EQ(Find("Equipped ring").Parent()->name, "Popper");
+    Click("Close loadout");
+
+    Click("Wardrobe");
+    RunFor(kGlide);
+    Picture("wardrobe");
+    // Shuffling draws locked accessories too, and those are refused.
+    for (int draw = 0; draw < 10; ++draw) {
+        Click("Shuffle");
+        const Costume& costume = ProgressManager::Instance->myCostume;
+        EXPECT_TRUE(costume.hatId == 0 || costume.hatId == 42) << costume.hatId;
+        EXPECT_EQ(costume.eyewearId, 0);
+        EXPECT_EQ(costume.facialHair, 0);
+    }
+    Click("Close wardrobe");
+
+    Click("Voice");
+    RunFor(kGlide);
+    Picture("voice");
+    Click("Word 3");
+    Picture("words");
+    Click("Bonk");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Spoken("Bonk")));
+    EXPECT_EQ(TextOf("Word 3 text"), "Bonk");
+    EXPECT_EQ(Settings().GetInt("W2"), 19);
+    RunFor(1.0f);
+    Click("Say it");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Spoken("Hello")));
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Spoken("Get")); }, 2));
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Spoken("Bonk")); }, 2));
+    Click("Close voice");
+    RunFor(kGlide);
+
+    Click("Team deathmatch");
+    EXPECT_EQ(Find("Mode frame").LocalPosition().y, 0.0f);
+    Click("Sandbox");
+    EXPECT_TRUE(Sees("Sandbox details"));
+    EXPECT_FALSE(Sees("Map ring"));
+    Picture("sandbox");
+    Click("Noob Town");
+    EXPECT_TRUE(Sees("Map ring")) << "another map after the sandbox brings the ring back";
+    EXPECT_EQ(NetManager::Instance->selected_game_mode, kFreeForAll) << "the sandbox mode goes with its own map";
+
+    // A drag across the avatar turns it round.
+    const Object& avatar = *Find("Podium").FindChild("Avatar");
+    const float yaw = avatar.EulerAngles().y;
+    const Vec2 middle = Camera::Main()->WorldToScreen(avatar.Position() + kUp);
+    Drag(middle, middle - Vec2{200, 0}, 0.5f);
+    RunFor(0.5f);
+    EXPECT_GT(std::abs(DeltaAngle(yaw, avatar.EulerAngles().y)), 20.0f);
+
+    ClickAt(ChestOnScreen(*this));
+    RunFor(kGlide);
+    Picture("chest");
+    Click("Open chest");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([&] { return Sees("Prize"); }));
+    EXPECT_NE(TextOf("Prize name"), "");
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Jingle()));
+    Picture("prize");
+    Click("Close chest");
+    RunFor(kGlide);
+    EXPECT_TRUE(Sees("Play"));
+}
+
+TEST_F(LobbyPlay, ACostumeAndALoadoutSurviveARelaunch)
+{
+    EnterLobby(*this);
+    Click("Wardrobe");
+    RunFor(kGlide);
+    for (const auto& [tab, swatch] :
+         {std::pair{"Skin", "Skin 4"}, {"Shirt", "Shirt 6"}, {"Trousers", "Trousers 3"}, {"Shoes", "Shoes 2"}}) {
+        Click(tab);
+        Click(swatch);
+    }
+    Click("Hats");
+    Click("Cap");
+    EXPECT_EQ(ProgressManager::Instance->myCostume.hatId, 0) << "a locked hat is refused";
+    EXPECT_TRUE(Audio::IsPlaying(sounds::Error()));
+    MoveMouseTo(PointOn("Hats list"));
+    Scroll(-30);
+    Picture("scrolled");
+    Click("Royal headphones");
+    Picture("dressed");
+    Click("Close wardrobe");
+    const auto savedLength = std::filesystem::file_size(PersistentFolder() / "Animation.anm");
+    Click("Wardrobe");
+    RunFor(kGlide);
+    Click("Skin");
+    Click("Skin 2");
+    Click("Close wardrobe");
+    EXPECT_EQ(std::filesystem::file_size(PersistentFolder() / "Animation.anm"), savedLength);
+    Click("Wardrobe");
+    RunFor(kGlide);
+    Click("Skin 4");
+    Click("Close wardrobe");
+    const Costume dressed = ProgressManager::Instance->myCostume;
+    EXPECT_EQ(dressed.hatId, 42);
+    EXPECT_EQ(dressed.skinId, 3);
+    EXPECT_EQ(dressed.shirtId, 5);
+
+    Click("Loadout");
+    RunFor(kGlide);
+    Click("Woodpecker");
+    EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
+    Click("Choose weapon");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Choose weapon") == "Selected"; }));
+    RunFor(1.0f);
+    Picture("unlocked");
+    EXPECT_EQ(ProgressManager::Instance->primaryWeapon, 4);
+    Click("Close loadout");
+
+    Relaunch();
+    EnterLobby(*this);
+    const Costume& kept = ProgressManager::Instance->myCostume;
+    EXPECT_EQ(kept.hatId, dressed.hatId);
+    EXPECT_EQ(kept.skinId, dressed.skinId);
+    EXPECT_EQ(kept.pantId, dressed.pantId);
+    EXPECT_EQ(kept.shoesId, dressed.shoesId);
+    const Object& hatMount = *Find("Podium").FindChild("Avatar")->Get<Figure>()->hat;
+    ASSERT_EQ(hatMount.ChildCount(), 1);
+    EXPECT_TRUE(hatMount.Child(0)->name.starts_with("Royal headphones")) << "the avatar wears the saved hat again";
+    EXPECT_EQ(ProgressManager::Instance->primaryWeapon, 4);
+    Click("Loadout");
+    RunFor(kGlide);
+    Picture("kept");
+    const std::string timeLeft = Find("Woodpecker").FindBelow("Time left")->Get<Label>()->text;
+    EXPECT_TRUE(timeLeft.starts_with("00:59:")) << timeLeft;
+}
+
+TEST_F(LobbyPlay, StoredValuesThatMakeNoSenseGiveWayToTheDefaults)
+{
+    // A rifle unlocked for an hour that ran out while the game was closed, in the primary slot.
+    Settings().SetInt("g4", 1);
+    Settings().SetString("g4t", "2026-05-31 12:00:00");
+    Settings().SetInt("PGUN", 4);
+    Settings().SetInt("SGUN", 99); // No such weapon.
+    Settings().SetInt("MELEE", 2); // A grenade in the melee slot.
+    Settings().SetInt("g9", 1);    // An expiry that is no date.
+    Settings().SetString("g9t", "next Tuesday");
+    Settings().SetInt("W1", 500); // No such word.
+    const std::filesystem::path costume = PersistentFolder() / "Animation.anm";
+    std::ofstream(costume, std::ios::binary) << "not a costume";
+
+    EnterLobby(*this);
+    EXPECT_EQ(Settings().GetInt("PGUN"), 1);
+    EXPECT_EQ(Settings().GetInt("g4"), 0) << "the run-out unlock is forgotten";
+    EXPECT_EQ(Settings().GetInt("g9"), 0);
+    EXPECT_EQ(Settings().GetInt("SGUN"), 6);
+    EXPECT_EQ(Settings().GetInt("MELEE"), 0);
+    EXPECT_EQ(Settings().GetInt("MPNADE"), 2);
+    EXPECT_EQ(ProgressManager::Instance->myCostume.hatId, 0);
+    EXPECT_TRUE(std::filesystem::exists(PersistentFolder() / "Animation.anm.damaged")) << "set aside, not lost";
+
+    // The chest pays out before the wardrobe has ever been opened.
+    ClickAt(ChestOnScreen(*this));
+    RunFor(kGlide);
+    Click("Open chest");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying(sounds::Jingle()); }));
+    Click("Close chest");
+    RunFor(kGlide);
+
+    Click("Voice");
+    RunFor(kGlide);
+    EXPECT_EQ(TextOf("Word 1 text"), "Hello");
+    EXPECT_EQ(TextOf("Word 2 text"), "Get");
+    EXPECT_EQ(TextOf("Word 3 text"), "Wrecked");
+}
+
+TEST_F(LobbyPlay, AnUnlockThatRunsOutInTheMenuPutsTheDefaultBack)
+{
+    EnterLobby(*this);
+    Click("Loadout");
+    RunFor(kGlide);
+    Click("Six Pack");
+    Click("Choose weapon");
+    RunFor(1.0f);
+    Press(Key::Escape); // An advert left early pays nothing.
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(TextOf("Choose weapon"), "Unlock");
+    EXPECT_EQ(Settings().GetInt("g7"), 0);
+
+    Click("Choose weapon");
+    RunFor(kWholeAdvert);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Choose weapon") == "Selected"; }));
+    EXPECT_EQ(ProgressManager::Instance->secondaryWeapon, 7);
+    Object& badge = *Find("Six Pack").FindChild("Badge");
+    EXPECT_EQ(badge.Child(0)->Get<Label>()->text.substr(0, 3), "00:");
+
+    PassWallTime(std::chrono::minutes(31));
+    RunFor(1.5f);
+    EXPECT_EQ(ProgressManager::Instance->secondaryWeapon, 6);
+    EXPECT_EQ(TextOf("Name value"), "Popper") << "the details show the default again";
+    EXPECT_EQ(Find("Six Pack").FindChild("Badge"), nullptr);
+    Picture("ran-out");
+}
+
+TEST_F(LobbyPlay, WithNoServerTheMainMenuSaysSoAndTheNextTryWorks)
+{
+    // A port where nobody answers.
+    std::string address;
+    {
+        const std::unique_ptr<RoomServer> gone = RoomServer::Bind("127.0.0.1:0", [](std::string_view) {});
+        ASSERT_TRUE(gone);
+        address = fmt::format("127.0.0.1:{}", gone->Port());
+    }
+    Settings().SetInt("CNST", 1);
+    Launch();
+    Config().servers["default"] = address;
+    Click("Multiplayer");
+    RunFor(1.0f);
+    EXPECT_TRUE(TextOf("Connecting").starts_with("Connecting To Server.")) << TextOf("Connecting");
+    // The network keeps its own time: give it real seconds to give up.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return TextOf("Connecting").starts_with("Could not Connect to server.");
+        },
+        120));
+    Picture("no-server");
+    RunFor(2.1f);
+    EXPECT_FALSE(Sees("Connection window"));
+    EXPECT_EQ(scenes::ActiveIndex(), kMenuScene);
+
+    Config().servers.clear();
+    Click("Multiplayer");
+    WaitForLobby(*this);
+}
+
+} // namespace
+} // namespace vex
