@@ -1,10 +1,12 @@
 #include "engine/scene/scenes.h"
+#include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/player/look/look.h"
 #include "services/config/configuration.h"
 #include "support/match_guest.h"
 #include "support/play_test.h"
@@ -60,17 +62,24 @@ public:
             info.maxPlayers = 2;
             info.matchTime = kShortMatch;
         }
+        Net().SetNickName("PLAYER");
         Net().selectedMapId = map;
         Net().selected_game_mode = mode;
         Net().ConnectToServer();
         Require([] { return RoomService::Client().IsConnected() && !RoomService::InRoom(); }, "a connection");
+        // Arrival brings up the multiplayer menu, from which a player makes or finds a room.
+        Require([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !Loader::Instance->IsLoading; },
+                "the multiplayer menu");
     }
 
     void EnterMatchScene()
     {
-        Require([] { return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
-                            MPGameManager::Instance->playerAvatar; },
-                "the match scene");
+        Require(
+            [] {
+                return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                       MPGameManager::Instance->playerAvatar;
+            },
+            "the match scene");
         game.RunFor(0.5f);
     }
 
@@ -116,10 +125,12 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_LT(Distance(match.Me(), kTownSquare), 45.0f);
     EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
 
-    // The guest steps in front of the game's avatar.
-    const Object& me = match.Hub().playerAvatar->Owner();
+    // The guest steps in front of the game's avatar, on open ground.
+    Object& me = match.Hub().playerAvatar->Owner();
+    me.SetPose(kTownSquare + Vec3(-20, 0, 2), Euler(0, 90, 0));
+    match.Hub().playerAvatar->look->SetPitchYaw(0, 90);
     const Vec3 ahead = me.Position() + me.Forward() * 5.0f;
-    match.guest.StandAt(ahead, Euler(0, me.EulerAngles().y + 180, 0));
+    match.guest.StandAt(ahead, Euler(0, -90, 0));
     const Object& theirs = *match.Hub().otherPlayers.front();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest's avatar following its stream");
     Picture("another player");
@@ -155,8 +166,8 @@ TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
     match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
     guest.Arrive({1620, 0, 1560});
     const int started = static_cast<int>(guest.client.ServerTime());
-    guest.client.SetRoomProperties({{NetPlayerManager::kRoomStartTime, started - 40000},
-                                    {NetPlayerManager::kMatchStartTime, started - 10000}});
+    guest.client.SetRoomProperties(
+        {{NetPlayerManager::kRoomStartTime, started - 40000}, {NetPlayerManager::kMatchStartTime, started - 10000}});
     guest.client.SendCall(guest.manager, "StartMatch", {}, RpcTarget::AllBuffered);
 
     match.ConnectGame(2, kFreeForAll);
@@ -178,8 +189,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         Vec3 centre;
         Vec3 eye;
     };
-    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}},
-                              Case{1, {0, 0, 1500}, {20, 22, 1430}},
+    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}}, Case{1, {0, 0, 1500}, {0, 32, 1418}},
                               Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
         SCOPED_TRACE(arena.map);
         Match match(*this);

@@ -15,8 +15,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/multiplayer/match/disconnection_ui.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
@@ -33,6 +33,7 @@ using namespace ui;
 
 constexpr float kMatchHour = 15.0f;
 constexpr int kDancers = 5;
+constexpr float kDancerSpacing = 1.6f;
 /// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
 constexpr Vec3 kStageAuthored{0, 0, 1560};
 
@@ -47,10 +48,10 @@ void BuildHud(MPUIManager& hud)
     hud.matchStatusTxt->outline = 2.0f;
     hud.timerTxt = Text(screen, "Timer", At(side::kTop, {0, -24}, {200, 40}), "", 34, kYellow);
     hud.timerTxt->outline = 2.0f;
-    hud.messageTxt = Text(screen, "Message", Centered({0, 120}, {900, 90}), "", 64, kYellow);
+    hud.messageTxt = Text(screen, "Message", At(side::kBottom, {0, 120}, {900, 90}), "", 64, kYellow);
     hud.messageTxt->outline = 3.0f;
-    hud.notificationTxt = Text(screen, "Notification", At(side::kTopLeft, {20, -20}, {520, 34}), "", 24, kWhite,
-                               side::kLeft);
+    hud.notificationTxt =
+        Text(screen, "Notification", At(side::kTopLeft, {20, -20}, {520, 34}), "", 24, kWhite, side::kLeft);
 
     Image& stats = Glass(screen, "Stats", At(side::kTopRight, {-16, -16}, {300, 260}));
     Text(stats, "Stats title", At(side::kTop, {0, -8}, {280, 30}), "Kills", 24, kYellow);
@@ -62,10 +63,10 @@ void BuildHud(MPUIManager& hud)
     hud.scoreRow = row;
     hud.stats = Hidden(stats);
 
-    Image& result = Card(screen, "Result", Centered({0, -40}, {640, 420}));
+    Image& result = Card(screen, "Result", At(side::kLeft, {30, -60}, {520, 380}));
     result.claim = Claim::Pointer;
     Text(result, "Result title", At(side::kTop, {0, -20}, {600, 50}), "Result", 40, kInk);
-    hud.resultList = Paragraph(result, "Result list", Fill(30, 90, 30, 80), "", 28, kInk, side::kTop);
+    hud.resultList = Paragraph(result, "Result list", Fill(24, 90, 24, 80), "", 26, kInk, side::kTop);
     PushButton(result, "Leave", At(side::kBottom, {0, 24}, {220, 56}), {"Leave", "exit-to-app", kBlue, Key::Return},
                Call(hud, &MPUIManager::LeaveRoom));
     hud.resultPanel = result.Owner();
@@ -116,7 +117,8 @@ WinnerManager& BuildVictoryStage()
 
     auto& winners = stage.Add<WinnerManager>();
     for (int i = 0; i < kDancers; ++i) {
-        const float x = 1.6f * static_cast<float>(i - kDancers / 2);
+        // From the middle outwards: the first winner takes the centre.
+        const float x = kDancerSpacing * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? -1.0f : 1.0f);
         Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, 0.4f, 0}, Euler(0, 180, 0));
         Object& figure = dancer.AddChild("Figure");
         Outfit outfit;
@@ -131,14 +133,13 @@ WinnerManager& BuildVictoryStage()
         dancer.SetActive(false);
         winners.players.emplace_back(dancer);
     }
-    Canvas& sign = AddSign(stage, "Winner sign", {0, 4.6f, 0}, {800, 160}, 8);
-    sign.Owner().SetRotation(stage.Rotation() * Euler(0, 180, 0));
+    Canvas& sign = AddSign(stage, "Winner sign", {0, 3.6f, 0}, {800, 160}, 5);
     winners.winnerName = Text(sign, "Winner", At(side::kTop, {}, {800, 90}), "", 64, kYellow);
     winners.winnerName->outline = 3.0f;
     winners.score = Text(sign, "Score", At(side::kBottom, {}, {800, 60}), "", 44, kWhite);
     winners.score->outline = 2.0f;
 
-    Object& eye = stage.AddChild("Stage camera", {0, 2.2f, -8.5f}, Euler(6, 0, 0));
+    Object& eye = stage.AddChild("Stage camera", {0, 2.2f, -6.0f}, Euler(2, 0, 0));
     eye.Add<Camera>().priority = 2;
     stage.SetActive(false);
     return winners;

@@ -23,10 +23,10 @@ public:
     static constexpr int kOrder = kManagerOrder;
     static inline Ref<MPGameManager> Instance;
 
-    static constexpr float kExtraTime = 30.0f;      ///< Seconds granted when a team match is tied at time up.
-    static constexpr float kForceEndDelay = 5.0f;   ///< After time up, a client ends by itself.
-    static constexpr float kLastMinute = 60.0f;     ///< Seconds left when the last-minute music starts.
-    static constexpr float kEndTimeScale = 0.25f;   ///< Game time from the end until the result.
+    static constexpr float kExtraTime = 30.0f;    ///< Seconds granted when a team match is tied at time up.
+    static constexpr float kForceEndDelay = 5.0f; ///< After time up, a client ends by itself.
+    static constexpr float kLastMinute = 60.0f;   ///< Seconds left when the last-minute music starts.
+    static constexpr float kEndTimeScale = 0.25f; ///< Game time from the end until the result.
     static constexpr float kEndPhysicsStep = 0.005f;
 
     Ref<NetPlayerManager> playerManager;

@@ -4,6 +4,7 @@
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/player/look/look.h"
 
 #include <algorithm>
 
@@ -57,8 +58,11 @@ void MPPlayerController::OnDestroy()
 void MPPlayerController::Respawn()
 {
     if (MPGameManager::Instance) {
-        if (const Ref<Object> point = MPGameManager::Instance->GetSpawnPoint())
+        if (const Ref<Object> point = MPGameManager::Instance->GetSpawnPoint()) {
             Owner().SetPose(point->Position(), point->Rotation());
+            if (look)
+                look->SetPitchYaw(0.0f, point->EulerAngles().y);
+        }
     }
     health = kMaxHealth;
     isDead = false;

@@ -6,6 +6,7 @@
 
 namespace vex {
 
+class Look;
 class NetView;
 
 /// A player's avatar in a match. Every client holds a copy of each: the owner's takes input and plays; the others
@@ -15,7 +16,8 @@ public:
     static constexpr int kMaxHealth = 100;
 
     Ref<NetView> pv;
-    Ref<Object> lookCamera;                 ///< The eyes, with the camera of the owner's copy.
+    Ref<Object> lookCamera; ///< The eyes, with the camera of the owner's copy.
+    Ref<Look> look;
     std::vector<Ref<Component>> ownerOnly;  ///< Walking, looking and the camera: off on others' copies.
     std::vector<Ref<Object>> ownerObjects;  ///< The first-person rig: hidden on others' copies.
     std::vector<Ref<Object>> othersObjects; ///< The body that others see: hidden on the owner's copy.

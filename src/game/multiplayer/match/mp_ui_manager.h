@@ -30,10 +30,10 @@ public:
     Ref<Object> switchBtn;
     Ref<Object> stats;
     Ref<Object> privateMatchSettings;
-    Ref<Object> fpsUi;        ///< The on-foot controls.
-    Ref<Object> scoreBoard;   ///< Holds one row per player, named by the player's number.
-    Ref<Object> scoreRow;     ///< The template of a row.
-    Ref<Object> resultPanel;  ///< Shown with the result list.
+    Ref<Object> fpsUi;       ///< The on-foot controls.
+    Ref<Object> scoreBoard;  ///< Holds one row per player, named by the player's number.
+    Ref<Object> scoreRow;    ///< The template of a row.
+    Ref<Object> resultPanel; ///< Shown with the result list.
     Ref<Label> resultList;
     Color myRowColor = Color::Hex(0xFFD23F);
     Color rowColor = Color::Hex(0xFFFFFF);
