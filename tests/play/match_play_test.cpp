@@ -20,6 +20,7 @@ using namespace room_events;
 
 constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
 constexpr Vec3 kTownSquare{1000, 0, 1000};
+constexpr int kSettleFrames = 10;
 
 /// The game and a guest on a server of their own; the game makes the room or joins the guest's.
 class Match {
@@ -54,6 +55,16 @@ public:
     NetManager& Net() { return *NetManager::Instance; }
     MPGameManager& Hub() { return *MPGameManager::Instance; }
     Vec3 Me() { return Hub().playerAvatar->Owner().Position(); }
+
+    /// Puts the game's avatar at `spot`, facing `yaw`, and holds it there while it settles.
+    void Stand(Vec3 spot, float yaw)
+    {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            Hub().playerAvatar->Owner().SetPose(spot, Euler(0, yaw, 0));
+            Hub().playerAvatar->look->SetPitchYaw(0, yaw);
+            game.RunFrames();
+        }
+    }
 
     /// Connects the game with a short match of `map` set up, in rooms of two.
     void ConnectGame(int map, int mode)
@@ -126,28 +137,76 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
 
     // The guest steps in front of the game's avatar, on open ground.
-    Object& me = match.Hub().playerAvatar->Owner();
-    me.SetPose(kTownSquare + Vec3(-20, 0, 2), Euler(0, 90, 0));
-    match.Hub().playerAvatar->look->SetPitchYaw(0, 90);
+    match.Stand(kTownSquare + Vec3(-20, 0, 2), 90);
+    const Object& me = match.Hub().playerAvatar->Owner();
     const Vec3 ahead = me.Position() + me.Forward() * 5.0f;
     match.guest.StandAt(ahead, Euler(0, -90, 0));
     const Object& theirs = *match.Hub().otherPlayers.front();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest's avatar following its stream");
     Picture("another player");
 
-    // The guest scores three; at time up the master ends the match everywhere and the guest has won.
-    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 3}, {NetManager::kDeaths, 1}});
+    // The guest shoots the game's avatar dead; the game confirms the kill to the guest and counts its death.
+    const int mine = match.Hub().playerAvatar->pv->ViewID();
+    const int host = RoomService::LocalPlayer().actorNumber;
+    const std::vector<NetValue> lethal{200, match.guest.avatar, ahead, 0, false};
+    match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
+    match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
+    EXPECT_FALSE(match.Hub().playerAvatar->IsAlive);
+    match.Require([&] { return Sees("Respawn menu"); }, "the respawn menu");
+    EXPECT_EQ(TextOf("Spectating"), "Spectating: GUEST");
+    EXPECT_NE(TextOf("Kill feed").find("GUEST"), std::string::npos);
+    match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
+    (void)match.Until([] { return false; }, 0.5f);
+    EXPECT_EQ(match.Hub().playerAvatar->l_ds, 1) << "the dead die once";
+
+    // Back in at a spawn point, the game finds the guest before it and shoots it twice.
+    Click("Respawn");
+    EXPECT_TRUE(match.Hub().playerAvatar->IsAlive);
+    match.Require([&] { return match.guest.GotCall("RespawnOnOthers"); }, "the guest told of the respawn");
+    RunFor(0.5f);
+    const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
+    match.guest.StandAt(facing);
+    match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest in the way");
+    int hits = 0;
+    match.Require(
+        [&] {
+            hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
+                const auto* call = std::get_if<CallReceived>(&event);
+                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine;
+            }));
+            if (hits < 2)
+                Press(Key::MouseLeft);
+            return hits >= 2;
+        },
+        "two shots at the guest");
+    // The guest's client dies of them, as the game's would.
+    match.guest.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{true}, RpcTarget::Player, host);
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kDeaths, 1}});
+    match.guest.client.SendCall(match.guest.avatar, "ShowKillFeed", std::vector<NetValue>{mine, "GUEST", 0, true},
+                                RpcTarget::All);
+    match.Require([&] { return match.Hub().playerAvatar->l_ks == 1; }, "the game's kill");
+
+    // At time up the master ends the match everywhere; one kill and one death each, and the game, first in the
+    // room, wins the tie.
     match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
     match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
-    EXPECT_FALSE(match.Hub().we_won);
-    match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
+    for (const RoomClient* side : {&RoomService::Client(), &match.guest.client})
+        for (const NetPlayer& player : side->Players()) {
+            EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kKills), 1) << player.nickName;
+            EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kDeaths), 1) << player.nickName;
+        }
+    EXPECT_TRUE(match.Hub().we_won);
+    match.Require([&] { return SeesText("Victory!"); }, "the result", 3);
     EXPECT_FALSE(RoomService::Client().CurrentRoom().isOpen) << "an ended match takes no joiners";
 
+    const std::string nickname = RoomService::LocalPlayer().nickName;
     match.Require([&] { return Sees("Result"); }, "the result list", 10);
-    EXPECT_NE(TextOf("Result list").find("1. GUEST   3 kills   1 deaths"), std::string::npos) << TextOf("Result list");
-    EXPECT_NE(TextOf("Result list").find("2. "), std::string::npos);
-    EXPECT_EQ(TextOf("Winner"), "GUEST is the best zorp");
-    EXPECT_EQ(TextOf("Score"), "Kills : 3");
+    EXPECT_NE(TextOf("Result list").find(fmt::format("1. {}   1 kills   1 deaths", nickname)), std::string::npos)
+        << TextOf("Result list");
+    EXPECT_NE(TextOf("Result list").find("2. GUEST"), std::string::npos);
+    EXPECT_EQ(TextOf("Winner"), nickname + " is the best zorp");
+    EXPECT_EQ(TextOf("Score"), "Kills : 1");
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
     RunFor(1.0f);
     Picture("victory");

@@ -53,6 +53,15 @@ void BuildHud(MPUIManager& hud)
     hud.notificationTxt =
         Text(screen, "Notification", At(side::kTopLeft, {20, -20}, {520, 34}), "", 24, kWhite, side::kLeft);
 
+    hud.killFeed = Text(screen, "Kill feed", At(side::kTopLeft, {20, -60}, {520, 120}), "", 22, kWhite, side::kTopLeft);
+
+    Image& respawn = Card(screen, "Respawn menu", Centered({0, -120}, {420, 170}));
+    respawn.claim = Claim::Pointer;
+    hud.spectating = Text(respawn, "Spectating", At(side::kTop, {0, -16}, {380, 40}), "", 28, kInk);
+    PushButton(respawn, "Respawn", At(side::kBottom, {0, 24}, {240, 56}), {"Respawn", "reload", kGreen, Key::R},
+               Call(hud, &MPUIManager::RespawnLocalPlayer));
+    hud.respawnMenu = respawn.Owner();
+
     Image& stats = Glass(screen, "Stats", At(side::kTopRight, {-16, -16}, {300, 260}));
     Text(stats, "Stats title", At(side::kTop, {0, -8}, {280, 30}), "Kills", 24, kYellow);
     Stack& board = Column(stats, "Scoreboard", At(side::kTop, {0, -44}, {280, 0}), 4);

@@ -1,8 +1,10 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
+#include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/player/look/look.h"
 
@@ -35,6 +37,7 @@ void MPPlayerController::OnCreate()
         return;
     }
     Owner().tag = std::string(tag::kOnlinePlayer);
+    Owner().SetLayer(layer::kEnemyBody);
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
 }
@@ -65,7 +68,14 @@ void MPPlayerController::Respawn()
         }
     }
     health = kMaxHealth;
-    isDead = false;
+    IsAlive = true;
+    if (pv && IsMine())
+        pv->RPC("RespawnOnOthers", RpcTarget::Others);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowRespawnMenu(false);
+    if (MPGameManager::Instance && MPGameManager::Instance->gameStarted)
+        if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->switchBtn)
+            hud->switchBtn->SetActive(false);
 }
 
 } // namespace vex

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/capture/mouse_capture.h"
 
@@ -28,6 +29,7 @@ void MPUIManager::OnStart()
     MouseCapture::EnableMouseCaptureGameScene();
     if (resultPanel)
         resultPanel->SetActive(false);
+    ShowRespawnMenu(false);
 }
 
 void MPUIManager::LeaveRoom()
@@ -112,6 +114,35 @@ void MPUIManager::ShowMatchResult(const std::vector<PlayerScore>& scores)
             if (player.actorNumber == scores.front().actorNumber)
                 MPGameManager::Instance->winner = player;
     }
+}
+
+void MPUIManager::ShowRespawnMenu(bool show, const std::string& killer)
+{
+    if (respawnMenu)
+        respawnMenu->SetActive(show);
+    if (show)
+        SetText(spectating, killer.empty() ? std::string() : "Spectating: " + Literal(killer));
+}
+
+void MPUIManager::RespawnLocalPlayer()
+{
+    if (MPGameManager::Instance && MPGameManager::Instance->playerAvatar &&
+        !MPGameManager::Instance->playerAvatar->IsAlive)
+        MPGameManager::Instance->playerAvatar->Respawn();
+}
+
+void MPUIManager::AddKillFeed(const std::string& killer, const std::string& victim, int gunId, bool teamMate,
+                              bool headShot)
+{
+    const char* colour = teamMate ? "#3D9BF5" : "#F2504B";
+    feed.push_back(fmt::format("<color={}>{}</color>  [{}{}]  {}", colour, Literal(killer), gunId,
+                               headShot ? " head" : "", Literal(victim)));
+    if (static_cast<int>(feed.size()) > killFeedLines)
+        feed.erase(feed.begin());
+    std::string text;
+    for (const std::string& line : feed)
+        text += line + "\n";
+    SetText(killFeed, text);
 }
 
 Ref<Object> MPUIManager::RowOf(int playerNumber) const

@@ -35,6 +35,10 @@ public:
     Ref<Object> scoreRow;    ///< The template of a row.
     Ref<Object> resultPanel; ///< Shown with the result list.
     Ref<Label> resultList;
+    Ref<Object> respawnMenu; ///< Shown while the local avatar is dead.
+    Ref<Label> spectating;
+    Ref<Label> killFeed;
+    int killFeedLines = 4;
     Color myRowColor = Color::Hex(0xFFD23F);
     Color rowColor = Color::Hex(0xFFFFFF);
 
@@ -58,6 +62,11 @@ public:
     void SetBlockColor(int playerNumber, bool mine);
     void RemoveOtherPlayerScoreBlock(const std::string& playerNumber);
 
+    void ShowRespawnMenu(bool show, const std::string& killer = {});
+    /// The local avatar's way back in, from the respawn menu.
+    void RespawnLocalPlayer();
+    void AddKillFeed(const std::string& killer, const std::string& victim, int gunId, bool teamMate, bool headShot);
+
     static std::string ClockText(double seconds);
 
 private:
@@ -66,6 +75,7 @@ private:
     void HideNotification();
 
     float flashLeft = 0.0f;
+    std::vector<std::string> feed;
 };
 
 } // namespace vex
