@@ -94,12 +94,16 @@ public:
         game.RunFor(0.5f);
     }
 
-    void GuestJoins(Vec3 at)
+    void GuestJoins()
     {
         guest.Connect();
         Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
         guest.client.JoinRoom(RoomService::Client().CurrentRoom().name);
         Require([&] { return guest.client.InRoom(); }, "the guest in the room");
+    }
+
+    void GuestArrives(Vec3 at)
+    {
         guest.Arrive(at);
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
     }
@@ -123,9 +127,10 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     Picture("waiting");
 
     // The second player fills the room of two, and the countdown starts at once for both.
-    match.GuestJoins(kTownSquare + Vec3(0, 0, 8));
+    match.GuestJoins();
     match.Require([&] { return SeesText("Starting in"); }, "the countdown");
     Picture("countdown");
+    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
     match.Require([&] { return match.guest.GotCall("StartMatch"); }, "the guest told of the start");
     EXPECT_TRUE(RoomService::Client().CurrentRoom().customProperties.contains(NetPlayerManager::kMatchStartTime));
 
