@@ -1,11 +1,13 @@
 #include "engine/scene/scenes.h"
 #include "game/core/state/loader.h"
+#include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 #include "services/config/configuration.h"
 #include "support/match_guest.h"
@@ -131,6 +133,7 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     match.Require([&] { return SeesText("Starting in"); }, "the countdown");
     Picture("countdown");
     match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
+    match.Require([&] { return match.guest.GotCall("SwitchWeaponRPC"); }, "the guest told of the gun in hand");
     match.Require([&] { return match.guest.GotCall("StartMatch"); }, "the guest told of the start");
     EXPECT_TRUE(RoomService::Client().CurrentRoom().customProperties.contains(NetPlayerManager::kMatchStartTime));
 
@@ -173,12 +176,16 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
     match.guest.StandAt(facing);
     match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest in the way");
+    Press(Key::Digit3);
+    const int pistol = ProgressManager::Instance->secondaryWeapon;
+    EXPECT_EQ(match.Hub().shooter->currentGun, pistol);
     int hits = 0;
     match.Require(
         [&] {
             hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
                 const auto* call = std::get_if<CallReceived>(&event);
-                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine;
+                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine &&
+                       std::get<int>(call->call.args[3]) == pistol;
             }));
             if (hits < 2)
                 Press(Key::MouseLeft);

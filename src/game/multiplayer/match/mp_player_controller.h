@@ -59,6 +59,7 @@ public:
     void FirstBloodClaimed();
     void RespawnOnOthers();
     void ShootRPC();
+    void SwitchWeaponRPC(int gunId);
 
 private:
     void ShowAvatar();

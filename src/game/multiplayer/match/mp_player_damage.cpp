@@ -38,6 +38,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::FirstBloodClaimed>("FirstBloodClaimed");
         RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
         RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
+        RemoteCalls::Bind<&MPPlayerController::SwitchWeaponRPC>("SwitchWeaponRPC");
         return true;
     }();
     (void)bound;
@@ -170,6 +171,13 @@ void MPPlayerController::ShowBody(bool show)
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(show);
+}
+
+void MPPlayerController::SwitchWeaponRPC(int gunId)
+{
+    // A peer's gun id out of the rack drops the call.
+    if (shooter && shooter->IsGun(gunId) && !IsMine())
+        shooter->currentGun = gunId;
 }
 
 void MPPlayerController::ShootRPC()

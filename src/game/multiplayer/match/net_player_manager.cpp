@@ -8,6 +8,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 
 #include <algorithm>
 
@@ -172,6 +173,9 @@ void NetPlayerManager::OnPlayerEnteredRoom(const NetPlayer& player)
     }
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->join);
+    // Each newcomer learns the gun in hand at once, however close together they come.
+    if (const MPPlayerController* avatar = Hub().playerAvatar.Ptr(); avatar && avatar->shooter && avatar->pv)
+        avatar->pv->RPC("SwitchWeaponRPC", player, avatar->shooter->currentGun);
     if (RoomService::IsMasterClient() && !Hub().MatchInProgress && !Hub().gameEnded &&
         RoomService::Client().Players().size() == NetManager::Instance->GetMaxPlayerInMap())
         StartMatchEverywhere();
@@ -269,6 +273,12 @@ std::vector<PlayerScore> NetPlayerManager::GetSortedPlayerScores() const
     if (!ranked.empty())
         Hub().winner = ranked.front();
     return scores;
+}
+
+void NetPlayerManager::Debuggg() const
+{
+    LogInfo("Time : {}", RealTime());
+    LogInfo("Time Stamp : {}", RoomService::ServerTimestamp());
 }
 
 void NetPlayerManager::InitScoreBoard()

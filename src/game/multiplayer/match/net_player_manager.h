@@ -55,6 +55,10 @@ public:
     void InitScoreBoard();
     static int GetValueFromPlayer(const NetPlayer& player, const char* key);
 
+    // Diagnostics.
+    void Debuggg() const;
+    void pp() const { (void)GetSortedPlayerScores(); }
+
 private:
     bool IsMine() const;
 };
