@@ -157,6 +157,14 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const int mine = match.Hub().playerAvatar->pv->ViewID();
     const int host = RoomService::LocalPlayer().actorNumber;
     const std::vector<NetValue> lethal{200, match.guest.avatar, ahead, 0, false};
+    MPPlayerController& avatar = *match.Hub().playerAvatar;
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{-50, match.guest.avatar, ahead, 0, false},
+                                RpcTarget::All);
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{30, match.guest.avatar, ahead, 0, false},
+                                RpcTarget::All);
+    match.Require([&] { return avatar.health < 100; }, "a graze");
+    EXPECT_FLOAT_EQ(avatar.health, 70) << "damage below zero heals nobody";
+    match.Require([&] { return avatar.health == 100; }, "the health coming back");
     match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
     match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});

@@ -53,6 +53,7 @@ void BuildHud(MPUIManager& hud)
     hud.notificationTxt =
         Text(screen, "Notification", At(side::kTopLeft, {20, -20}, {520, 34}), "", 24, kWhite, side::kLeft);
 
+    hud.healthBar = Bar(screen, "Health", At(side::kBottomLeft, {30, 30}, {320, 26}), kGreen);
     hud.killFeed = Text(screen, "Kill feed", At(side::kTopLeft, {20, -60}, {520, 120}), "", 22, kWhite, side::kTopLeft);
 
     Image& respawn = Card(screen, "Respawn menu", Centered({0, -120}, {420, 170}));

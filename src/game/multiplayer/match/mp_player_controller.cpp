@@ -48,6 +48,15 @@ void MPPlayerController::OnStart()
         Respawn();
 }
 
+void MPPlayerController::OnFrame()
+{
+    if (!IsMine() || !IsAlive || !regenHealth || health >= kMaxHealth)
+        return;
+    health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->SetHealth(health);
+}
+
 void MPPlayerController::OnDestroy()
 {
     MPGameManager* hub = MPGameManager::Instance.Ptr();
@@ -69,6 +78,8 @@ void MPPlayerController::Respawn()
     }
     health = kMaxHealth;
     IsAlive = true;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->SetHealth(health);
     if (pv && IsMine())
         pv->RPC("RespawnOnOthers", RpcTarget::Others);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())

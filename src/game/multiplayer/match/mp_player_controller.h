@@ -29,10 +29,13 @@ public:
     float health = kMaxHealth;
     bool IsAlive = true;
     bool IsInvincible = false;
-    int killStreak = 0; ///< Kills since the last death.
-    int myKillerId = 0; ///< Actor number of who last killed this avatar.
-    int l_ks = 0;       ///< Kills this match.
-    int l_ds = 0;       ///< Deaths this match.
+    bool regenHealth = true;
+    static constexpr float kRegenDelay = 5.0f; ///< Seconds after a hit before health comes back.
+    static constexpr float kRegenRate = 25.0f; ///< Health a second.
+    int killStreak = 0;                        ///< Kills since the last death.
+    int myKillerId = 0;                        ///< Actor number of who last killed this avatar.
+    int l_ks = 0;                              ///< Kills this match.
+    int l_ds = 0;                              ///< Deaths this match.
 
     static constexpr float kDeathHealth = 0.9f;    ///< At or below this, the avatar dies.
     static constexpr float kShowDelay = 0.3f;      ///< After a respawn, before others see the avatar.
@@ -43,6 +46,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     bool IsMine() const;
@@ -62,6 +66,7 @@ public:
     void SwitchWeaponRPC(int gunId);
 
 private:
+    void EnableHealthRegen() { regenHealth = true; }
     void ShowAvatar();
     void DisableInvincibilty();
     void ShowBody(bool show);

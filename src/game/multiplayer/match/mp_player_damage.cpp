@@ -70,6 +70,11 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
         return;
     health -= static_cast<float>(damage);
+    regenHealth = false;
+    Cancel(&MPPlayerController::EnableHealthRegen);
+    After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->SetHealth(health);
     const MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");

@@ -124,6 +124,12 @@ void MPUIManager::ShowRespawnMenu(bool show, const std::string& killer)
         SetText(spectating, killer.empty() ? std::string() : "Spectating: " + Literal(killer));
 }
 
+void MPUIManager::SetHealth(float health)
+{
+    if (healthBar)
+        healthBar->fill = std::clamp(health / static_cast<float>(MPPlayerController::kMaxHealth), 0.0f, 1.0f);
+}
+
 void MPUIManager::RespawnLocalPlayer()
 {
     if (MPGameManager::Instance && MPGameManager::Instance->playerAvatar &&

@@ -38,6 +38,7 @@ public:
     Ref<Object> respawnMenu; ///< Shown while the local avatar is dead.
     Ref<Label> spectating;
     Ref<Label> killFeed;
+    Ref<Image> healthBar; ///< Its fill is the local avatar's health.
     int killFeedLines = 4;
     Color myRowColor = Color::Hex(0xFFD23F);
     Color rowColor = Color::Hex(0xFFFFFF);
@@ -63,6 +64,7 @@ public:
     void RemoveOtherPlayerScoreBlock(const std::string& playerNumber);
 
     void ShowRespawnMenu(bool show, const std::string& killer = {});
+    void SetHealth(float health);
     /// The local avatar's way back in, from the respawn menu.
     void RespawnLocalPlayer();
     void AddKillFeed(const std::string& killer, const std::string& victim, int gunId, bool teamMate, bool headShot);
