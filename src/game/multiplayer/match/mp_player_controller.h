@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     std::vector<Ref<Object>> othersObjects; ///< The body that others see: hidden on the owner's copy.
     Ref<MPShooter> shooter;
     int myteamId = 0;
+    bool hasJoinedTeam = false;
+    static constexpr float kTeamRequestPeriod = 3.0f; ///< Seconds between requests for a team.
+    static constexpr float kBalanceDelay = 5.0f;      ///< After each choice, the master evens the teams out.
     float health = kMaxHealth;
     bool IsAlive = true;
     bool IsInvincible = false;
@@ -64,6 +68,19 @@ public:
     void RespawnOnOthers();
     void ShootRPC();
     void SwitchWeaponRPC(int gunId);
+
+    // Teams, in team deathmatch.
+    void JoinTeam(std::uint8_t team);
+    void SwitchTeam(std::uint8_t team);
+    void VerifyJoinTeam();
+    void ForceTeamBalance();
+    void GetTeamFromMaster(const NetMessageInfo& info);
+    void JoinTeam_RPC(std::uint8_t team);
+    void ForceSwitchTeam();
+    void RPC_UpdateTeamInfo(std::uint8_t team);
+    void RPC_UpdateTeamInfo_OnSwitch(std::uint8_t team);
+    /// Colours a remote avatar as a team-mate or an enemy.
+    void UpdateTeamInfo(int team);
 
 private:
     void EnableHealthRegen() { regenHealth = true; }

@@ -39,6 +39,11 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
         RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
         RemoteCalls::Bind<&MPPlayerController::SwitchWeaponRPC>("SwitchWeaponRPC");
+        RemoteCalls::Bind<&MPPlayerController::GetTeamFromMaster>("GetTeamFromMaster");
+        RemoteCalls::Bind<&MPPlayerController::JoinTeam_RPC>("JoinTeam_RPC");
+        RemoteCalls::Bind<&MPPlayerController::ForceSwitchTeam>("ForceSwitchTeam");
+        RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo>("RPC_UpdateTeamInfo");
+        RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo_OnSwitch>("RPC_UpdateTeamInfo_OnSwitch");
         return true;
     }();
     (void)bound;

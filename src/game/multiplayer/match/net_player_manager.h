@@ -53,6 +53,8 @@ public:
     std::vector<PlayerScore> GetSortedPlayerScores() const;
     void DisplayRanking();
     void InitScoreBoard();
+    /// The master's choice of team for a player who asks: 1 or 2. It counts the player in.
+    std::uint8_t TeamToSelect(bool selectForLocal);
     static int GetValueFromPlayer(const NetPlayer& player, const char* key);
 
     // Diagnostics.
