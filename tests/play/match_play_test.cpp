@@ -334,6 +334,7 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     // Nobody scores: at time up the match is extended on the master and the timer runs on.
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
     match.Require([&] { return SeesText("Time Extended!"); }, "extra time", kShortMatch + 10);
+    Picture("time extended");
     EXPECT_FALSE(match.Hub().gameEnded);
     EXPECT_TRUE(match.Hub().playingExtraTime);
     EXPECT_FALSE(match.guest.GotCall("EndMatch"));
