@@ -98,6 +98,7 @@ void MPPlayerController::Respawn()
     }
     health = kMaxHealth;
     IsAlive = true;
+    LogInfo("Start match recieved aND RESPAWNED");
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->SetHealth(health);
     if (pv && IsMine())
