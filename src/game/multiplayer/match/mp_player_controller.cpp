@@ -1,0 +1,113 @@
+#include "game/multiplayer/match/mp_player_controller.h"
+
+#include "engine/base/log.h"
+#include "game/core/layers.h"
+#include "game/core/state/loader.h"
+#include "game/core/tags.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/match/net_player_manager.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/net/net_view.h"
+#include "game/player/look/look.h"
+
+#include <algorithm>
+
+namespace vex {
+
+bool MPPlayerController::IsMine() const
+{
+    return pv && pv->IsMine();
+}
+
+void MPPlayerController::OnCreate()
+{
+    pv = Get<NetView>();
+    const bool mine = IsMine();
+    for (const Ref<Component>& component : ownerOnly)
+        if (component)
+            component->SetEnabled(mine);
+    for (const Ref<Object>& part : ownerObjects)
+        if (part)
+            part->SetActive(mine);
+    for (const Ref<Object>& part : othersObjects)
+        if (part)
+            part->SetActive(!mine);
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (mine) {
+        if (hub)
+            hub->playerAvatar = *this;
+        return;
+    }
+    Owner().tag = std::string(tag::kOnlinePlayer);
+    Owner().SetLayer(layer::kEnemyBody);
+    if (hub)
+        hub->otherPlayers.emplace_back(Owner());
+}
+
+void MPPlayerController::OnStart()
+{
+    if (!IsMine())
+        return;
+    Respawn();
+    if (NetManager::Instance->selected_game_mode != kTeamDeathMatch)
+        return;
+    // The master takes its team itself, also when others are there already; everyone else asks it.
+    if (RoomService::IsMasterClient()) {
+        MPGameManager& hub = *MPGameManager::Instance;
+        const bool alone = RoomService::Client().Players().size() < 2;
+        const std::uint8_t team = alone ? 1 : hub.playerManager->TeamToSelect(false);
+        // The choice has counted the master in already, and joining counts again.
+        if (!alone)
+            --(team == 1 ? hub.team_1_player_count : hub.team_2_player_count);
+        JoinTeam(team);
+    } else {
+        pv->RPC("GetTeamFromMaster", RpcTarget::MasterClient);
+        LogInfo("I am not the master... sending assign request");
+        After(kTeamRequestPeriod, &MPPlayerController::VerifyJoinTeam);
+    }
+}
+
+void MPPlayerController::OnFrame()
+{
+    if (!IsMine() || !IsAlive || !regenHealth || health >= kMaxHealth)
+        return;
+    health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->SetHealth(health);
+}
+
+void MPPlayerController::OnDestroy()
+{
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub)
+        return;
+    std::erase_if(hub->otherPlayers, [&](const Ref<Object>& other) { return !other || other == Owner(); });
+    if (IsMine() && lookCamera && !(Loader::Instance && Loader::Instance->IsLoading))
+        hub->HandleDisconnection(*lookCamera);
+}
+
+void MPPlayerController::Respawn()
+{
+    if (MPGameManager::Instance) {
+        if (const Ref<Object> point = MPGameManager::Instance->GetSpawnPoint()) {
+            Owner().SetPose(point->Position(), point->Rotation());
+            if (look)
+                look->SetPitchYaw(0.0f, point->EulerAngles().y);
+        }
+    }
+    health = kMaxHealth;
+    IsAlive = true;
+    LogInfo("Start match recieved aND RESPAWNED");
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->SetHealth(health);
+    if (pv && IsMine())
+        pv->RPC("RespawnOnOthers", RpcTarget::Others);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowRespawnMenu(false);
+    if (MPGameManager::Instance && MPGameManager::Instance->gameStarted)
+        if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->switchBtn)
+            hud->switchBtn->SetActive(false);
+}
+
+} // namespace vex

@@ -1,0 +1,369 @@
+#include "engine/scene/scenes.h"
+#include "game/core/layers.h"
+#include "game/core/state/loader.h"
+#include "game/core/state/progress_manager.h"
+#include "game/core/state/scene_index.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/net_player_manager.h"
+#include "game/multiplayer/match/spawn_manager.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/player/look/look.h"
+#include "services/config/configuration.h"
+#include "support/match_guest.h"
+#include "support/play_test.h"
+
+#include <chrono>
+
+namespace vex {
+namespace {
+
+using namespace room_events;
+
+constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
+constexpr Vec3 kTownSquare{1000, 0, 1000};
+constexpr int kSettleFrames = 10;
+
+/// The game and a guest on a server of their own; the game makes the room or joins the guest's.
+class Match {
+public:
+    explicit Match(Playthrough& game) : game(game)
+    {
+        RoomService::Reset();
+        game.Launch();
+        Config().servers = {{"default", guest.address}};
+    }
+    ~Match() { RoomService::Reset(); }
+
+    /// Frames run while both sides read the network, until `condition` holds or `seconds` of real time pass.
+    bool Until(const std::function<bool()>& condition, float seconds = 20.0f)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            guest.Service();
+            if (condition())
+                return true;
+            game.RunFrames();
+        }
+        return false;
+    }
+
+    void Require(const std::function<bool()>& condition, std::string_view what, float seconds = 20.0f)
+    {
+        if (!Until(condition, seconds))
+            throw std::runtime_error(fmt::format("Never: {}", what));
+    }
+
+    NetManager& Net() { return *NetManager::Instance; }
+    MPGameManager& Hub() { return *MPGameManager::Instance; }
+    Vec3 Me() { return Hub().playerAvatar->Owner().Position(); }
+
+    /// Puts the game's avatar at `spot`, facing `yaw`, and holds it there while it settles.
+    void Stand(Vec3 spot, float yaw)
+    {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            Hub().playerAvatar->Owner().SetPose(spot, Euler(0, yaw, 0));
+            Hub().playerAvatar->look->SetPitchYaw(0, yaw);
+            game.RunFrames();
+        }
+    }
+
+    /// Connects the game with a short match of `map` set up, in rooms of two.
+    void ConnectGame(int map, int mode)
+    {
+        for (MPMapInfo& info : Net().mapInfos) {
+            info.maxPlayers = 2;
+            info.matchTime = kShortMatch;
+        }
+        Net().SetNickName("PLAYER");
+        Net().selectedMapId = map;
+        Net().selected_game_mode = mode;
+        Net().ConnectToServer();
+        Require([] { return RoomService::Client().IsConnected() && !RoomService::InRoom(); }, "a connection");
+        // Arrival brings up the multiplayer menu, from which a player makes or finds a room.
+        Require([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !Loader::Instance->IsLoading; },
+                "the multiplayer menu");
+    }
+
+    void EnterMatchScene()
+    {
+        Require(
+            [] {
+                return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                       MPGameManager::Instance->playerAvatar;
+            },
+            "the match scene");
+        game.RunFor(0.5f);
+    }
+
+    void GuestJoins()
+    {
+        guest.Connect();
+        Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+        guest.client.JoinRoom(RoomService::Client().CurrentRoom().name);
+        Require([&] { return guest.client.InRoom(); }, "the guest in the room");
+    }
+
+    void GuestArrives(Vec3 at)
+    {
+        guest.Arrive(at);
+        Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
+    }
+
+    Playthrough& game;
+    MatchGuest guest;
+};
+
+TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
+{
+    Match match(*this);
+    match.ConnectGame(0, kFreeForAll);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+
+    // Alone, the game waits in the airship over the town square.
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+    EXPECT_TRUE(match.Until([&] { return SeesText("Waiting for players"); }, 5));
+    EXPECT_NEAR(match.Me().y, 60, 1.0f);
+    EXPECT_LT(Distance(Vec2(match.Me().x, match.Me().z), Vec2(kTownSquare.x, kTownSquare.z)), 15.0f);
+    Picture("waiting");
+
+    // The second player fills the room of two, and the countdown starts at once for both.
+    match.GuestJoins();
+    match.Require([&] { return SeesText("Starting in"); }, "the countdown");
+    Picture("countdown");
+    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
+    match.Require([&] { return match.guest.GotCall("SwitchWeaponRPC"); }, "the guest told of the gun in hand");
+    match.Require([&] { return match.guest.GotCall("StartMatch"); }, "the guest told of the start");
+    EXPECT_TRUE(RoomService::Client().CurrentRoom().customProperties.contains(NetPlayerManager::kMatchStartTime));
+
+    // Six seconds on, the match runs and the game stands in the arena.
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    EXPECT_FALSE(match.Hub().airShipInterior) << "the waiting area's interior goes";
+    EXPECT_LT(match.Me().y, 12.0f);
+    EXPECT_LT(Distance(match.Me(), kTownSquare), 45.0f);
+    EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
+
+    // The guest steps in front of the game's avatar, on open ground.
+    match.Stand(kTownSquare + Vec3(-20, 0, 2), 90);
+    const Object& me = match.Hub().playerAvatar->Owner();
+    const Vec3 ahead = me.Position() + me.Forward() * 5.0f;
+    match.guest.StandAt(ahead, Euler(0, -90, 0));
+    const Object& theirs = *match.Hub().otherPlayers.front();
+    match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest's avatar following its stream");
+    Picture("another player");
+
+    // The guest shoots the game's avatar dead; the game confirms the kill to the guest and counts its death.
+    const int mine = match.Hub().playerAvatar->pv->ViewID();
+    const int host = RoomService::LocalPlayer().actorNumber;
+    const std::vector<NetValue> lethal{200, match.guest.avatar, ahead, 0, false};
+    MPPlayerController& avatar = *match.Hub().playerAvatar;
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{-50, match.guest.avatar, ahead, 0, false},
+                                RpcTarget::All);
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{30, match.guest.avatar, ahead, 0, false},
+                                RpcTarget::All);
+    match.Require([&] { return avatar.health < 100; }, "a graze");
+    EXPECT_FLOAT_EQ(avatar.health, 70) << "damage below zero heals nobody";
+    match.Require([&] { return avatar.health == 100; }, "the health coming back");
+    match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
+    match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
+    EXPECT_FALSE(match.Hub().playerAvatar->IsAlive);
+    match.Require([&] { return Sees("Respawn menu"); }, "the respawn menu");
+    EXPECT_EQ(TextOf("Spectating"), "Spectating: GUEST");
+    EXPECT_NE(TextOf("Kill feed").find("GUEST"), std::string::npos);
+    match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
+    (void)match.Until([] { return false; }, 0.5f);
+    EXPECT_EQ(match.Hub().playerAvatar->l_ds, 1) << "the dead die once";
+
+    // Back in at a spawn point, the game finds the guest before it and shoots it twice.
+    Click("Respawn");
+    EXPECT_TRUE(match.Hub().playerAvatar->IsAlive);
+    match.Require([&] { return match.guest.GotCall("RespawnOnOthers"); }, "the guest told of the respawn");
+    RunFor(0.5f);
+    const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
+    match.guest.StandAt(facing);
+    match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest in the way");
+    Press(Key::Digit3);
+    const int pistol = ProgressManager::Instance->secondaryWeapon;
+    EXPECT_EQ(match.Hub().shooter->currentGun, pistol);
+    int hits = 0;
+    match.Require(
+        [&] {
+            hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
+                const auto* call = std::get_if<CallReceived>(&event);
+                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine &&
+                       std::get<int>(call->call.args[3]) == pistol;
+            }));
+            if (hits < 2)
+                Press(Key::MouseLeft);
+            return hits >= 2;
+        },
+        "two shots at the guest");
+    // The guest's client dies of them, as the game's would.
+    match.guest.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{true}, RpcTarget::Player, host);
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kDeaths, 1}});
+    match.guest.client.SendCall(match.guest.avatar, "ShowKillFeed", std::vector<NetValue>{mine, "GUEST", 0, true},
+                                RpcTarget::All);
+    match.Require([&] { return match.Hub().playerAvatar->l_ks == 1; }, "the game's kill");
+
+    // At time up the master ends the match everywhere; one kill and one death each, and the game, first in the
+    // room, wins the tie.
+    match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
+    match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
+    for (const RoomClient* side : {&RoomService::Client(), &match.guest.client})
+        for (const NetPlayer& player : side->Players()) {
+            EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kKills), 1) << player.nickName;
+            EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kDeaths), 1) << player.nickName;
+        }
+    EXPECT_TRUE(match.Hub().we_won);
+    match.Require([&] { return SeesText("Victory!"); }, "the result", 3);
+    EXPECT_FALSE(RoomService::Client().CurrentRoom().isOpen) << "an ended match takes no joiners";
+
+    const std::string nickname = RoomService::LocalPlayer().nickName;
+    match.Require([&] { return Sees("Result"); }, "the result list", 10);
+    EXPECT_NE(TextOf("Result list").find(fmt::format("1. {}   1 kills   1 deaths", nickname)), std::string::npos)
+        << TextOf("Result list");
+    EXPECT_NE(TextOf("Result list").find("2. GUEST"), std::string::npos);
+    EXPECT_EQ(TextOf("Winner"), nickname + " is the best zorp");
+    EXPECT_EQ(TextOf("Score"), "Kills : 1");
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
+    RunFor(1.0f);
+    Picture("victory");
+
+    Click("Leave");
+    EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));
+}
+
+TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
+{
+    Match match(*this);
+    MatchGuest& guest = match.guest;
+    guest.Connect();
+    match.Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+    guest.client.CreateRoom("", {.maxPlayers = 2, .customProperties = {{"mp", 2}, {"gm", kFreeForAll}}});
+    match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
+    guest.Arrive({1620, 0, 1560});
+    const int started = static_cast<int>(guest.client.ServerTime());
+    guest.client.SetRoomProperties(
+        {{NetPlayerManager::kRoomStartTime, started - 40000}, {NetPlayerManager::kMatchStartTime, started - 10000}});
+    guest.client.SendCall(guest.manager, "StartMatch", {}, RpcTarget::AllBuffered);
+
+    match.ConnectGame(2, kFreeForAll);
+    match.Net().JoinRandomSelectedMap();
+    match.EnterMatchScene();
+    EXPECT_TRUE(match.Hub().gameStarted);
+    EXPECT_FALSE(match.Hub().waitingForPlayers);
+    EXPECT_FALSE(SeesText("Starting in"));
+    EXPECT_LT(Distance(match.Me(), Vec3(1620, 0, 1560)), 45.0f) << "straight into the playground";
+    EXPECT_LT(match.Me().y, 12.0f);
+    // The clock was already running: ten seconds gone of twelve, so the end comes soon without any call.
+    match.Require([&] { return match.Hub().gameEnded; }, "the end by the game's own clock", 15);
+}
+
+TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
+{
+    struct Case {
+        int map;
+        Vec3 centre;
+        Vec3 eye;
+    };
+    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}}, Case{1, {0, 0, 1500}, {0, 32, 1418}},
+                              Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
+        SCOPED_TRACE(arena.map);
+        Match match(*this);
+        match.ConnectGame(arena.map, kFreeForAll);
+        match.Net().CreateRoom();
+        match.EnterMatchScene();
+        EXPECT_EQ(match.Hub().mapPrefabs.size(), 3U);
+        const Vec3 me = match.Me();
+        EXPECT_NEAR(me.y, 60, 1.0f) << "waiting in the airship";
+        EXPECT_LT(Distance(Vec2(me.x, me.z), Vec2(arena.centre.x, arena.centre.z)), 40.0f);
+        // Every spawn point of the arena stands on its grounds.
+        for (const Ref<Object>& point : match.Hub().Spawner->GetAllPointsInMap(arena.map))
+            EXPECT_LT(Distance(Vec2(point->Position().x, point->Position().z), Vec2(arena.centre.x, arena.centre.z)),
+                      75.0f)
+                << point->name;
+        PictureFrom(fmt::format("arena {}", arena.map), arena.eye, arena.centre);
+        Relaunch();
+    }
+}
+
+TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
+{
+    Match match(*this);
+    match.ConnectGame(1, kTeamDeathMatch);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    EXPECT_EQ(match.Hub().localTeam_Id, 1) << "the master alone takes team 1";
+    match.Require([] { return RoomService::TeamOf(RoomService::LocalPlayer()) == 1; }, "the team in the service");
+
+    match.GuestJoins();
+    match.GuestArrives({0, 0, 1530});
+    MatchGuest& guest = match.guest;
+    // The guest asks twice, as a client whose first answer is slow would; it is counted once.
+    for (int ask = 0; ask < 2; ++ask)
+        guest.client.SendCall(guest.avatar, "GetTeamFromMaster", {}, RpcTarget::MasterClient);
+    match.Require(
+        [&] {
+            return std::ranges::count_if(guest.seen, [](const RoomEvent& event) {
+                       const auto* call = std::get_if<CallReceived>(&event);
+                       return call && call->call.method == "JoinTeam_RPC";
+                   }) == 2;
+        },
+        "both answers");
+    for (const RoomEvent& event : guest.seen) {
+        if (const auto* call = std::get_if<CallReceived>(&event); call && call->call.method == "JoinTeam_RPC") {
+            EXPECT_EQ(std::get<std::uint8_t>(call->call.args[0]), 2) << "team 1 holds half of a room of two";
+        }
+    }
+    EXPECT_EQ(match.Hub().team_1_player_count, 1);
+    EXPECT_EQ(match.Hub().team_2_player_count, 1);
+
+    // A team out of range is dropped; the real one colours the guest as an enemy.
+    guest.client.SendCall(guest.avatar, "RPC_UpdateTeamInfo", std::vector<NetValue>{std::uint8_t{7}},
+                          RpcTarget::OthersBuffered);
+    guest.client.SendCall(guest.avatar, "RPC_UpdateTeamInfo", std::vector<NetValue>{std::uint8_t{2}},
+                          RpcTarget::OthersBuffered);
+    const MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
+    match.Require([&] { return theirs.myteamId == 2; }, "the guest's team");
+    EXPECT_EQ(theirs.Owner().Layer(), layer::kEnemyBody);
+    EXPECT_EQ(match.Hub().otherPlayers.size(), 1U) << "an enemy stays among the others";
+
+    // Nobody scores: at time up the match is extended on the master and the timer runs on.
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.Require([&] { return SeesText("Time Extended!"); }, "extra time", kShortMatch + 10);
+    Picture("time extended");
+    EXPECT_FALSE(match.Hub().gameEnded);
+    EXPECT_TRUE(match.Hub().playingExtraTime);
+    EXPECT_FALSE(match.guest.GotCall("EndMatch"));
+
+    // A blast of the game's own kills it with no kill for anyone and no point for a team.
+    MPPlayerController& avatar = *match.Hub().playerAvatar;
+    avatar.TakeDamageFromExplosion(200, 2);
+    EXPECT_FALSE(avatar.IsAlive);
+    EXPECT_EQ(avatar.l_ds, 1);
+    EXPECT_EQ(match.Hub().score_team_1 + match.Hub().score_team_2, 0);
+    Press(Key::R);
+    EXPECT_TRUE(avatar.IsAlive);
+    EXPECT_FALSE(guest.GotCall("ConfirmKill"));
+
+    // The guest kills the game's avatar: team 2 leads when the extra time runs out, and the game has lost.
+    const int mine = match.Hub().playerAvatar->pv->ViewID();
+    guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{200, guest.avatar, Vec3{}, 0, false},
+                          RpcTarget::All);
+    match.Require([&] { return match.Hub().score_team_2 == 1; }, "team 2's point");
+    match.Require(
+        [] {
+            const NetProperties& room = RoomService::Client().CurrentRoom().customProperties;
+            return room.contains(NetManager::kTeam2ScoreKey) && room.at(NetManager::kTeam2ScoreKey) == 1;
+        },
+        "the master writing the team scores into the room");
+    match.Require([&] { return match.Hub().gameEnded; }, "the end after extra time", 40);
+    EXPECT_FALSE(match.Hub().we_won);
+    match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
+}
+
+} // namespace
+} // namespace vex
