@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/models/mesh_builder.h"
+#include "content/scenes/city/kit/facades.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/scene/object.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vex {
@@ -22,6 +24,16 @@ struct ArenaGrounds {
     /// Shows and collides all of it on `object`.
     void Finish(Object& object);
 };
+
+/// Shows, collides and plants all that a site of the city's kit holds, in the local space of `object`.
+void FinishSite(Object& object, Site& site);
+
+/// A row of buildings whose fronts face +Z along z = 0, from x = `from` to `to`, each `depth` deep: together they wall
+/// the arena in. `seed` varies their heights, colours and shop names.
+void Terrace(Site& site, float from, float to, float depth, int seed);
+
+/// Buildings seen beyond the arena, so that no edge of the world shows: a ring of blocks round `radius`.
+void DistantTown(Site& site, float radius, int count);
 
 /// Adds a spawn point facing `yaw`, named `name` and a number.
 Ref<Object> AddSpawnPoint(Object& parent, const std::string& name, Vec3 position, float yaw);

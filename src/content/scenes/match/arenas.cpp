@@ -2,6 +2,7 @@
 
 #include "content/models/attach_mesh.h"
 #include "content/models/palette.h"
+#include "content/scenes/city/kit/props.h"
 #include "content/scenes/match/arena_kit.h"
 #include "engine/math/random.h"
 
@@ -19,13 +20,39 @@ constexpr Vec3 kSummit{1604.6f, 10.6f, 1559.3f};
 
 constexpr float kWallHeight = 6.0f;
 
-void AddGround(ArenaGrounds& grounds, Color floor, float half)
+/// The grass all round, and the floor of the arena, which `site` paints.
+void AddGround(ArenaGrounds& grounds, Vec2 floor)
 {
     grounds.Solid(palette::kGrass, {0, -1.02f, 0}, {1200, 2, 1200});
-    grounds.Solid(floor, {0, -0.5f, 0}, {2 * half, 1, 2 * half});
-    for (float x = -half + 4; x < half; x += 8)
-        for (float z = -half + 4; z < half; z += 8)
-            grounds.mesh.Paint(floor.Shaded(Repeat(x + z, 16) == 0 ? 1.0f : 0.93f)).Tile({x, 0.01f, z}, {8, 8});
+    grounds.solids.push_back({{0, -0.5f, 0}, {floor.x, 1, floor.y}, {}});
+}
+
+/// Calls `cover` with the centre and size of each of the four strips that ring a plot of size `inner` out to `outer`.
+template <class Cover>
+void AroundPlot(Vec2 inner, Vec2 outer, Cover&& cover)
+{
+    const float band = (outer.y - inner.y) / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        cover(Vec2{0, side * (inner.y + band) / 2}, Vec2{outer.x, band});
+        cover(Vec2{side * (inner.x + outer.x) / 4, 0}, Vec2{(outer.x - inner.x) / 2, inner.y});
+    }
+}
+
+/// Mown grass from a plot of size `inner` out to the distant town.
+void LawnsAround(Site& site, Vec2 inner)
+{
+    constexpr Vec2 kLawns{320, 320};
+    AroundPlot(inner, kLawns, [&](Vec2 center, Vec2 size) { props::Lawn(site, center, size); });
+}
+
+/// Terraces of shops round a square plot, their fronts facing in; each also closes the corner on its left.
+void WallInWithTerraces(Site& site, float half, float depth, int seed)
+{
+    for (int side = 0; side < 4; ++side) {
+        const float yaw = 90.0f * static_cast<float>(side);
+        const auto frame = site.Enter(Euler(0, yaw, 0) * Vec3(0, 0, -half), yaw);
+        Terrace(site, -half - depth, half, depth, seed + side);
+    }
 }
 
 void AddBoundary(ArenaGrounds& grounds, Color color, float half)
@@ -61,28 +88,48 @@ Arena BuildTownSquare()
     Object& arena = NewTemplate("Town square");
     arena.SetPosition(kTownSquare);
     ArenaGrounds grounds;
-    AddGround(grounds, palette::kPaving, kHalf);
-    AddBoundary(grounds, palette::kBrick, kHalf);
+    AddGround(grounds, {2 * kHalf, 2 * kHalf});
+    Site site(11);
+    constexpr Vec2 kStreets{2 * kHalf + 60, 2 * kHalf + 60};
+    site.Pave(palette::kPaving, {}, {2 * kHalf, 2 * kHalf}, 4);
+    AroundPlot({2 * kHalf, 2 * kHalf}, kStreets,
+               [&](Vec2 center, Vec2 size) { site.Cover(palette::kAsphalt, center, size); });
+    LawnsAround(site, kStreets);
+    WallInWithTerraces(site, kHalf, 10, 20);
+    DistantTown(site, 100, 16);
 
+    // The clock tower in the middle, its roof the highest point of the square.
     const Vec3 roof = kTowerRoof - kTownSquare;
     grounds.Solid(palette::kCream, {roof.x, roof.y / 2, roof.z}, {9, roof.y, 9});
     grounds.Solid(palette::kRust, {roof.x, roof.y + 0.3f, roof.z}, {9.6f, 0.6f, 9.6f});
-    grounds.mesh.Paint(palette::kSnow).Cylinder({roof.x, roof.y - 1.6f, roof.z - 4.55f}, 1.4f, 0.1f, Along::Z, 16);
-    grounds.mesh.Paint(palette::kInk).Box({roof.x, roof.y - 1.2f, roof.z - 4.62f}, {0.12f, 0.9f, 0.05f});
+    for (const Frontage& face : WallsOf(9, 9, Flat(roof))) {
+        const auto frame = site.Enter(face.middle);
+        ClockFace(site, {0, roof.y - 1.8f, 0.02f}, 1.3f);
+    }
     grounds.Ramp(palette::kStone, {roof.x, 0, roof.z - 4.5f - 13}, 3, roof.y, 13, 0);
+    for (const float side : {-1.0f, 1.0f})
+        Railing(site, palette::kNavy, {roof.x + side * 1.5f, 0, roof.z - 4.5f - 13},
+                {roof.x + side * 1.5f, roof.y, roof.z - 4.5f});
 
-    const Color houses[] = {palette::kCoral, palette::kSky, palette::kButter, palette::kMint};
-    int house = 0;
-    for (const float x : {-28.0f, 28.0f})
-        for (const float z : {-28.0f, 28.0f}) {
-            const float height = 7.0f + 2.0f * static_cast<float>(house);
-            grounds.Solid(houses[house++], {x, height / 2, z}, {12, height, 12});
-            grounds.mesh.Paint(palette::kSlate).TaperBox({x, height + 1.2f, z}, {13, 2.4f, 13}, {13, 0});
-        }
+    // Low walls, planters, stalls and crates to hide behind.
     for (const auto& [at, yaw] : std::vector<std::pair<Vec3, float>>{
              {{-12, 0, 10}, 0}, {{12, 0, -12}, 0}, {{-16, 0, -8}, 90}, {{16, 0, 10}, 90}, {{0, 0, 22}, 0}}) {
         grounds.Solid(palette::kStone, at + Vec3(0, 0.6f, 0), {6, 1.2f, 0.6f}, yaw);
+        props::Bench(site, {at + Euler(0, yaw, 0) * Vec3(0, 0, 1.2f), yaw});
     }
+    props::Fountain(site, {-22, 0, -24});
+    props::Stall(site, {{24, 0, 26}, 180}, "HOT-ISH DOGS", palette::kRed);
+    props::Stall(site, {{-26, 0, 8}, 90}, "LEMONS?", palette::kYellow);
+    props::Stall(site, {{26, 0, -26}, -90}, "FIZZ", palette::kBlue);
+    for (const Vec3 at : {Vec3(-30, 0, 30), Vec3(30, 0, -6), Vec3(-8, 0, 32), Vec3(8, 0, -32), Vec3(-32, 0, -30)}) {
+        site.Tree(TreeKind::Blossom, at);
+        props::Planter(site, {at + Vec3(2.5f, 0, 0)});
+    }
+    for (const Vec3 at : {Vec3(-20, 0, -14), Vec3(20, 0, 18), Vec3(-10, 0, -30), Vec3(12, 0, 32)})
+        props::StreetLamp(site, {at, YawOf(-at)});
+    int flag = 0;
+    for (const Vec3 at : {Vec3(-37, 0, -20), Vec3(37, 0, 20), Vec3(20, 0, -37), Vec3(-20, 0, 37)})
+        props::Flag(site, at, props::kBrightPaints[flag++]);
     Rng rng(11);
     for (const Vec3 at : {Vec3(-8, 0, -14), Vec3(9, 0, 15), Vec3(-22, 0, 4), Vec3(22, 0, -4), Vec3(-4, 0, 30),
                           Vec3(6, 0, -30), Vec3(-30, 0, -12), Vec3(30, 0, 14)}) {
@@ -90,6 +137,7 @@ Arena BuildTownSquare()
         if (rng.Value() < 0.5f)
             grounds.Crate(at + Vec3(0, 1.4f, 0), 1.0f, rng.Range(0, 90));
     }
+    FinishSite(arena.AddChild("Square"), site);
     grounds.Finish(arena.AddChild("Grounds"));
 
     Arena built{arena, AddPoints(arena,
@@ -129,22 +177,38 @@ Arena BuildJackStreet()
     grounds.Solid(palette::kAsphalt, {0, -0.5f, 0}, {24, 1, 2 * kHalfLength});
     for (const float side : {-1.0f, 1.0f}) {
         grounds.Solid(palette::kConcrete, {side * 14, 0.1f, 0}, {4, 0.2f, 2 * kHalfLength});
-        for (float z = -kHalfLength + 6; z < kHalfLength; z += 12)
-            grounds.mesh.Paint(palette::kSnow).Tile({side * 0.0f, 0.02f, z}, {0.25f, 4});
+        grounds.Solid(palette::kSilver, {side * 12.1f, 0.11f, 0}, {0.3f, 0.22f, 2 * kHalfLength});
     }
-    const Color blocks[] = {palette::kBrick, palette::kTan, palette::kStone, palette::kPeach, palette::kLilac};
-    Rng rng(5);
-    int block = 0;
+    for (float z = -kHalfLength + 6; z < kHalfLength; z += 12)
+        grounds.mesh.Paint(palette::kSnow).Tile({0, 0.02f, z}, {0.25f, 4});
+    Site site(5);
+    constexpr Vec2 kStreet{24, 2 * kHalfLength};
+    constexpr Vec2 kYards{90, 2 * kHalfLength + 40};
+    AroundPlot(kStreet, kYards, [&](Vec2 center, Vec2 size) { site.Pave(palette::kConcrete, center, size, 6); });
+    LawnsAround(site, kYards);
+    // Shops down both sides, and one across each end, facing the street.
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto frame = site.Enter({side * 16, 0, 0}, side * -90);
+        Terrace(site, -kHalfLength - 14, kHalfLength + 14, 16, side < 0 ? 30 : 40);
+    }
+    for (const float end : {-1.0f, 1.0f}) {
+        const auto frame = site.Enter({0, 0, end * kHalfLength}, end < 0 ? 0.0f : 180.0f);
+        Terrace(site, -16, 16, 12, end < 0 ? 50 : 60);
+    }
+    DistantTown(site, 120, 18);
     for (const float side : {-1.0f, 1.0f})
-        for (float z = -kHalfLength + 10; z < kHalfLength; z += 20) {
-            const float height = rng.Range(12, 26);
-            grounds.Solid(blocks[block++ % 5], {side * 24, height / 2, z}, {16, height, 19});
-            for (float y = 3; y < height - 1; y += 3.5f)
-                grounds.mesh.Paint(palette::kGlass).Box({side * 15.95f, y, z}, {0.1f, 1.6f, 15});
+        for (float z = -kHalfLength + 14; z < kHalfLength - 10; z += 18) {
+            props::StreetLamp(site, {{side * 12.6f, 0.2f, z}, side * -90});
+            site.Tree(TreeKind::Round, {side * 13.4f, 0.2f, z + 9});
         }
-    for (const float end : {-1.0f, 1.0f})
-        grounds.Solid(palette::kSteel, {0, kWallHeight / 2, end * (kHalfLength + 0.5f)}, {34, kWallHeight, 1});
-
+    props::BusShelter(site, {{13.8f, 0.2f, -33}, -90});
+    props::Hydrant(site, {{-12.5f, 0.2f, 20}, 90});
+    props::PostBox(site, {{-13, 0.2f, -18}, 90});
+    props::PhoneBox(site, {{14, 0.2f, 36}, -90});
+    props::Bin(site, {{12.6f, 0.2f, 9}, -90});
+    props::TrafficLight(site, {{-12.4f, 0.2f, -56}, 180}, true);
+    props::TrafficLight(site, {{12.4f, 0.2f, 56}, 0}, false);
+    props::TrafficCones(site, {-4, 0, 48}, {4, 0, 52});
     // The footbridge, with a ramp up on each side of the street.
     grounds.Solid(palette::kTeal, {0, kBridgeHeight - 0.25f, 0}, {26, 0.5f, 3});
     for (const float side : {-1.0f, 1.0f}) {
@@ -164,8 +228,9 @@ Arena BuildJackStreet()
                                                                      {{9, 0, 44}, 180}})
         AddParkedCar(grounds, at, yaw, cars[car++ % 5]);
     for (const Vec3 at : {Vec3(6, 0, -50), Vec3(-6, 0, 52), Vec3(10, 0, 2), Vec3(-10, 0, -2)})
-        grounds.Crate(at, 1.3f, rng.Range(0, 90));
+        grounds.Crate(at, 1.3f, site.rng.Range(0, 90));
     grounds.Finish(arena.AddChild("Grounds"));
+    FinishSite(arena.AddChild("Street"), site);
 
     return {arena,
             AddPoints(arena, {{-6, 0, -30}, {6, 0, -6}, {-6, 0, 8}, {6, 0, 30}, {0, kBridgeHeight, 0}, {-10, 0, 20}},
@@ -181,11 +246,39 @@ Arena BuildPlayground()
     Object& arena = NewTemplate("Parkour playground");
     arena.SetPosition(kPlayground);
     ArenaGrounds grounds;
-    AddGround(grounds, palette::kSand, kHalf);
+    AddGround(grounds, {2 * kHalf, 2 * kHalf});
     AddBoundary(grounds, palette::kOrange, kHalf);
+    Site site(7);
+    site.Mottle(palette::kSand, {}, {2 * kHalf, 2 * kHalf});
+    LawnsAround(site, {2 * kHalf, 2 * kHalf});
+    DistantTown(site, 105, 14);
+    // A park outside the walls, with the tops of its trees above them.
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 at = OnCircle(i, 20, kHalf + site.rng.Range(8, 22));
+        site.Tree(i % 2 == 0 ? TreeKind::Pine : TreeKind::Autumn, at, site.rng.Range(1.0f, 1.4f));
+    }
+    props::WaterTower(site, {-kHalf - 14, 0, kHalf + 10}, 1.6f, "JUMP!");
+    int flag = 0;
+    for (const Vec3 at : {Vec3(-kHalf + 1.5f, 0, -kHalf + 1.5f), Vec3(kHalf - 1.5f, 0, -kHalf + 1.5f),
+                          Vec3(kHalf - 1.5f, 0, kHalf - 1.5f), Vec3(-kHalf + 1.5f, 0, kHalf - 1.5f)})
+        props::Flag(site, at, props::kBrightPaints[flag++ * 2]);
+    for (const Vec3 at : {Vec3(-20, 0, 14), Vec3(-12, 0, -30), Vec3(28, 0, 24)}) {
+        props::Parasol(site, at);
+        props::Bush(site, at + Vec3(3, 0, 2), 1.2f);
+    }
+    props::Barrels(site, {-30, 0, -30});
+    props::Crates(site, {{30, 0, 30}, 45});
+    constexpr std::string_view kMurals[] = {"PARKOUR PARK", "MIND THE GAP", "NO RUNNING (KIDDING)", "JUMP HIGHER"};
+    for (int side = 0; side < 4; ++side) {
+        const float yaw = 90.0f * static_cast<float>(side);
+        const auto wall = site.Enter(Euler(0, yaw, 0) * Vec3(0, 0, -kHalf), yaw);
+        SignBoard(site, kMurals[side], {0, 3.2f, 0}, {18, 2.2f}, props::kBrightPaints[2 * side + 1]);
+    }
 
     const Vec3 summit = kSummit - kPlayground;
     grounds.Solid(palette::kPurple, {summit.x, summit.y / 2, summit.z}, {8, summit.y, 8});
+    for (float y = 2; y < summit.y - 1; y += 2.5f)
+        grounds.mesh.Paint(palette::kButter).Box({summit.x, y, summit.z}, {8.1f, 0.4f, 8.1f});
     const Color steps[] = {palette::kLime, palette::kYellow, palette::kOrange, palette::kPink, palette::kSky};
     // Round the tower, clockwise from its south side, each pad a jump up from the last.
     constexpr int kPads = 8;
@@ -194,6 +287,10 @@ Arena BuildPlayground()
         const float yaw = 180.0f + 55.0f * static_cast<float>(i);
         const Vec3 at = Vec3(summit.x, 0, summit.z) + Euler(0, yaw, 0) * Vec3(0, 0, 7.6f);
         grounds.Solid(steps[i % 5], {at.x, height / 2, at.z}, {3.2f, height, 3.2f}, yaw);
+        grounds.mesh.Paint(palette::kSnow)
+            .Push({at.x, height, at.z}, {0, yaw, 0})
+            .Box({0, -0.08f, 0}, {3.3f, 0.16f, 3.3f})
+            .Pop();
     }
     // The deck: up a ramp, then pillars to jump along.
     constexpr float kDeck = 4.0f;
@@ -210,6 +307,7 @@ Arena BuildPlayground()
         grounds.Crate(at + Vec3(2, 0, 0), 1.4f, rng.Range(0, 90));
     }
     grounds.Finish(arena.AddChild("Grounds"));
+    FinishSite(arena.AddChild("Park"), site);
 
     return {
         arena,
