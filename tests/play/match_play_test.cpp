@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
@@ -231,6 +232,10 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
     RunFor(1.0f);
     Picture("victory");
+    // The result lies above the message's band, whatever the window: the layout is at least 720 tall.
+    const Rect result = Find("Result").Get<Widget>()->ScreenRect();
+    const Rect message = Find("Message").Get<Widget>()->ScreenRect();
+    EXPECT_TRUE(result.max.y < message.min.y || message.max.y < result.min.y) << "the result covers the message";
 
     Click("Leave");
     EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));

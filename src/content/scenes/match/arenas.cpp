@@ -101,7 +101,7 @@ Arena BuildTownSquare()
     // The clock tower in the middle, its roof the highest point of the square.
     const Vec3 roof = kTowerRoof - kTownSquare;
     grounds.Solid(palette::kCream, {roof.x, roof.y / 2, roof.z}, {9, roof.y, 9});
-    grounds.Solid(palette::kRust, {roof.x, roof.y + 0.3f, roof.z}, {9.6f, 0.6f, 9.6f});
+    grounds.Solid(palette::kRust, {roof.x, roof.y + kVictoryFloor / 2, roof.z}, {9.6f, kVictoryFloor, 9.6f});
     for (const Frontage& face : WallsOf(9, 9, Flat(roof))) {
         const auto frame = site.Enter(face.middle);
         ClockFace(site, {0, roof.y - 1.8f, 0.02f}, 1.3f);
@@ -147,7 +147,7 @@ Arena BuildTownSquare()
                                   {-6, 0, -24},
                                   {14, 0, -20},
                                   {-20, 0, 22},
-                                  {roof.x, roof.y + 0.6f, roof.z + 2}},
+                                  {roof.x, roof.y + kVictoryFloor, roof.z + 2}},
                                  {{-35, 0, -10}, {-35, 0, 0}, {-35, 0, 10}, {-33, 0, 18}},
                                  {{35, 0, 10}, {35, 0, 0}, {35, 0, -10}, {33, 0, -18}}, 90, -90)};
     return built;
@@ -277,6 +277,7 @@ Arena BuildPlayground()
 
     const Vec3 summit = kSummit - kPlayground;
     grounds.Solid(palette::kPurple, {summit.x, summit.y / 2, summit.z}, {8, summit.y, 8});
+    grounds.Solid(palette::kGold, {summit.x, summit.y + kVictoryFloor / 2, summit.z}, {6, kVictoryFloor, 6});
     for (float y = 2; y < summit.y - 1; y += 2.5f)
         grounds.mesh.Paint(palette::kButter).Box({summit.x, y, summit.z}, {8.1f, 0.4f, 8.1f});
     const Color steps[] = {palette::kLime, palette::kYellow, palette::kOrange, palette::kPink, palette::kSky};
@@ -309,12 +310,42 @@ Arena BuildPlayground()
     grounds.Finish(arena.AddChild("Grounds"));
     FinishSite(arena.AddChild("Park"), site);
 
-    return {
-        arena,
-        AddPoints(arena,
-                  {{0, 0, 0}, {14, kDeck, 10}, {-24, 0, 0}, {10, 0, -26}, {0, 0, 28}, {summit.x, summit.y, summit.z}},
-                  {{-32, 0, -12}, {-32, 0, 0}, {-32, 0, 12}, {-30, 0, 24}},
-                  {{32, 0, 12}, {32, 0, 0}, {32, 0, -12}, {30, 0, -24}}, 90, -90)};
+    return {arena, AddPoints(arena,
+                             {{0, 0, 0},
+                              {14, kDeck, 10},
+                              {-24, 0, 0},
+                              {10, 0, -26},
+                              {0, 0, 28},
+                              {summit.x, summit.y + kVictoryFloor, summit.z}},
+                             {{-32, 0, -12}, {-32, 0, 0}, {-32, 0, 12}, {-30, 0, 24}},
+                             {{32, 0, 12}, {32, 0, 0}, {32, 0, -12}, {30, 0, -24}}, 90, -90)};
+}
+
+/// Planks, a runner, window frames, lamps and notices in the airship's cabin, which is 16 wide, 24 long and 4.2 high.
+void FurnishCabin(Object& interior)
+{
+    Site site(3);
+    site.Pave(palette::kWood, {}, {16, 24}, 2, 1);
+    site.Cover(palette::kMaroon, {}, {3.2f, 22}, 2);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = -10.5f; z <= 10.5f; z += 3)
+            site.medium.Paint(palette::kWood).Box({side * 7.95f, 2.1f, z}, {0.15f, 1.9f, 0.2f});
+        site.medium.Paint(palette::kGold).Box({side * 7.95f, 1.15f, 0}, {0.25f, 0.12f, 23.5f});
+    }
+    for (float z = -10.5f; z <= 10.5f; z += 3)
+        site.medium.Paint(palette::kWood).Box({0, 4.12f, z}, {16, 0.16f, 0.25f});
+    for (float z = -9; z <= 9; z += 6)
+        site.medium.Glow(palette::kButter).Box({0, 4.15f, z}, {1.6f, 0.1f, 0.8f});
+    {
+        const auto bow = site.Enter({0, 0, -12});
+        SignBoard(site, "NEXT STOP: TROUBLE", {0, 3.1f, 0}, {9, 1.2f}, palette::kNavy);
+        Door(site, 5, palette::kRed);
+    }
+    {
+        const auto stern = site.Enter({0, 0, 12}, 180);
+        SignBoard(site, "NO PARACHUTES, NO REFUNDS", {0, 3.1f, 0}, {11, 1.2f}, palette::kRed);
+    }
+    FinishSite(interior.AddChild("Cabin fittings"), site);
 }
 
 } // namespace
@@ -351,10 +382,22 @@ WaitingArea BuildWaitingArea()
     }
     gondola.Solid(palette::kCream, {0, 4.45f, 0}, {17, 0.5f, 24.5f});
     gondola.Finish(interior);
+    FurnishCabin(interior);
 
     MeshBuilder balloon;
     balloon.Paint(palette::kRed).Ellipsoid({0, 14, 0}, {13, 8, 22}, 18);
     balloon.Paint(palette::kSnow).Box({0, 14, 0}, {26.2f, 1.2f, 2});
+    // Tail fins at the stern, and the line's name along both flanks.
+    for (const float roll : {0.0f, 90.0f, 180.0f, 270.0f})
+        balloon.Paint(palette::kSnow)
+            .Push({0, 14, 19}, {0, 0, roll})
+            .TaperBox({0, 7, 0}, {0.4f, 5, 7}, {0.2f, 3}, {0, 2})
+            .Pop();
+    for (const float side : {-1.0f, 1.0f})
+        balloon.Paint(palette::kButter)
+            .Push({side * 12.4f, 15, 0}, {0, side * 90, 0})
+            .Text("SKY TAXI", {}, 3.2f, 30)
+            .Pop();
     for (const float side : {-1.0f, 1.0f})
         balloon.Paint(palette::kSteel).Rod({side * 7, 4.6f, 0}, {side * 9, 8, 0}, 0.1f);
     ShowMesh(area.AddChild("Balloon"), balloon.Build());

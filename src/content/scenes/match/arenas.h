@@ -7,6 +7,9 @@
 
 namespace vex {
 
+/// The winners dance this far above the victory stage's point, which on maps 0 and 2 is an arena's highest roof.
+constexpr float kVictoryFloor = 0.4f;
+
 /// One arena of the match: its template, which the hub makes a copy of, and its spawn points.
 struct Arena {
     Ref<Object> prefab;

@@ -73,11 +73,13 @@ void BuildHud(MPUIManager& hud)
     hud.scoreRow = row;
     hud.stats = Hidden(stats);
 
-    Image& result = Card(screen, "Result", At(side::kLeft, {30, -60}, {520, 380}));
+    // Under the kill feed and clear above the message, so that "Victory!" shows beside it in any window: the layout
+    // is never less than 720 tall.
+    Image& result = Card(screen, "Result", At(side::kTopLeft, {30, -190}, {480, 310}));
     result.claim = Claim::Pointer;
-    Text(result, "Result title", At(side::kTop, {0, -20}, {600, 50}), "Result", 40, kInk);
-    hud.resultList = Paragraph(result, "Result list", Fill(24, 90, 24, 80), "", 26, kInk, side::kTop);
-    PushButton(result, "Leave", At(side::kBottom, {0, 24}, {220, 56}), {"Leave", "exit-to-app", kBlue, Key::Return},
+    Text(result, "Result title", At(side::kTop, {0, -12}, {440, 44}), "Result", 36, kInk);
+    hud.resultList = Paragraph(result, "Result list", Fill(20, 80, 20, 62), "", 21, kInk, side::kTop);
+    PushButton(result, "Leave", At(side::kBottom, {0, 16}, {220, 56}), {"Leave", "exit-to-app", kBlue, Key::Return},
                Call(hud, &MPUIManager::LeaveRoom));
     hud.resultPanel = result.Owner();
 
@@ -120,16 +122,28 @@ WinnerManager& BuildVictoryStage()
 {
     Object& stage = NewObject("Victory stage", kStageAuthored);
     Object& set = stage.AddChild("Stage set");
+    // The hub hides the floor, with all that stands on it, where an arena's roof is the stage.
     MeshBuilder floor;
-    floor.Paint(palette::kGold).Cylinder({0, 0.2f, 0}, 6, 0.4f, Along::Y, 24);
-    floor.Paint(palette::kMaroon).Box({0, 3, -4.5f}, {12, 6, 0.3f});
+    floor.Paint(palette::kGold).Cylinder({0, kVictoryFloor / 2, 0}, 6, kVictoryFloor, Along::Y, 24);
+    floor.Paint(palette::kSnow).Cylinder({0, kVictoryFloor / 2, 0}, 6.3f, kVictoryFloor - 0.05f, Along::Y, 24);
+    // Behind the dancers, who face the camera.
+    floor.Paint(palette::kMaroon).Box({0, 3, 4.5f}, {12, 6, 0.3f});
+    for (const float side : {-1.0f, 1.0f}) {
+        floor.Paint(palette::kRed).Box({side * 5.4f, 3, 4.2f}, {1.6f, 6, 0.3f});
+        floor.Paint(palette::kGold).Cylinder({side * 6.3f, 3.2f, 4.3f}, 0.35f, 6.4f, Along::Y, 10);
+        for (float y = 0.8f; y < 6; y += 1.1f)
+            floor.Glow(palette::kButter).Sphere({side * 6.3f, y, 3.9f}, 0.18f, 6);
+    }
+    for (float x = -5; x <= 5; x += 1)
+        floor.Paint(Repeat(x + 5, 2) < 1 ? palette::kPink : palette::kYellow)
+            .TaperBox({x, 5.7f, 4.2f}, {0.6f, 0.5f, 0.05f}, {0.05f, 0.05f});
     ShowMesh(set.AddChild("Stage floor"), floor.Build());
 
     auto& winners = stage.Add<WinnerManager>();
     for (int i = 0; i < kDancers; ++i) {
         // From the middle outwards: the first winner takes the centre.
         const float x = kDancerSpacing * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? -1.0f : 1.0f);
-        Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, 0.4f, 0}, Euler(0, 180, 0));
+        Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, kVictoryFloor, 0}, Euler(0, 180, 0));
         Object& figure = dancer.AddChild("Figure");
         Outfit outfit;
         outfit.skin = Color::Hex(0x9BE36D);
