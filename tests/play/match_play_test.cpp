@@ -291,6 +291,9 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
                       75.0f)
                 << point->name;
         PictureFrom(fmt::format("arena {}", arena.map), arena.eye, arena.centre);
+        const Vec3 spawn = match.Hub().Spawner->GetAllPointsInMap(arena.map).back()->Position();
+        PictureFrom(fmt::format("arena {} from a team's spawn", arena.map), spawn + Vec3(0, 1.8f, 0),
+                    arena.centre + Vec3(0, 3, 0));
         Relaunch();
     }
 }

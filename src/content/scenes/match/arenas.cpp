@@ -302,10 +302,21 @@ Arena BuildPlayground()
                       {20.0f - 4.5f * static_cast<float>(i), kDeck + 1 + kStep * static_cast<float>(i), 20},
                       {2.6f, 2, 2.6f});
     Rng rng(7);
+    int post = 0;
     for (const Vec3 at :
          {Vec3(-2, 0, -20), Vec3(4, 0, 26), Vec3(24, 0, -20), Vec3(-28, 0, -24), Vec3(-26, 0, 24), Vec3(26, 0, -2)}) {
-        grounds.Solid(palette::kConcrete, at + Vec3(0, 1.5f, 0), {1.2f, 3, 1.2f});
+        const Color paint = steps[post++ % 5];
+        grounds.Solid(paint, at + Vec3(0, 1.5f, 0), {1.2f, 3, 1.2f});
+        for (const float y : {0.7f, 1.9f})
+            grounds.mesh.Paint(palette::kSnow).Box(at + Vec3(0, y, 0), {1.25f, 0.3f, 1.25f});
         grounds.Crate(at + Vec3(2, 0, 0), 1.4f, rng.Range(0, 90));
+    }
+    grounds.mesh.Paint(palette::kButter).Box({14, kDeck - 0.3f, 10}, {14.1f, 0.3f, 10.1f});
+    for (const Vec3 at : {Vec3(31, 0, -31), Vec3(-31, 0, 31)})
+        site.Tree(TreeKind::Blossom, at);
+    for (const float end : {-1.0f, 1.0f}) {
+        props::Bench(site, {{-8, 0, end * (kHalf - 1)}, end < 0 ? 0.0f : 180.0f});
+        props::Bin(site, {{-5.5f, 0, end * (kHalf - 0.8f)}, end < 0 ? 0.0f : 180.0f});
     }
     grounds.Finish(arena.AddChild("Grounds"));
     FinishSite(arena.AddChild("Park"), site);
