@@ -24,5 +24,6 @@ public:
     LobbyPlay();
     ~LobbyPlay() override;
 };
+class MatchPlay : public PlayTest {};
 
 } // namespace vex

@@ -3,6 +3,7 @@
 #include "content/scenes/boot/boot_scene.h"
 #include "content/scenes/city/city.h"
 #include "content/scenes/city_scene.h"
+#include "content/scenes/match/match_scene.h"
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/mp_menu/mp_menu_scene.h"
 #include "content/scenes/yard/yard.h"
@@ -18,6 +19,7 @@ void RegisterScenes()
     scenes::Register(kCityScene, BuildCityScene);
     scenes::Register(kYardScene, BuildYard);
     scenes::Register(kMultiplayerMenuScene, BuildMultiplayerMenuScene);
+    scenes::Register(kMatchScene, BuildMatchScene);
     RegisterCityParts();
 }
 

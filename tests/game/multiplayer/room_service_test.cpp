@@ -232,5 +232,23 @@ TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsI
     EXPECT_FALSE(avatar->Get<Body>()->IsKinematic());
 }
 
+TEST_F(RoomServiceTest, TeamsListTheirMembersInJoinOrderOnEveryClient)
+{
+    RoomService::JoinTeam(1);
+    other.SetLocalPlayerProperties({{RoomService::kTeamKey, 1}});
+    const auto names = [](int team) {
+        std::vector<std::string> members;
+        for (const NetPlayer* player : RoomService::TeamMembers(team))
+            members.push_back(player->nickName);
+        return members;
+    };
+    const std::string me = RoomService::LocalPlayer().nickName;
+    EXPECT_TRUE(Until([&] { return names(1) == std::vector<std::string>{"Other", me}; }));
+    RoomService::JoinTeam(2);
+    EXPECT_TRUE(Until([&] { return names(2) == std::vector<std::string>{me}; }));
+    EXPECT_EQ(names(1), std::vector<std::string>{"Other"});
+    EXPECT_EQ(RoomService::TeamOf(RoomService::LocalPlayer()), 2);
+}
+
 } // namespace
 } // namespace vex

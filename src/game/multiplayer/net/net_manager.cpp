@@ -31,6 +31,17 @@ constexpr std::string_view kDigits = "0123456789";
 
 const MPMapInfo kNoMapInfo{};
 
+std::string_view CauseText(DisconnectCause cause)
+{
+    switch (cause) {
+    case DisconnectCause::ClientRequest: return "as asked";
+    case DisconnectCause::CannotConnect: return "no server answered";
+    case DisconnectCause::ServerGone: return "the server went away";
+    case DisconnectCause::Refused: return "the server refused us";
+    }
+    return "";
+}
+
 } // namespace
 
 std::string_view MapDisplayName(int mapId)
@@ -305,7 +316,7 @@ void NetManager::OnConnectedToMaster()
 
 void NetManager::OnDisconnected(DisconnectCause cause)
 {
-    LogInfo("Disconnected from the room service: {}", static_cast<int>(cause));
+    LogInfo("Disconnected from the room service: {}", CauseText(cause));
     // The link that a region switch closes on purpose is no failure; a switch that then cannot connect is one.
     const bool isSwitching = changingServer && cause == DisconnectCause::ClientRequest;
     if (changingServer && !isSwitching)

@@ -34,7 +34,7 @@ public:
     static constexpr const char* kKills = "Kills";
     static constexpr const char* kDeaths = "Deaths";
     static constexpr const char* kKillStreak = "KS";
-    static constexpr const char* kTeamKey = "_pt";
+    static constexpr const char* kTeamKey = RoomService::kTeamKey;
     static constexpr const char* kWantedLevel = "WL";
     static constexpr const char* kCash = "MN";
 

@@ -404,6 +404,26 @@ void RoomService::SendStreams()
     }
 }
 
+void RoomService::JoinTeam(int team)
+{
+    Client().SetLocalPlayerProperties({{kTeamKey, team}});
+}
+
+std::optional<int> RoomService::TeamOf(const NetPlayer& player)
+{
+    const auto found = player.customProperties.find(kTeamKey);
+    return found == player.customProperties.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+std::vector<const NetPlayer*> RoomService::TeamMembers(int team)
+{
+    std::vector<const NetPlayer*> members;
+    for (const NetPlayer& player : Client().Players())
+        if (TeamOf(player) == team)
+            members.push_back(&player);
+    return members;
+}
+
 void RoomService::Reset()
 {
     Service& s = S();

@@ -97,6 +97,15 @@ public:
     /// The server's clock in milliseconds; it wraps at 2^32.
     static std::uint32_t ServerTimestamp() { return Client().ServerTime(); }
 
+    // Teams, kept in each player's "_pt" property.
+
+    static constexpr const char* kTeamKey = "_pt";
+    /// Joins a team, or switches to it.
+    static void JoinTeam(int team);
+    static std::optional<int> TeamOf(const NetPlayer& player);
+    /// In join order, which every client agrees on.
+    static std::vector<const NetPlayer*> TeamMembers(int team);
+
     /// Everything forgotten and disconnected at once, for a fresh start of the engine.
     static void Reset();
 

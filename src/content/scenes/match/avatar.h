@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vex {
+
+/// The networked templates of a match: each player's manager and avatar.
+void RegisterMatchTemplates();
+
+} // namespace vex

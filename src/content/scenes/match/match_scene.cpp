@@ -1,0 +1,190 @@
+#include "content/scenes/match/match_scene.h"
+
+#include "content/animations/people_clips.h"
+#include "content/hud/kit.h"
+#include "content/models/attach_mesh.h"
+#include "content/models/mesh_builder.h"
+#include "content/models/palette.h"
+#include "content/models/people/humanoid.h"
+#include "content/models/people/outfit.h"
+#include "content/scenes/match/arenas.h"
+#include "content/scenes/match/avatar.h"
+#include "content/sounds/interface_sounds.h"
+#include "content/sounds/music.h"
+#include "engine/animation/state_machine.h"
+#include "engine/audio/sound_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/label.h"
+#include "game/multiplayer/match/disconnection_ui.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/match/spawn_manager.h"
+#include "game/multiplayer/match/winner_manager.h"
+
+#include <fmt/format.h>
+
+namespace vex {
+namespace {
+
+using namespace ui;
+
+constexpr float kMatchHour = 15.0f;
+constexpr int kDancers = 5;
+/// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
+constexpr Vec3 kStageAuthored{0, 0, 1560};
+
+void BuildHud(MPUIManager& hud)
+{
+    Canvas& screen = AddScreen(hud.Owner());
+    hud.flash = Shape(screen, "Flash", Fill(), kWhite);
+    hud.flash->alpha = 0.0f;
+    Shape(screen, "Crosshair", Centered({}, {6, 6}), kWhite, 3);
+
+    hud.matchStatusTxt = Text(screen, "Match status", At(side::kTop, {0, -70}, {700, 110}), "", 40, kWhite);
+    hud.matchStatusTxt->outline = 2.0f;
+    hud.timerTxt = Text(screen, "Timer", At(side::kTop, {0, -24}, {200, 40}), "", 34, kYellow);
+    hud.timerTxt->outline = 2.0f;
+    hud.messageTxt = Text(screen, "Message", Centered({0, 120}, {900, 90}), "", 64, kYellow);
+    hud.messageTxt->outline = 3.0f;
+    hud.notificationTxt = Text(screen, "Notification", At(side::kTopLeft, {20, -20}, {520, 34}), "", 24, kWhite,
+                               side::kLeft);
+
+    Image& stats = Glass(screen, "Stats", At(side::kTopRight, {-16, -16}, {300, 260}));
+    Text(stats, "Stats title", At(side::kTop, {0, -8}, {280, 30}), "Kills", 24, kYellow);
+    Stack& board = Column(stats, "Scoreboard", At(side::kTop, {0, -44}, {280, 0}), 4);
+    hud.scoreBoard = board.Owner();
+    Object& row = Hidden(Add<Widget>(board, "Row", Sized(280, 26)));
+    Text(row, "Name", At(side::kLeft, {8, 0}, {200, 26}), "", 22, kWhite, side::kLeft);
+    Text(row, "Kills", At(side::kRight, {-8, 0}, {60, 26}), "", 22, kWhite, side::kRight);
+    hud.scoreRow = row;
+    hud.stats = Hidden(stats);
+
+    Image& result = Card(screen, "Result", Centered({0, -40}, {640, 420}));
+    result.claim = Claim::Pointer;
+    Text(result, "Result title", At(side::kTop, {0, -20}, {600, 50}), "Result", 40, kInk);
+    hud.resultList = Paragraph(result, "Result list", Fill(30, 90, 30, 80), "", 28, kInk, side::kTop);
+    PushButton(result, "Leave", At(side::kBottom, {0, 24}, {220, 56}), {"Leave", "exit-to-app", kBlue, Key::Return},
+               Call(hud, &MPUIManager::LeaveRoom));
+    hud.resultPanel = result.Owner();
+
+    if (!RoomService::Client().CurrentRoom().isVisible) {
+        Image& settings = Glass(screen, "Private match settings", At(side::kBottom, {0, 30}, {360, 90}));
+        settings.claim = Claim::Pointer;
+        PushButton(settings, "Start match", Centered({}, {300, 56}), {"Start match", "play", kGreen, Key::Return},
+                   [] { MPGameManager::Instance->StartPrivateMatch(); });
+        hud.privateMatchSettings = settings.Owner();
+    }
+}
+
+void AddSounds(MPAudioManager& audio)
+{
+    auto& source = audio.Owner().Add<SoundSource>();
+    audio.globalSource = source;
+    audio.blip = sounds::Tick();
+    audio.join = sounds::Blip();
+    audio.leave = sounds::Dun();
+    audio.victory = sounds::MissionComplete();
+    audio.defeat = sounds::Wasted();
+    Object& music = audio.Owner().AddChild("Last minute music");
+    auto& loop = music.Add<SoundSource>();
+    loop.clip = sounds::ChaseMusic();
+    loop.volume = 0.7f;
+    audio.gangMusic = loop;
+    music.SetActive(false);
+}
+
+StateMachinePtr DancerMachine()
+{
+    StateMachineBuilder machine;
+    machine.State(clips::Dance(1));
+    for (int id = 0; id < 3; ++id)
+        machine.State(fmt::format("Dance {}", id), clips::Dance(id * 5 + 1)).FromAny(When::Is("DanceId", id), 0.2f);
+    return machine.Build();
+}
+
+WinnerManager& BuildVictoryStage()
+{
+    Object& stage = NewObject("Victory stage", kStageAuthored);
+    Object& set = stage.AddChild("Stage set");
+    MeshBuilder floor;
+    floor.Paint(palette::kGold).Cylinder({0, 0.2f, 0}, 6, 0.4f, Along::Y, 24);
+    floor.Paint(palette::kMaroon).Box({0, 3, -4.5f}, {12, 6, 0.3f});
+    ShowMesh(set.AddChild("Stage floor"), floor.Build());
+
+    auto& winners = stage.Add<WinnerManager>();
+    for (int i = 0; i < kDancers; ++i) {
+        const float x = 1.6f * static_cast<float>(i - kDancers / 2);
+        Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, 0.4f, 0}, Euler(0, 180, 0));
+        Object& figure = dancer.AddChild("Figure");
+        Outfit outfit;
+        outfit.skin = Color::Hex(0x9BE36D);
+        Animate(BuildFigure(figure, outfit), DancerMachine());
+        MeshBuilder spot;
+        spot.Paint(palette::kButter).Cylinder({0, 0.01f, 0}, 0.6f, 0.02f, Along::Y, 16);
+        ShowMesh(dancer.AddChild("Spot"), spot.Build());
+        Canvas& plate = AddSign(dancer, "Name plate", {0, 2.4f, 0}, {300, 60}, 1.5f);
+        Text(plate, "Name", Fill(), "", 40, kWhite).outline = 2.0f;
+        plate.Owner().SetActive(false);
+        dancer.SetActive(false);
+        winners.players.emplace_back(dancer);
+    }
+    Canvas& sign = AddSign(stage, "Winner sign", {0, 4.6f, 0}, {800, 160}, 8);
+    sign.Owner().SetRotation(stage.Rotation() * Euler(0, 180, 0));
+    winners.winnerName = Text(sign, "Winner", At(side::kTop, {}, {800, 90}), "", 64, kYellow);
+    winners.winnerName->outline = 3.0f;
+    winners.score = Text(sign, "Score", At(side::kBottom, {}, {800, 60}), "", 44, kWhite);
+    winners.score->outline = 2.0f;
+
+    Object& eye = stage.AddChild("Stage camera", {0, 2.2f, -8.5f}, Euler(6, 0, 0));
+    eye.Add<Camera>().priority = 2;
+    stage.SetActive(false);
+    return winners;
+}
+
+Object& BuildDisconnectionCamera()
+{
+    Object& camera = NewTemplate("Disconnection camera");
+    camera.Add<Camera>().priority = 3;
+    auto& panel = camera.Add<DisconnectionUI>();
+    Canvas& screen = AddScreen(camera.AddChild("Disconnection panel"), 10);
+    Image& card = Card(screen, "Disconnected", Centered({}, {560, 260}));
+    card.claim = Claim::Pointer;
+    Text(card, "Disconnected text", At(side::kTop, {0, -30}, {500, 80}), "Connection lost", 40, kInk);
+    PushButton(card, "Main menu", At(side::kBottom, {0, 30}, {260, 60}), {"Main menu", "home", kBlue, Key::Return},
+               Call(panel, &DisconnectionUI::GoToMainMenu));
+    return camera;
+}
+
+} // namespace
+
+void BuildMatchScene()
+{
+    TheEnvironment().SetHour(kMatchHour);
+    RegisterMatchTemplates();
+
+    Object& hubObject = NewObject("Match");
+    auto& audio = hubObject.Add<MPAudioManager>();
+    AddSounds(audio);
+    auto& hud = NewObject("Match HUD").Add<MPUIManager>();
+    BuildHud(hud);
+
+    auto& spawner = hubObject.Add<SpawnManager>();
+    auto& hub = hubObject.Add<MPGameManager>();
+    for (Arena& arena : BuildArenas()) {
+        hub.mapPrefabs.push_back(arena.prefab);
+        spawner.mapPoints.push_back(std::move(arena.points));
+    }
+    spawner.UpdateSpawnPoints();
+    const WaitingArea waiting = BuildWaitingArea();
+    hub.waitSpawnPoints = waiting.spawnPoints;
+    spawner.waitSpawnPoints = waiting.spawnPoints;
+    hub.airShipInterior = waiting.interior;
+    hub.Spawner = spawner;
+    hub.victoryScene = BuildVictoryStage();
+    hub.disconnectionCamera = BuildDisconnectionCamera();
+}
+
+} // namespace vex

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/multiplayer/net/room_service.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vex {
+
+class MPPlayerController;
+class MPShooter;
+class NetPlayerManager;
+class SpawnManager;
+class WinnerManager;
+
+/// The hub of a match: waiting for players, the countdown, the clock on the server's time, extra time, every way a
+/// match ends, and the result. The room's master carries the shared times and sends the start and end calls; every
+/// other client follows them, and ends by itself when they do not come.
+class MPGameManager : public Component, public RoomCallbacks {
+public:
+    static constexpr int kOrder = kManagerOrder;
+    static inline Ref<MPGameManager> Instance;
+
+    static constexpr float kExtraTime = 30.0f;      ///< Seconds granted when a team match is tied at time up.
+    static constexpr float kForceEndDelay = 5.0f;   ///< After time up, a client ends by itself.
+    static constexpr float kLastMinute = 60.0f;     ///< Seconds left when the last-minute music starts.
+    static constexpr float kEndTimeScale = 0.25f;   ///< Game time from the end until the result.
+    static constexpr float kEndPhysicsStep = 0.005f;
+
+    Ref<NetPlayerManager> playerManager;
+    Ref<MPPlayerController> playerAvatar;
+    std::vector<Ref<Object>> mapPrefabs; ///< One arena per map id.
+    std::vector<Ref<Object>> waitSpawnPoints;
+    Ref<Object> airShipInterior;
+    Ref<SpawnManager> Spawner;
+    Ref<WinnerManager> victoryScene;
+    std::optional<NetPlayer> winner;
+    Ref<Object> safeZone;
+    Ref<Object> disconnectionCamera;
+
+    bool waitingForPlayers = true;
+    bool MatchInProgress = false;
+    bool gameStarted = false;
+    bool gameEnded = false;
+    bool playingExtraTime = false;
+    bool noKillsYet = true;
+    float roundTime = 480.0f;
+    float waitTime = 60.0f;
+    float countdownTime = 6.0f;
+    float roomClosingTime = 120.0f;
+    double incTimer = 0.0;
+    double decTimer = 999.0;
+    int score_team_1 = 0;
+    int score_team_2 = 0;
+    int team_1_player_count = 0;
+    int team_2_player_count = 0;
+    int localTeam_Id = 0;
+    bool we_won = false;
+    std::vector<Ref<Object>> otherPlayers;
+    bool gyroEnabled = false;
+    Ref<MPShooter> shooter;
+    bool CanPauseGame = true;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// The clock: every second.
+    void CalculateRoundTime();
+    /// The countdown begins.
+    void StartMatch();
+    /// The match runs.
+    void StartGame();
+    void SpawnDuringMatch();
+    void EndMatch(bool enemyLeft);
+    void ForceEndMatch();
+    void CheckTDMWinner();
+    void ResetExtraTimeFlag() { playingExtraTime = false; }
+    void MakeTimeRed();
+
+    void ShowResultEffect();
+    void ShowResultandStuff();
+    void ShowResult();
+    void ShowEndScreen();
+    void ShowWinner();
+
+    bool IsMatchInProgress() const { return MatchInProgress; }
+    /// The local team's score first; {0, 0} without a team.
+    std::array<int, 2> GetTeamsScore() const;
+    Ref<Object> GetSpawnPoint() const;
+    bool IsInsideSafeZone(Vec3 point) const;
+    void DestroyMyNetworkObject(Object& object);
+    /// The local avatar has gone while no scene was loading: the link dropped or this player was removed.
+    void HandleDisconnection(const Object& look);
+
+    void StartPrivateMatch();
+
+    /// Seconds since a server-clock start, wrapping as the clock does.
+    static double SecondsSince(int start);
+    static int ServerNow();
+
+private:
+    /// The waiting area moves to the arena of each map.
+    static Vec3 WaitingAreaOffset(int mapId);
+    void EndSlowdown();
+};
+
+} // namespace vex

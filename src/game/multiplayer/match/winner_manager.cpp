@@ -1,0 +1,60 @@
+#include "game/multiplayer/match/winner_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/math/random.h"
+#include "engine/ui/label.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/net_player_manager.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/net/net_view.h"
+
+namespace vex {
+namespace {
+
+constexpr int kDances = 3;
+constexpr int kNamePlate = 2;
+constexpr Color kWonColor{0, 0, 1, 1};
+constexpr Color kLostColor{1, 0, 0, 1};
+
+} // namespace
+
+void WinnerManager::ShowWinner(const NetPlayer& winner)
+{
+    const MPGameManager& hub = *MPGameManager::Instance;
+    if (NetManager::Instance->selected_game_mode == kTeamDeathMatch) {
+        if (winnerName)
+            winnerName->text = hub.we_won ? "GG Victory" : "Mission Failed! We'll get'em next time!";
+        LogInfo("io wewon {}", hub.we_won);
+        const int team = hub.score_team_1 > hub.score_team_2 ? 1 : 2;
+        for (const NetPlayer* member : RoomService::TeamMembers(team))
+            SetUpWinner(*member);
+        return;
+    }
+    if (winnerName)
+        winnerName->text = Literal(winner.nickName) + " is the best zorp";
+    if (score && winner.customProperties.contains(NetManager::kKills))
+        score->text = "Kills : " + std::to_string(NetPlayerManager::GetValueFromPlayer(winner, NetManager::kKills));
+    SetUpWinner(winner);
+}
+
+void WinnerManager::SetUpWinner(const NetPlayer& player)
+{
+    if (playerC >= static_cast<int>(players.size()) || !players[playerC])
+        return;
+    Object& figure = *players[playerC];
+    if (const Ref<Animator> animator = figure.GetInChildren<Animator>())
+        animator->SetInt("DanceId", Random().Int(0, kDances));
+    figure.SetActive(true);
+    if (NetManager::Instance->selected_game_mode == kTeamDeathMatch)
+        if (const Ref<Object> plate = figure.Child(kNamePlate))
+            if (const Ref<Label> name = plate->GetInChildren<Label>()) {
+                plate->SetActive(true);
+                name->text = Literal(player.nickName);
+                name->color = MPGameManager::Instance->we_won ? kWonColor : kLostColor;
+            }
+    ++playerC;
+}
+
+} // namespace vex

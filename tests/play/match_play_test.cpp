@@ -1,0 +1,204 @@
+#include "engine/scene/scenes.h"
+#include "game/core/state/scene_index.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/net_player_manager.h"
+#include "game/multiplayer/match/spawn_manager.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "services/config/configuration.h"
+#include "support/match_guest.h"
+#include "support/play_test.h"
+
+#include <chrono>
+
+namespace vex {
+namespace {
+
+using namespace room_events;
+
+constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
+constexpr Vec3 kTownSquare{1000, 0, 1000};
+
+/// The game and a guest on a server of their own; the game makes the room or joins the guest's.
+class Match {
+public:
+    explicit Match(Playthrough& game) : game(game)
+    {
+        RoomService::Reset();
+        game.Launch();
+        Config().servers = {{"default", guest.address}};
+    }
+    ~Match() { RoomService::Reset(); }
+
+    /// Frames run while both sides read the network, until `condition` holds or `seconds` of real time pass.
+    bool Until(const std::function<bool()>& condition, float seconds = 20.0f)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            guest.Service();
+            if (condition())
+                return true;
+            game.RunFrames();
+        }
+        return false;
+    }
+
+    void Require(const std::function<bool()>& condition, std::string_view what, float seconds = 20.0f)
+    {
+        if (!Until(condition, seconds))
+            throw std::runtime_error(fmt::format("Never: {}", what));
+    }
+
+    NetManager& Net() { return *NetManager::Instance; }
+    MPGameManager& Hub() { return *MPGameManager::Instance; }
+    Vec3 Me() { return Hub().playerAvatar->Owner().Position(); }
+
+    /// Connects the game with a short match of `map` set up, in rooms of two.
+    void ConnectGame(int map, int mode)
+    {
+        for (MPMapInfo& info : Net().mapInfos) {
+            info.maxPlayers = 2;
+            info.matchTime = kShortMatch;
+        }
+        Net().selectedMapId = map;
+        Net().selected_game_mode = mode;
+        Net().ConnectToServer();
+        Require([] { return RoomService::Client().IsConnected() && !RoomService::InRoom(); }, "a connection");
+    }
+
+    void EnterMatchScene()
+    {
+        Require([] { return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                            MPGameManager::Instance->playerAvatar; },
+                "the match scene");
+        game.RunFor(0.5f);
+    }
+
+    void GuestJoins(Vec3 at)
+    {
+        guest.Connect();
+        Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+        guest.client.JoinRoom(RoomService::Client().CurrentRoom().name);
+        Require([&] { return guest.client.InRoom(); }, "the guest in the room");
+        guest.Arrive(at);
+        Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
+    }
+
+    Playthrough& game;
+    MatchGuest guest;
+};
+
+TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
+{
+    Match match(*this);
+    match.ConnectGame(0, kFreeForAll);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+
+    // Alone, the game waits in the airship over the town square.
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+    EXPECT_TRUE(match.Until([&] { return SeesText("Waiting for players"); }, 5));
+    EXPECT_NEAR(match.Me().y, 60, 1.0f);
+    EXPECT_LT(Distance(Vec2(match.Me().x, match.Me().z), Vec2(kTownSquare.x, kTownSquare.z)), 15.0f);
+    Picture("waiting");
+
+    // The second player fills the room of two, and the countdown starts at once for both.
+    match.GuestJoins(kTownSquare + Vec3(0, 0, 8));
+    match.Require([&] { return SeesText("Starting in"); }, "the countdown");
+    Picture("countdown");
+    match.Require([&] { return match.guest.GotCall("StartMatch"); }, "the guest told of the start");
+    EXPECT_TRUE(RoomService::Client().CurrentRoom().customProperties.contains(NetPlayerManager::kMatchStartTime));
+
+    // Six seconds on, the match runs and the game stands in the arena.
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    EXPECT_FALSE(match.Hub().airShipInterior) << "the waiting area's interior goes";
+    EXPECT_LT(match.Me().y, 12.0f);
+    EXPECT_LT(Distance(match.Me(), kTownSquare), 45.0f);
+    EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
+
+    // The guest steps in front of the game's avatar.
+    const Object& me = match.Hub().playerAvatar->Owner();
+    const Vec3 ahead = me.Position() + me.Forward() * 5.0f;
+    match.guest.StandAt(ahead, Euler(0, me.EulerAngles().y + 180, 0));
+    const Object& theirs = *match.Hub().otherPlayers.front();
+    match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest's avatar following its stream");
+    Picture("another player");
+
+    // The guest scores three; at time up the master ends the match everywhere and the guest has won.
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 3}, {NetManager::kDeaths, 1}});
+    match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
+    match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
+    EXPECT_FALSE(match.Hub().we_won);
+    match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
+    EXPECT_FALSE(RoomService::Client().CurrentRoom().isOpen) << "an ended match takes no joiners";
+
+    match.Require([&] { return Sees("Result"); }, "the result list", 10);
+    EXPECT_NE(TextOf("Result list").find("1. GUEST   3 kills   1 deaths"), std::string::npos) << TextOf("Result list");
+    EXPECT_NE(TextOf("Result list").find("2. "), std::string::npos);
+    EXPECT_EQ(TextOf("Winner"), "GUEST is the best zorp");
+    EXPECT_EQ(TextOf("Score"), "Kills : 3");
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
+    RunFor(1.0f);
+    Picture("victory");
+
+    Click("Leave");
+    EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));
+}
+
+TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
+{
+    Match match(*this);
+    MatchGuest& guest = match.guest;
+    guest.Connect();
+    match.Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+    guest.client.CreateRoom("", {.maxPlayers = 2, .customProperties = {{"mp", 2}, {"gm", kFreeForAll}}});
+    match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
+    guest.Arrive({1620, 0, 1560});
+    const int started = static_cast<int>(guest.client.ServerTime());
+    guest.client.SetRoomProperties({{NetPlayerManager::kRoomStartTime, started - 40000},
+                                    {NetPlayerManager::kMatchStartTime, started - 10000}});
+    guest.client.SendCall(guest.manager, "StartMatch", {}, RpcTarget::AllBuffered);
+
+    match.ConnectGame(2, kFreeForAll);
+    match.Net().JoinRandomSelectedMap();
+    match.EnterMatchScene();
+    EXPECT_TRUE(match.Hub().gameStarted);
+    EXPECT_FALSE(match.Hub().waitingForPlayers);
+    EXPECT_FALSE(SeesText("Starting in"));
+    EXPECT_LT(Distance(match.Me(), Vec3(1620, 0, 1560)), 45.0f) << "straight into the playground";
+    EXPECT_LT(match.Me().y, 12.0f);
+    // The clock was already running: ten seconds gone of twelve, so the end comes soon without any call.
+    match.Require([&] { return match.Hub().gameEnded; }, "the end by the game's own clock", 15);
+}
+
+TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
+{
+    struct Case {
+        int map;
+        Vec3 centre;
+        Vec3 eye;
+    };
+    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}},
+                              Case{1, {0, 0, 1500}, {20, 22, 1430}},
+                              Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
+        SCOPED_TRACE(arena.map);
+        Match match(*this);
+        match.ConnectGame(arena.map, kFreeForAll);
+        match.Net().CreateRoom();
+        match.EnterMatchScene();
+        EXPECT_EQ(match.Hub().mapPrefabs.size(), 3U);
+        const Vec3 me = match.Me();
+        EXPECT_NEAR(me.y, 60, 1.0f) << "waiting in the airship";
+        EXPECT_LT(Distance(Vec2(me.x, me.z), Vec2(arena.centre.x, arena.centre.z)), 40.0f);
+        // Every spawn point of the arena stands on its grounds.
+        for (const Ref<Object>& point : match.Hub().Spawner->GetAllPointsInMap(arena.map))
+            EXPECT_LT(Distance(Vec2(point->Position().x, point->Position().z), Vec2(arena.centre.x, arena.centre.z)),
+                      75.0f)
+                << point->name;
+        PictureFrom(fmt::format("arena {}", arena.map), arena.eye, arena.centre);
+        Relaunch();
+    }
+}
+
+} // namespace
+} // namespace vex

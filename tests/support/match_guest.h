@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/multiplayer/net/net_view.h"
+#include "services/config/version.h"
+#include "services/rooms/room_client.h"
+#include "services/rooms/room_server.h"
+
+#include <deque>
+#include <memory>
+
+namespace vex {
+
+/// A room server of the test's own on loopback, and a second player on it who speaks the match's protocol with a
+/// bare client: its manager, its avatar and a pose it streams.
+class MatchGuest {
+public:
+    MatchGuest()
+    {
+        server = RoomServer::Bind("127.0.0.1:0", {});
+        server->Start();
+        address = fmt::format("127.0.0.1:{}", server->Port());
+        client.SetNickname("GUEST");
+    }
+    ~MatchGuest() { server->Stop(); }
+
+    void Service()
+    {
+        client.Service();
+        while (auto event = client.NextEvent())
+            seen.push_back(std::move(*event));
+    }
+
+    void Connect() { client.Connect(address, "eu"); }
+
+    /// The match manager and the avatar every player brings, at `at`.
+    void Arrive(Vec3 at)
+    {
+        manager = Create("NET_PLAYER_MANAGER", {});
+        avatar = Create("MP_Player_Controller", at);
+        StandAt(at);
+    }
+
+    /// Streams the avatar's pose, as its owner's game would.
+    void StandAt(Vec3 at, Quat facing = {})
+    {
+        NetStream stream;
+        stream.Write(at);
+        stream.Write(facing);
+        client.SendStream(avatar, stream.Bytes());
+    }
+
+    template <class E>
+    bool Got(const std::function<bool(const E&)>& matches = {})
+    {
+        for (const RoomEvent& event : seen)
+            if (const E* found = std::get_if<E>(&event); found && (!matches || matches(*found)))
+                return true;
+        return false;
+    }
+
+    bool GotCall(std::string_view method)
+    {
+        return Got<room_events::CallReceived>(
+            [&](const room_events::CallReceived& e) { return e.call.method == method; });
+    }
+
+    std::unique_ptr<RoomServer> server;
+    std::string address;
+    RoomClient client{std::string(GameVersion())};
+    std::deque<RoomEvent> seen;
+    int manager = 0;
+    int avatar = 0;
+
+private:
+    int Create(std::string_view name, Vec3 at)
+    {
+        const int id = client.NewObjectId();
+        const int me = client.LocalPlayer().actorNumber;
+        client.SendCreate({id, std::string(name), me, false, me, at, Quat{}});
+        return id;
+    }
+};
+
+} // namespace vex
