@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -68,9 +69,12 @@ public:
 
     void EnterMatchScene()
     {
-        Require([] { return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
-                            MPGameManager::Instance->playerAvatar; },
-                "the match scene");
+        Require(
+            [] {
+                return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                       MPGameManager::Instance->playerAvatar;
+            },
+            "the match scene");
         game.RunFor(0.5f);
     }
 
@@ -133,8 +137,15 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FALSE(RoomService::Client().CurrentRoom().isOpen) << "an ended match takes no joiners";
 
     match.Require([&] { return Sees("Result"); }, "the result list", 10);
-    EXPECT_NE(TextOf("Result list").find("1. GUEST   3 kills   1 deaths"), std::string::npos) << TextOf("Result list");
-    EXPECT_NE(TextOf("Result list").find("2. "), std::string::npos);
+    const Object& results = Find("Result list");
+    ASSERT_EQ(results.ChildCount(), 2);
+    const auto cell = [&](int row, int column) { return results.Child(row)->Child(column)->Get<Label>()->text; };
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 1), "GUEST");
+    EXPECT_EQ(cell(0, 2), "3");
+    EXPECT_EQ(cell(0, 3), "1");
+    EXPECT_EQ(cell(0, 4), "3.00");
+    EXPECT_EQ(cell(1, 0), "2");
     EXPECT_EQ(TextOf("Winner"), "GUEST is the best zorp");
     EXPECT_EQ(TextOf("Score"), "Kills : 3");
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
@@ -155,8 +166,8 @@ TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
     match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
     guest.Arrive({1620, 0, 1560});
     const int started = static_cast<int>(guest.client.ServerTime());
-    guest.client.SetRoomProperties({{NetPlayerManager::kRoomStartTime, started - 40000},
-                                    {NetPlayerManager::kMatchStartTime, started - 10000}});
+    guest.client.SetRoomProperties(
+        {{NetPlayerManager::kRoomStartTime, started - 40000}, {NetPlayerManager::kMatchStartTime, started - 10000}});
     guest.client.SendCall(guest.manager, "StartMatch", {}, RpcTarget::AllBuffered);
 
     match.ConnectGame(2, kFreeForAll);
@@ -178,8 +189,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         Vec3 centre;
         Vec3 eye;
     };
-    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}},
-                              Case{1, {0, 0, 1500}, {20, 22, 1430}},
+    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}}, Case{1, {0, 0, 1500}, {20, 22, 1430}},
                               Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
         SCOPED_TRACE(arena.map);
         Match match(*this);
