@@ -138,8 +138,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 
     match.Require([&] { return Sees("Result"); }, "the result list", 10);
     const Object& results = Find("Result list");
-    ASSERT_EQ(results.ChildCount(), 2);
-    const auto cell = [&](int row, int column) { return results.Child(row)->Child(column)->Get<Label>()->text; };
+    ASSERT_EQ(results.ChildCount(), 3) << "the headings and a row for each player";
+    const auto cell = [&](int row, int column) { return results.Child(row + 1)->Child(column)->Get<Label>()->text; };
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 1), "GUEST");
     EXPECT_EQ(cell(0, 2), "3");

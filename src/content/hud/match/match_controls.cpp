@@ -194,6 +194,7 @@ void AddChat(MPUIManager& hud, Parent parent)
     line.fit = Label::Fit::GrowHeight;
     hud.msgBlock = Hidden(line);
     TextField& field = Field(panel, "Chat input", At(side::kBottomLeft, {10, 10}, {290, 36}), "Say something");
+    field.maxLength = static_cast<int>(MPUIManager::kMaxChatLength);
     field.onSubmit = [target = Ref<MPUIManager>(hud)](const std::string&) { target->SendChatMessage(); };
     hud.chatInput = field;
     PushButton(panel, "Send", At(side::kBottomRight, {-10, 10}, {60, 36}), {.icon = "send", .color = kGreen},

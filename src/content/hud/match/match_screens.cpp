@@ -109,12 +109,18 @@ void AddResult(MPUIManager& hud, Parent parent)
     Text(header, "Result title", At(side::kLeft, {0, 0}, {480, 44}), "", 32, kInk, side::kLeft);
     Text(header, "Our result score", At(side::kRight, {-110, 0}, {60, 44}), "", 36, kBlue);
     Text(header, "Their result score", At(side::kRight, {0, 0}, {60, 44}), "", 36, kRed);
-    Widget& columns = Add(card, "Result columns", At(side::kTop, {0, -98}, {kResultWidth - 40, 22}));
-    Text(columns, "Kills heading", At(side::kRight, {-230, 0}, {80, 22}), "Kills", 17, kMuted);
-    Text(columns, "Deaths heading", At(side::kRight, {-130, 0}, {80, 22}), "Deaths", 17, kMuted);
-    Text(columns, "Ratio heading", At(side::kRight, {-30, 0}, {80, 22}), "K/D", 17, kMuted);
-    Stack& list = Column(card, "Result list", At(side::kTop, {0, -124}, {kResultWidth - 40, 0}), 2);
+    Stack& list = Column(card, "Result list", At(side::kTop, {0, -100}, {kResultWidth - 40, 0}), 2);
     list.Owner().SetSiblingIndex(2);
+    // The list's first row names its columns.
+    Object& headings = AddResultRow(list);
+    headings.name = "Result headings";
+    headings.Get<Image>()->color = kClear;
+    const char* titles[] = {"#", "Player", "Kills", "Deaths", "K/D"};
+    for (int column = 0; column < 5; ++column) {
+        Label& title = *headings.Child(column)->Get<Label>();
+        title.text = titles[column];
+        title.color = kMuted;
+    }
     hud.matchResultContainer = list.Owner();
     hud.resultScoreBlock = Hidden(AddResultRow(parent));
     Widget& feed = Add(card, "Full kill feed", At(side::kBottom, {-60, 80}, {480, 0}));

@@ -59,6 +59,7 @@ constexpr Vec2 kFullFeedScorePlace{-140, 8.7f};
 constexpr Color kLocalGreen{0, 1, 0, 1};
 constexpr Color kVictimRed{1, 0, 0, 1};
 constexpr Color kFullFeedBlue{0.298f, 0.686f, 1, 1};
+constexpr Color kTeamHeaderColor{0.14f, 0.16f, 0.27f, 1};
 
 const Color kWhiteText{1, 1, 1, 1};
 
@@ -449,6 +450,8 @@ void MPUIManager::ShowMatchResult(const std::vector<PlayerScore>& playerScores)
             for (int child = 0; child < static_cast<int>(row.ChildCount()); ++child)
                 Write(row, child, "");
             Write(row, kResultName, title);
+            if (const Ref<Image> colour = row.Get<Image>())
+                colour->color = kTeamHeaderColor;
             row.SetSiblingIndex(at);
         };
         header("Our Team", 1);
