@@ -1,8 +1,10 @@
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -208,6 +210,115 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         PictureFrom(fmt::format("arena {}", arena.map), arena.eye, arena.centre);
         Relaunch();
     }
+}
+
+} // namespace
+} // namespace vex
+
+namespace vex {
+namespace {
+
+/// A longer match on the street, for the HUD to be played through.
+void StartLongMatch(Match& match)
+{
+    match.ConnectGame(1, kFreeForAll);
+    for (MPMapInfo& info : match.Net().mapInfos)
+        info.matchTime = 300;
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    match.GuestJoins({0, 0, 1508});
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+}
+
+TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
+{
+    Match match(*this);
+    StartLongMatch(match);
+    MPUIManager& hud = *MPUIManager::Instance;
+    const int guest = match.guest.client.LocalPlayer().actorNumber;
+    const int me = RoomService::LocalPlayer().actorNumber;
+    EXPECT_TRUE(match.Until([&] { return Sees("Weapons") && Sees("Health") && Sees("Mini map"); }, 3));
+    EXPECT_TRUE(Sees("Scoreboard"));
+    EXPECT_FALSE(Sees("Team score")) << "a free-for-all has no team score";
+    const Object& myRow = Find(std::to_string(me));
+    EXPECT_EQ(myRow.Child(6)->Get<Label>()->text.empty(), false);
+
+    // The guest scores a streak: the ranking moves them up and badges their row.
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 3}, {NetManager::kKillStreak, 3}});
+    match.Require([&] { return hud.scoreBlocks.front()->name == std::to_string(guest); }, "the guest ranked first");
+    const Object& theirRow = *hud.scoreBlocks.front();
+    EXPECT_EQ(theirRow.Child(1)->Get<Label>()->text, "GUEST");
+    EXPECT_TRUE(theirRow.Child(4)->IsActive()) << "the streak badge";
+    EXPECT_EQ(theirRow.Child(4)->Child(0)->Get<Label>()->text, "3");
+    EXPECT_EQ(TextOf("My rank"), "2");
+
+    // Kills as the fight reports them: the feed, the banner and the badges of the killer's screen.
+    hud.ShowKillFeed("GUEST", hud.myname, 3, false, true, guest, me);
+    hud.ShowKillFeed(hud.myname, "GUEST", 1, false, false, me, guest);
+    hud.ShowKillUI("GUEST");
+    hud.badgesToShow = {0, 3};
+    hud.ShowKillBadge();
+    RunFor(0.4f);
+    EXPECT_TRUE(Sees("First blood"));
+    EXPECT_TRUE(Sees("Eliminated"));
+    Picture("scoreboard and kill feed");
+    RunFor(1.5f);
+    EXPECT_TRUE(Sees("Double kill")) << "the second badge follows after a second and a half";
+
+    // Return opens the chat; the keys that follow are typed, not played.
+    Press(Key::Return);
+    EXPECT_TRUE(Sees("Chat"));
+    const int weapon = hud.currWeapon;
+    Type("hello <b>you</b>");
+    Press(Key::Q);
+    Press(Key::E);
+    EXPECT_EQ(hud.currWeapon, weapon) << "Q and E belong to the message";
+    Press(Key::Return);
+    RunFrames(2);
+    const std::string line = hud.chatContainer->Children().back()->Get<Label>()->PlainText();
+    EXPECT_EQ(line, fmt::format("{} :HELLO <B>YOU</B>", hud.myname));
+    Picture("chat");
+    Click("Chat button");
+    EXPECT_FALSE(Sees("Chat"));
+
+    // The pause menu leads to the layout editor, where a control is dragged, sized and saved.
+    Press(Key::Escape);
+    EXPECT_TRUE(match.Until([&] { return Sees("Move controls"); }, 2));
+    Click("Move controls");
+    EXPECT_TRUE(match.Until([&] { return Sees("Layout editor") && Sees("Fire pad"); }, 2));
+    RunFor(0.3f); // The pause menu fades.
+    const Vec2 before = hud.movableControls[2]->AnchoredPosition();
+    Drag(PointOn("Fire pad"), PointOn("Fire pad") + Vec2(-160, 40));
+    EXPECT_TRUE(Sees("Size panel"));
+    Drag(PointOn("Size slider", {0.33f, 0.5f}), PointOn("Size slider", {0.6f, 0.5f}));
+    EXPECT_GT(hud.movableControls[2]->Owner().LocalScale().x, 1.1f);
+    Picture("layout editor");
+    Click("Save layout");
+    Click("Done");
+    EXPECT_FALSE(Sees("Layout editor"));
+    EXPECT_FALSE(Sees("Fire pad")) << "with a mouse the pads show only in the editor";
+    EXPECT_EQ(Settings().GetInt("CustomLayout"), 1);
+    EXPECT_NE(Settings().GetFloat("b2x"), before.x);
+
+    // Death: the respawn menu holds for three seconds, then Space brings the avatar back.
+    hud.ShowDeadUI("GUEST", 3);
+    hud.ShowRespawnMenu();
+    RunFor(2.0f);
+    EXPECT_EQ(TextOf("Respawn words"), "Respawn in 1");
+    Picture("respawn");
+    Press(Key::Space);
+    EXPECT_TRUE(Sees("Respawn menu")) << "too early";
+    RunFor(1.5f);
+    Press(Key::Space);
+    RunFrames(2);
+    EXPECT_FALSE(Sees("Respawn menu"));
+    EXPECT_TRUE(Sees("Weapons"));
+
+    // Leaving from the pause menu lands in the multiplayer menu, out of the room.
+    Press(Key::Escape);
+    EXPECT_TRUE(match.Until([&] { return Sees("Leave match"); }, 2));
+    Click("Leave match");
+    EXPECT_TRUE(match.Until([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !RoomService::InRoom(); }));
 }
 
 } // namespace

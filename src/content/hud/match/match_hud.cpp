@@ -15,7 +15,7 @@ namespace {
 constexpr auto kAlpha = &Widget::alpha;
 constexpr float kRowHeight = 20.0f;
 constexpr float kBoardWidth = 183.0f;
-constexpr float kFeedWidth = 400.0f;
+constexpr float kFeedWidth = 360.0f;
 constexpr float kFeedRowHeight = 30.0f;
 constexpr float kFeedTime = 6.0f;
 constexpr Color kHeadshotRed = Color::Hex(0xFF5A36);
@@ -108,10 +108,10 @@ void AddStats(MPUIManager& hud, Parent parent)
     Widget& stats = Add(parent, "Stats", At(side::kTop, {0, -60}, {420, 40}));
     Image& rank = Glass(stats, "Rank box", At(side::kLeft, {0, 0}, {90, 36}));
     Text(rank, "Rank caption", At(side::kLeft, {8, 0}, {40, 30}), "Rank", 16, kMuted, side::kLeft);
-    hud.rankTxt = Text(rank, "Rank", At(side::kRight, {-8, 0}, {36, 30}), "1", 24, kYellow, side::kRight);
+    hud.rankTxt = Text(rank, "My rank", At(side::kRight, {-8, 0}, {36, 30}), "1", 24, kYellow, side::kRight);
     Image& kills = Glass(stats, "Kills box", At(side::kRight, {0, 0}, {90, 36}));
     Text(kills, "Kills caption", At(side::kLeft, {8, 0}, {40, 30}), "Kills", 16, kMuted, side::kLeft);
-    hud.scoreTxt = Text(kills, "Kills", At(side::kRight, {-8, 0}, {36, 30}), "0", 24, kWhite, side::kRight);
+    hud.scoreTxt = Text(kills, "My kills", At(side::kRight, {-8, 0}, {36, 30}), "0", 24, kWhite, side::kRight);
     Add(stats, "Stats spacer", Sized(0, 0));
     Widget& teams = Add(stats, "Team score", Centered({}, {200, 40})); // Child 3, which a free-for-all drops.
     Image& ours = Shape(teams, "Our score box", At(side::kLeft, {20, 0}, {66, 36}), kBlue, 8);
@@ -125,11 +125,11 @@ void AddStats(MPUIManager& hud, Parent parent)
 Object& AddFeedRow(Parent parent)
 {
     Image& row = Shape(parent, "Kill feed row", Sized(kFeedWidth, kFeedRowHeight), kGlass, 8);
-    Text(row, "Killer", At(side::kRight, {-240, 0}, {150, 26}), "", 18, kWhite, side::kRight);
-    Image& gun = Add<Image>(row, "Weapon", At(side::kRight, {-170, 0}, {60, 28}));
+    Text(row, "Killer", At(side::kRight, {-222, 0}, {130, 26}), "", 18, kWhite, side::kRight);
+    Image& gun = Add<Image>(row, "Weapon", At(side::kRight, {-152, 0}, {60, 28}));
     gun.keepsAspect = true;
-    Text(row, "Victim", At(side::kRight, {-12, 0}, {150, 26}), "", 18, kWhite, side::kRight);
-    Hidden(Icon(row, "Head shot", At(side::kRight, {-215, 0}, {20, 20}), "target", kHeadshotRed));
+    Text(row, "Victim", At(side::kRight, {-12, 0}, {130, 26}), "", 18, kWhite, side::kRight);
+    Hidden(Icon(row, "Head shot", At(side::kRight, {-128, 0}, {20, 20}), "target", kHeadshotRed));
     row.Owner().Add<HideFeedBlock>();
     row.Owner().Add<Animator>(FeedRowAnimation()).usesRealTime = true;
     return row.Owner();
@@ -138,7 +138,7 @@ Object& AddFeedRow(Parent parent)
 void AddKillFeed(MPUIManager& hud, Parent parent)
 {
     Stack& feed = Column(parent, "Kill feed",
-                         {side::kTopRight, side::kTopRight, side::kTopRight, {-220, -kMargin}, {kFeedWidth, 0}}, 4);
+                         {side::kTopRight, side::kTopRight, side::kTopRight, {-kMargin, -250}, {kFeedWidth, 0}}, 4);
     hud.killFeedContainer = feed.Owner();
     hud.killFeedBlock = Hidden(AddFeedRow(parent));
 }

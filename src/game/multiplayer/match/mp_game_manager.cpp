@@ -50,22 +50,18 @@ int MPGameManager::ServerNow()
 
 double MPGameManager::SecondsSince(int start)
 {
-    const auto elapsed = static_cast<std::int32_t>(static_cast<std::uint32_t>(ServerNow()) -
-                                                   static_cast<std::uint32_t>(start));
+    const auto elapsed =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(ServerNow()) - static_cast<std::uint32_t>(start));
     return elapsed / 1000.0;
 }
 
 Vec3 MPGameManager::WaitingAreaOffset(int mapId)
 {
     switch (mapId) {
-    case 0:
-        return {1000, 0, 1000};
-    case 1:
-        return {0, 0, 1500};
-    case 2:
-        return {1644, 0, 1564};
-    default:
-        return {};
+    case 0: return {1000, 0, 1000};
+    case 1: return {0, 0, 1500};
+    case 2: return {1644, 0, 1564};
+    default: return {};
     }
 }
 

@@ -210,6 +210,12 @@ void MPUIManager::GetKeyboardInput()
     // While a text field has the keys, the game reads none.
     if (TextField::Focused())
         return;
+    if (KeyPressed(Key::Return) && chatPanel) {
+        if (chatPanel->IsActiveSelf() && chatInput)
+            chatInput->Focus();
+        else
+            ShowChat();
+    }
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
         RespawnNow();
     if (KeyPressed(Key::Q))

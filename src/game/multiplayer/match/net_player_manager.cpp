@@ -229,7 +229,8 @@ void NetPlayerManager::OnPlayerPropertiesUpdate(const NetPlayer&, const NetPrope
 void NetPlayerManager::DisplayRanking()
 {
     std::vector<NetPlayer> ranked = RoomService::Client().Players();
-    std::ranges::stable_sort(ranked, std::greater{}, [](const NetPlayer& p) { return GetValueFromPlayer(p, NetManager::kKills); });
+    std::ranges::stable_sort(ranked, std::greater{},
+                             [](const NetPlayer& p) { return GetValueFromPlayer(p, NetManager::kKills); });
     MPUIManager* hud = MPUIManager::Instance.Ptr();
     bool limitReached = false;
     for (std::size_t i = 0; i < ranked.size(); ++i) {

@@ -33,20 +33,18 @@ Ref<Object> SpawnManager::AnyOf(std::span<const Ref<Object>> list)
 Ref<Object> SpawnManager::GetSpawnpoint() const
 {
     switch (NetManager::Instance->selected_game_mode) {
-    case kTeamDeathMatch:
-        return GetTeamSpawnPoint();
-    case kFreeForAll:
-        return GetRandomSpawnPoint();
-    default:
-        return {};
+    case kTeamDeathMatch: return GetTeamSpawnPoint();
+    case kFreeForAll: return GetRandomSpawnPoint();
+    default: return {};
     }
 }
 
 Ref<Object> SpawnManager::GetRandomSpawnPoint() const
 {
     const int map = NetManager::Instance->selectedMapId;
-    const std::vector<Ref<Object>>& list =
-        map == kNoobTown ? noobTownPoints : map == kJackStreet ? jackStreetPoints : ppGroundPoints;
+    const std::vector<Ref<Object>>& list = map == kNoobTown     ? noobTownPoints
+                                           : map == kJackStreet ? jackStreetPoints
+                                                                : ppGroundPoints;
     const int count = static_cast<int>(list.size());
     if (count == 0)
         return {};
