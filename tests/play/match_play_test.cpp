@@ -301,18 +301,34 @@ TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
     EXPECT_NE(Settings().GetFloat("b2x"), before.x);
 
     // Death: the respawn menu holds for three seconds, then Space brings the avatar back.
+    // Death: the killer's name and gun, and a camera that follows the killer from behind, then from the front.
+    MPGameManager& hub = match.Hub();
+    Object& killer = *hub.otherPlayers.front();
     hud.ShowDeadUI("GUEST", 3);
     hud.ShowRespawnMenu();
-    RunFor(2.0f);
+    hub.deathCamTarget = killer;
+    hub.deathCam->SetActive(true);
+    RunFor(1.0f);
+    const Vec3 facing = killer.Position() + killer.Forward() * 4.0f;
+    EXPECT_LT(Distance(Vec2(hub.deathCam->Position().x, hub.deathCam->Position().z), Vec2(facing.x, facing.z)), 0.5f);
+    EXPECT_NEAR(hub.deathCam->Position().y, killer.Position().y + 1.5f, 0.2f);
+    EXPECT_LT(Dot(hub.deathCam->Forward(), killer.Forward()), -0.9f) << "facing the killer";
+    Picture("death camera");
+    Click("Change view");
+    RunFor(1.0f);
+    EXPECT_LT(Dot(hub.deathCam->Position() - killer.Position(), killer.Forward()), -3.0f) << "over their shoulder";
     EXPECT_EQ(TextOf("Respawn words"), "Respawn in 1");
-    Picture("respawn");
     Press(Key::Space);
-    EXPECT_TRUE(Sees("Respawn menu")) << "too early";
+    EXPECT_TRUE(Sees("Respawn menu")) << "too early to respawn";
     RunFor(1.5f);
+    EXPECT_EQ(TextOf("Respawn words"), "Respawn");
+    Picture("respawn");
     Press(Key::Space);
     RunFrames(2);
     EXPECT_FALSE(Sees("Respawn menu"));
     EXPECT_TRUE(Sees("Weapons"));
+    hub.deathCamTarget = {};
+    hub.deathCam->SetActive(false);
 
     // Leaving from the pause menu lands in the multiplayer menu, out of the room.
     Press(Key::Escape);

@@ -5,6 +5,7 @@
 #include "content/templates/weapons/match_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/render/camera.h"
 
 #include <fmt/format.h>
 
@@ -236,6 +237,14 @@ StateMachinePtr MatchHudAnimations()
 }
 
 } // namespace ui::match
+
+Object& AddDeathCamera()
+{
+    Object& eye = NewObject("Death camera");
+    eye.Add<Camera>().priority = 2;
+    eye.SetActive(false);
+    return eye;
+}
 
 MPUIManager& AddMatchHud()
 {

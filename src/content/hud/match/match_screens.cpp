@@ -12,7 +12,7 @@ constexpr float kResultRowHeight = 30.0f;
 
 void AddRespawnMenu(MPUIManager& hud, Parent parent)
 {
-    Image& menu = Glass(parent, "Respawn menu", At(side::kBottom, {0, 150}, {420, 200}));
+    Image& menu = Glass(parent, "Respawn menu", At(side::kBottom, {0, 40}, {420, 200}));
     menu.claim = Claim::Pointer;
     Button& respawn = PushButton(menu, "Respawn", At(side::kBottom, {0, 18}, {240, 58}),
                                  {.text = "Respawn", .icon = "replay", .color = kGreen, .shownKey = Key::Space},
@@ -27,6 +27,8 @@ void AddRespawnMenu(MPUIManager& hud, Parent parent)
     Image& gun = Add<Image>(menu, "Killer gun", At(side::kTop, {110, -40}, {90, 40}));
     gun.keepsAspect = true;
     hud.killerGun = gun;
+    PushButton(menu, "Change view", At(side::kTopRight, {-10, -10}, {44, 44}),
+               {.icon = "camera-switch", .color = kBlue}, [] { MPGameManager::Instance->ChangeSpectateCamera(); });
     hud.respawnMenu = Hidden(menu);
 }
 

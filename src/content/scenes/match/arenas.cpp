@@ -33,7 +33,10 @@ void AddBoundary(ArenaGrounds& grounds, Color color, float half)
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Vec3 side = Euler(0, yaw, 0) * Vec3(0, kWallHeight / 2, half + 0.5f);
         grounds.Solid(color, side, {2 * half + 2, kWallHeight, 1}, yaw);
-        grounds.mesh.Paint(color.Shaded(0.8f)).Push(side, {0, yaw, 0}).Box({0, kWallHeight / 2, 0}, {2 * half + 2.4f, 0.3f, 1.3f}).Pop();
+        grounds.mesh.Paint(color.Shaded(0.8f))
+            .Push(side, {0, yaw, 0})
+            .Box({0, kWallHeight / 2, 0}, {2 * half + 2.4f, 0.3f, 1.3f})
+            .Pop();
     }
 }
 
@@ -90,7 +93,12 @@ Arena BuildTownSquare()
     grounds.Finish(arena.AddChild("Grounds"));
 
     Arena built{arena, AddPoints(arena,
-                                 {{-18, 0, 0}, {18, 0, 4}, {0, 0, 18}, {-6, 0, -24}, {14, 0, -20}, {-20, 0, 22},
+                                 {{-18, 0, 0},
+                                  {18, 0, 4},
+                                  {0, 0, 18},
+                                  {-6, 0, -24},
+                                  {14, 0, -20},
+                                  {-20, 0, 22},
                                   {roof.x, roof.y + 0.6f, roof.z + 2}},
                                  {{-35, 0, -10}, {-35, 0, 0}, {-35, 0, 10}, {-33, 0, 18}},
                                  {{35, 0, 10}, {35, 0, 0}, {35, 0, -10}, {33, 0, -18}}, 90, -90)};
@@ -100,7 +108,9 @@ Arena BuildTownSquare()
 void AddParkedCar(ArenaGrounds& grounds, Vec3 at, float yaw, Color color)
 {
     grounds.Solid(color, at + Vec3(0, 0.75f, 0), {1.9f, 1.1f, 4.4f}, yaw);
-    grounds.mesh.Paint(palette::kGlass).Push(at, {0, yaw, 0}).TaperBox({0, 1.65f, -0.2f}, {1.7f, 0.7f, 2.4f}, {1.5f, 1.6f});
+    grounds.mesh.Paint(palette::kGlass)
+        .Push(at, {0, yaw, 0})
+        .TaperBox({0, 1.65f, -0.2f}, {1.7f, 0.7f, 2.4f}, {1.5f, 1.6f});
     for (const float x : {-0.95f, 0.95f})
         for (const float z : {-1.4f, 1.4f})
             grounds.mesh.Paint(palette::kRubber).Cylinder({x, 0.35f, z}, 0.35f, 0.25f, Along::X, 10);
@@ -147,21 +157,20 @@ Arena BuildJackStreet()
     const Color cars[] = {palette::kRed, palette::kBlue, palette::kYellow, palette::kGreen, palette::kSilver};
     int car = 0;
     for (const auto& [at, yaw] : std::vector<std::pair<Vec3, float>>{{{-9, 0, -40}, 0},
-                                                                    {{8.5f, 0, -24}, 180},
-                                                                    {{-3, 0, -12}, 35},
-                                                                    {{4, 0, 14}, -20},
-                                                                    {{-9, 0, 30}, 0},
-                                                                    {{9, 0, 44}, 180}})
+                                                                     {{8.5f, 0, -24}, 180},
+                                                                     {{-3, 0, -12}, 35},
+                                                                     {{4, 0, 14}, -20},
+                                                                     {{-9, 0, 30}, 0},
+                                                                     {{9, 0, 44}, 180}})
         AddParkedCar(grounds, at, yaw, cars[car++ % 5]);
     for (const Vec3 at : {Vec3(6, 0, -50), Vec3(-6, 0, 52), Vec3(10, 0, 2), Vec3(-10, 0, -2)})
         grounds.Crate(at, 1.3f, rng.Range(0, 90));
     grounds.Finish(arena.AddChild("Grounds"));
 
-    return {arena, AddPoints(arena,
-                             {{-6, 0, -30}, {6, 0, -6}, {-6, 0, 8}, {6, 0, 30}, {0, kBridgeHeight, 0},
-                              {-10, 0, 20}},
-                             {{-6, 0, -64}, {0, 0, -64}, {6, 0, -64}, {-10, 0, -58}},
-                             {{6, 0, 64}, {0, 0, 64}, {-6, 0, 64}, {10, 0, 58}}, 0, 180)};
+    return {arena,
+            AddPoints(arena, {{-6, 0, -30}, {6, 0, -6}, {-6, 0, 8}, {6, 0, 30}, {0, kBridgeHeight, 0}, {-10, 0, 20}},
+                      {{-6, 0, -64}, {0, 0, -64}, {6, 0, -64}, {-10, 0, -58}},
+                      {{6, 0, 64}, {0, 0, 64}, {-6, 0, 64}, {10, 0, 58}}, 0, 180)};
 }
 
 /// Map 2: platforms that climb in jumps round a tower, with the summit at the top and a deck reached by a ramp.
@@ -191,21 +200,23 @@ Arena BuildPlayground()
     grounds.Solid(palette::kTeal, {14, kDeck / 2, 10}, {14, kDeck, 10});
     grounds.Ramp(palette::kTeal, {14, 0, -12}, 4, kDeck, 17, 0);
     for (int i = 0; i < 4; ++i)
-        grounds.Solid(steps[(i + 2) % 5], {20.0f - 4.5f * static_cast<float>(i), kDeck + 1 + kStep * static_cast<float>(i), 20},
+        grounds.Solid(steps[(i + 2) % 5],
+                      {20.0f - 4.5f * static_cast<float>(i), kDeck + 1 + kStep * static_cast<float>(i), 20},
                       {2.6f, 2, 2.6f});
     Rng rng(7);
-    for (const Vec3 at : {Vec3(-2, 0, -20), Vec3(4, 0, 26), Vec3(24, 0, -20), Vec3(-28, 0, -24), Vec3(-26, 0, 24),
-                          Vec3(26, 0, -2)}) {
+    for (const Vec3 at :
+         {Vec3(-2, 0, -20), Vec3(4, 0, 26), Vec3(24, 0, -20), Vec3(-28, 0, -24), Vec3(-26, 0, 24), Vec3(26, 0, -2)}) {
         grounds.Solid(palette::kConcrete, at + Vec3(0, 1.5f, 0), {1.2f, 3, 1.2f});
         grounds.Crate(at + Vec3(2, 0, 0), 1.4f, rng.Range(0, 90));
     }
     grounds.Finish(arena.AddChild("Grounds"));
 
-    return {arena, AddPoints(arena,
-                             {{0, 0, 0}, {14, kDeck, 10}, {-24, 0, 0}, {10, 0, -26}, {0, 0, 28},
-                              {summit.x, summit.y, summit.z}},
-                             {{-32, 0, -12}, {-32, 0, 0}, {-32, 0, 12}, {-30, 0, 24}},
-                             {{32, 0, 12}, {32, 0, 0}, {32, 0, -12}, {30, 0, -24}}, 90, -90)};
+    return {
+        arena,
+        AddPoints(arena,
+                  {{0, 0, 0}, {14, kDeck, 10}, {-24, 0, 0}, {10, 0, -26}, {0, 0, 28}, {summit.x, summit.y, summit.z}},
+                  {{-32, 0, -12}, {-32, 0, 0}, {-32, 0, 12}, {-30, 0, 24}},
+                  {{32, 0, 12}, {32, 0, 0}, {32, 0, -12}, {30, 0, -24}}, 90, -90)};
 }
 
 } // namespace
@@ -223,7 +234,8 @@ WaitingArea BuildWaitingArea()
     Object& party = area.AddChild("Party dressing");
     MeshBuilder bunting;
     for (float x = -7; x <= 7; x += 1)
-        bunting.Paint(Repeat(x, 3) < 1 ? palette::kPink : palette::kYellow).TaperBox({x, 3.6f, 0}, {0.6f, 0.5f, 0.05f}, {0.05f, 0.05f});
+        bunting.Paint(Repeat(x, 3) < 1 ? palette::kPink : palette::kYellow)
+            .TaperBox({x, 3.6f, 0}, {0.6f, 0.5f, 0.05f}, {0.05f, 0.05f});
     ShowMesh(party, bunting.Build());
     party.SetActive(false);
 
@@ -253,7 +265,8 @@ WaitingArea BuildWaitingArea()
     for (int i = 0; i < 8; ++i) {
         const float x = (i % 2 == 0 ? -3.0f : 3.0f);
         const float z = -9.0f + 2.6f * static_cast<float>(i);
-        made.spawnPoints.push_back(AddSpawnPoint(area, fmt::format("Wait spawn {}", i + 1), {x, 0.05f, z}, x < 0 ? 90 : -90));
+        made.spawnPoints.push_back(
+            AddSpawnPoint(area, fmt::format("Wait spawn {}", i + 1), {x, 0.05f, z}, x < 0 ? 90 : -90));
     }
     return made;
 }

@@ -1,7 +1,7 @@
 #include "content/scenes/match/avatar.h"
 
-#include "content/models/people/humanoid.h"
 #include "content/animations/people_clips.h"
+#include "content/models/people/humanoid.h"
 #include "content/templates/first_person.h"
 #include "engine/render/camera.h"
 #include "game/multiplayer/match/mp_player_controller.h"

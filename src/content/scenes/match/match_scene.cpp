@@ -142,6 +142,7 @@ void BuildMatchScene()
     hub.Spawner = spawner;
     hub.victoryScene = BuildVictoryStage();
     hub.disconnectionCamera = BuildDisconnectionCamera();
+    hub.deathCam = AddDeathCamera();
 }
 
 } // namespace vex

@@ -23,10 +23,10 @@ public:
     static constexpr int kOrder = kManagerOrder;
     static inline Ref<MPGameManager> Instance;
 
-    static constexpr float kExtraTime = 30.0f;      ///< Seconds granted when a team match is tied at time up.
-    static constexpr float kForceEndDelay = 5.0f;   ///< After time up, a client ends by itself.
-    static constexpr float kLastMinute = 60.0f;     ///< Seconds left when the last-minute music starts.
-    static constexpr float kEndTimeScale = 0.25f;   ///< Game time from the end until the result.
+    static constexpr float kExtraTime = 30.0f;    ///< Seconds granted when a team match is tied at time up.
+    static constexpr float kForceEndDelay = 5.0f; ///< After time up, a client ends by itself.
+    static constexpr float kLastMinute = 60.0f;   ///< Seconds left when the last-minute music starts.
+    static constexpr float kEndTimeScale = 0.25f; ///< Game time from the end until the result.
     static constexpr float kEndPhysicsStep = 0.005f;
 
     Ref<NetPlayerManager> playerManager;
@@ -96,6 +96,20 @@ public:
     void HandleDisconnection(const Object& look);
 
     void StartPrivateMatch();
+
+    // The spectator camera that follows the killer while the local player is dead.
+    Ref<Object> deathCam;
+    Ref<Object> deathCamTarget; ///< Empty while alive.
+    Ref<Object> deathcamAvatarNeck;
+    std::vector<Vec3> DeathCamOffsets{{0, 2, 4}, {0, 2, -4}}; ///< Facing the killer, then over their shoulder.
+    int deathCamId = 0;
+    Vec3 neckOffset{0, 0.25f, 0.2f};
+    float KillCamYPos = 2.0f;
+
+    /// Each frame, from the HUD, while there is a killer to follow.
+    void UpdateDeathCamera();
+    /// Behind the killer, in front of them, then through their eyes.
+    void ChangeSpectateCamera();
 
     /// Seconds since a server-clock start, wrapping as the clock does.
     static double SecondsSince(int start);

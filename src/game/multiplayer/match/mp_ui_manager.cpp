@@ -197,6 +197,8 @@ void MPUIManager::OnFrame()
         }
 
     UpdateMiniMap();
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr())
+        hub->UpdateDeathCamera();
 
     ++frames;
     if (redDOtCross && redDOtCross->Owner().IsActiveSelf()) {
