@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -8,6 +9,7 @@
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/player/look/look.h"
 #include "services/config/configuration.h"
 #include "support/match_guest.h"
 #include "support/play_test.h"
@@ -21,6 +23,7 @@ using namespace room_events;
 
 constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
 constexpr Vec3 kTownSquare{1000, 0, 1000};
+constexpr int kSettleFrames = 10;
 
 /// The game and a guest on a server of their own; the game makes the room or joins the guest's.
 class Match {
@@ -56,6 +59,16 @@ public:
     MPGameManager& Hub() { return *MPGameManager::Instance; }
     Vec3 Me() { return Hub().playerAvatar->Owner().Position(); }
 
+    /// Puts the game's avatar at `spot`, facing `yaw`, and holds it there while it settles.
+    void Stand(Vec3 spot, float yaw)
+    {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            Hub().playerAvatar->Owner().SetPose(spot, Euler(0, yaw, 0));
+            Hub().playerAvatar->look->SetPitchYaw(0, yaw);
+            game.RunFrames();
+        }
+    }
+
     /// Connects the game with a short match of `map` set up, in rooms of two.
     void ConnectGame(int map, int mode)
     {
@@ -63,10 +76,14 @@ public:
             info.maxPlayers = 2;
             info.matchTime = kShortMatch;
         }
+        Net().SetNickName("PLAYER");
         Net().selectedMapId = map;
         Net().selected_game_mode = mode;
         Net().ConnectToServer();
         Require([] { return RoomService::Client().IsConnected() && !RoomService::InRoom(); }, "a connection");
+        // Arrival brings up the multiplayer menu, from which a player makes or finds a room.
+        Require([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !Loader::Instance->IsLoading; },
+                "the multiplayer menu");
     }
 
     void EnterMatchScene()
@@ -80,12 +97,16 @@ public:
         game.RunFor(0.5f);
     }
 
-    void GuestJoins(Vec3 at)
+    void GuestJoins()
     {
         guest.Connect();
         Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
         guest.client.JoinRoom(RoomService::Client().CurrentRoom().name);
         Require([&] { return guest.client.InRoom(); }, "the guest in the room");
+    }
+
+    void GuestArrives(Vec3 at)
+    {
         guest.Arrive(at);
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
     }
@@ -109,9 +130,10 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     Picture("waiting");
 
     // The second player fills the room of two, and the countdown starts at once for both.
-    match.GuestJoins(kTownSquare + Vec3(0, 0, 8));
+    match.GuestJoins();
     match.Require([&] { return SeesText("Starting in"); }, "the countdown");
     Picture("countdown");
+    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
     match.Require([&] { return match.guest.GotCall("StartMatch"); }, "the guest told of the start");
     EXPECT_TRUE(RoomService::Client().CurrentRoom().customProperties.contains(NetPlayerManager::kMatchStartTime));
 
@@ -122,34 +144,89 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_LT(Distance(match.Me(), kTownSquare), 45.0f);
     EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
 
-    // The guest steps in front of the game's avatar.
+    // The guest steps in front of the game's avatar, on open ground.
+    match.Stand(kTownSquare + Vec3(-20, 0, 2), 90);
     const Object& me = match.Hub().playerAvatar->Owner();
     const Vec3 ahead = me.Position() + me.Forward() * 5.0f;
-    match.guest.StandAt(ahead, Euler(0, me.EulerAngles().y + 180, 0));
+    match.guest.StandAt(ahead, Euler(0, -90, 0));
     const Object& theirs = *match.Hub().otherPlayers.front();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest's avatar following its stream");
     Picture("another player");
 
-    // The guest scores three; at time up the master ends the match everywhere and the guest has won.
-    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 3}, {NetManager::kDeaths, 1}});
+    // The guest shoots the game's avatar dead; the game confirms the kill to the guest and counts its death.
+    const int mine = match.Hub().playerAvatar->pv->ViewID();
+    const int host = RoomService::LocalPlayer().actorNumber;
+    const std::vector<NetValue> lethal{200, match.guest.avatar, ahead, 0, false};
+    match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
+    match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
+    EXPECT_FALSE(match.Hub().playerAvatar->IsAlive);
+    match.Require([&] { return Sees("Respawn menu"); }, "the respawn menu");
+    EXPECT_EQ(TextOf("Killer"), "GUEST");
+    ASSERT_FALSE(MPUIManager::Instance->killFeedInfos.empty());
+    EXPECT_EQ(MPUIManager::Instance->killFeedInfos.back().killer, "GUEST");
+    match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
+    (void)match.Until([] { return false; }, 0.5f);
+    EXPECT_EQ(match.Hub().playerAvatar->l_ds, 1) << "the dead die once";
+
+    // Back in at a spawn point once the respawn button opens, the game finds the guest before it and shoots it
+    // twice.
+    // (The wait for the real network may outlast the menu, which respawns by itself 8 s after death.)
+    match.Require([&] { return !Sees("Respawn menu") || TextOf("Respawn words") == "Respawn"; }, "the respawn button");
+    if (Sees("Respawn menu"))
+        Click("Respawn");
+    EXPECT_TRUE(match.Hub().playerAvatar->IsAlive);
+    match.Require([&] { return match.guest.GotCall("RespawnOnOthers"); }, "the guest told of the respawn");
+    RunFor(0.5f);
+    const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
+    match.guest.StandAt(facing);
+    match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest in the way");
+    int hits = 0;
+    match.Require(
+        [&] {
+            hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
+                const auto* call = std::get_if<CallReceived>(&event);
+                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine;
+            }));
+            if (hits < 2)
+                Press(Key::MouseLeft);
+            return hits >= 2;
+        },
+        "two shots at the guest");
+    // The guest's client dies of them, as the game's would.
+    match.guest.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{true}, RpcTarget::Player, host);
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kDeaths, 1}});
+    match.guest.client.SendCall(match.guest.avatar, "ShowKillFeed", std::vector<NetValue>{mine, "GUEST", 0, true},
+                                RpcTarget::All);
+    match.Require([&] { return match.Hub().playerAvatar->l_ks == 1; }, "the game's kill");
+
+    // At time up the master ends the match everywhere; one kill and one death each, and the game, first in the
+    // room, wins the tie.
     match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
     match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
-    EXPECT_FALSE(match.Hub().we_won);
-    match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
+    for (const RoomClient* side : {&RoomService::Client(), &match.guest.client})
+        for (const NetPlayer& player : side->Players()) {
+            EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kKills), 1) << player.nickName;
+            EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kDeaths), 1) << player.nickName;
+        }
+    EXPECT_TRUE(match.Hub().we_won);
+    match.Require([&] { return SeesText("Victory!"); }, "the result", 3);
     EXPECT_FALSE(RoomService::Client().CurrentRoom().isOpen) << "an ended match takes no joiners";
 
+    const std::string nickname = RoomService::LocalPlayer().nickName;
     match.Require([&] { return Sees("Result"); }, "the result list", 10);
     const Object& results = Find("Result list");
     ASSERT_EQ(results.ChildCount(), 3) << "the headings and a row for each player";
     const auto cell = [&](int row, int column) { return results.Child(row + 1)->Child(column)->Get<Label>()->text; };
     EXPECT_EQ(cell(0, 0), "1");
-    EXPECT_EQ(cell(0, 1), "GUEST");
-    EXPECT_EQ(cell(0, 2), "3");
+    EXPECT_EQ(cell(0, 1), nickname);
+    EXPECT_EQ(cell(0, 2), "1");
     EXPECT_EQ(cell(0, 3), "1");
-    EXPECT_EQ(cell(0, 4), "3.00");
+    EXPECT_EQ(cell(0, 4), "1.00");
     EXPECT_EQ(cell(1, 0), "2");
-    EXPECT_EQ(TextOf("Winner"), "GUEST is the best zorp");
-    EXPECT_EQ(TextOf("Score"), "Kills : 3");
+    EXPECT_EQ(cell(1, 1), "GUEST");
+    EXPECT_EQ(TextOf("Winner"), nickname + " is the best zorp");
+    EXPECT_EQ(TextOf("Score"), "Kills : 1");
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
     RunFor(1.0f);
     Picture("victory");
@@ -191,7 +268,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         Vec3 centre;
         Vec3 eye;
     };
-    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}}, Case{1, {0, 0, 1500}, {20, 22, 1430}},
+    for (const Case& arena : {Case{0, {1000, 0, 1000}, {1040, 30, 950}}, Case{1, {0, 0, 1500}, {0, 32, 1418}},
                               Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
         SCOPED_TRACE(arena.map);
         Match match(*this);
@@ -226,7 +303,8 @@ void StartLongMatch(Match& match)
         info.matchTime = 300;
     match.Net().CreateRoom();
     match.EnterMatchScene();
-    match.GuestJoins({0, 0, 1508});
+    match.GuestJoins();
+    match.GuestArrives({0, 0, 1508});
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
 }
 

@@ -2,18 +2,39 @@
 
 #include "content/animations/people_clips.h"
 #include "content/models/people/humanoid.h"
+#include "content/sounds/impact_sounds.h"
+#include "content/sounds/weapon_sounds.h"
 #include "content/templates/first_person.h"
+#include "content/templates/weapons/match_weapons.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
+#include "game/core/layers.h"
+#include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_transform.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/look/look.h"
 
 namespace vex {
 namespace {
+
+constexpr int kDefaultGun = 1;
+constexpr float kArmsReach = 2.5f;
+
+sounds::GunSound ShotSoundOf(WeaponType type)
+{
+    switch (type) {
+    case WeaponType::Rifle: return sounds::GunSound::AssaultRifle;
+    case WeaponType::ShotGun: return sounds::GunSound::PumpShotgun;
+    case WeaponType::Pistol: return sounds::GunSound::Pistol;
+    default: return sounds::GunSound::Pistol;
+    }
+}
 
 Outfit AvatarOutfit()
 {
@@ -38,7 +59,21 @@ Object& AddAvatarTemplate()
     Animate(BuildFigure(body, AvatarOutfit()), Playing(clips::Idle()));
 
     auto& controller = avatar.Add<MPPlayerController>();
+    MPShooter& shooter = AddMatchRack(eyes);
+    shooter.avatar = controller;
+    shooter.source = eyes.Add<SoundSource>();
+    shooter.layers = mask::kShot;
+    shooter.currentGun = ProgressManager::Instance ? ProgressManager::Instance->primaryWeapon : kDefaultGun;
+    for (const Ref<MPWeapon>& gun : shooter.Guns) {
+        gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));
+        if (gun->type == WeaponType::Hand)
+            gun->range = kArmsReach;
+        // The clips time the loadout screen; in a match there are no first-person models for them yet.
+        gun->anim->SetEnabled(false);
+    }
+    controller.shooter = shooter;
     controller.lookCamera = eyes;
+    controller.look = look;
     controller.ownerOnly = {avatar.Get<FirstPersonController>(), look, camera};
     controller.othersObjects = {body};
     return avatar;
@@ -49,6 +84,7 @@ Object& AddAvatarTemplate()
 void RegisterMatchTemplates()
 {
     NetPlayerManager::BindCalls();
+    MPPlayerController::BindCalls();
     Object& manager = NewTemplate(NetManager::kPlayerManagerTemplate);
     manager.Add<NetView>();
     manager.Add<NetPlayerManager>();

@@ -34,6 +34,7 @@ using namespace ui;
 
 constexpr float kMatchHour = 15.0f;
 constexpr int kDancers = 5;
+constexpr float kDancerSpacing = 1.6f;
 /// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
 constexpr Vec3 kStageAuthored{0, 0, 1560};
 
@@ -74,7 +75,8 @@ WinnerManager& BuildVictoryStage()
 
     auto& winners = stage.Add<WinnerManager>();
     for (int i = 0; i < kDancers; ++i) {
-        const float x = 1.6f * static_cast<float>(i - kDancers / 2);
+        // From the middle outwards: the first winner takes the centre.
+        const float x = kDancerSpacing * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? -1.0f : 1.0f);
         Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, 0.4f, 0}, Euler(0, 180, 0));
         Object& figure = dancer.AddChild("Figure");
         Outfit outfit;
@@ -89,14 +91,13 @@ WinnerManager& BuildVictoryStage()
         dancer.SetActive(false);
         winners.players.emplace_back(dancer);
     }
-    Canvas& sign = AddSign(stage, "Winner sign", {0, 4.6f, 0}, {800, 160}, 8);
-    sign.Owner().SetRotation(stage.Rotation() * Euler(0, 180, 0));
+    Canvas& sign = AddSign(stage, "Winner sign", {0, 3.6f, 0}, {800, 160}, 5);
     winners.winnerName = Text(sign, "Winner", At(side::kTop, {}, {800, 90}), "", 64, kYellow);
     winners.winnerName->outline = 3.0f;
     winners.score = Text(sign, "Score", At(side::kBottom, {}, {800, 60}), "", 44, kWhite);
     winners.score->outline = 2.0f;
 
-    Object& eye = stage.AddChild("Stage camera", {0, 2.2f, -8.5f}, Euler(6, 0, 0));
+    Object& eye = stage.AddChild("Stage camera", {0, 2.2f, -6.0f}, Euler(2, 0, 0));
     eye.Add<Camera>().priority = 2;
     stage.SetActive(false);
     return winners;

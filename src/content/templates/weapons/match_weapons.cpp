@@ -72,7 +72,13 @@ TexturePtr MatchWeaponPicture(int id)
 Object& NewAvatarTemplate()
 {
     Object& avatar = NewTemplate("Avatar");
-    Object& rack = avatar.AddChild("Look").AddChild("Weapons");
+    AddMatchRack(avatar.AddChild("Look"));
+    return avatar;
+}
+
+MPShooter& AddMatchRack(Object& look)
+{
+    Object& rack = look.AddChild("Weapons");
     auto& shooter = rack.Add<MPShooter>();
     for (int id = 0; id < kMatchWeaponCount; ++id) {
         const auto& [entry, model] = ListedAt(id);
@@ -88,7 +94,7 @@ Object& NewAvatarTemplate()
         gun.anim = object.Add<Animator>(WeaponStates(model == kBatonModel ? slot::kHand : model));
         shooter.Guns.emplace_back(gun);
     }
-    return avatar;
+    return shooter;
 }
 
 } // namespace vex

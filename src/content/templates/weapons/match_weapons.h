@@ -29,5 +29,7 @@ TexturePtr MatchWeaponPicture(int id);
 /// The template of a match avatar, as far as the menu needs it: its first child is the look, whose first child carries
 /// the rack with every weapon's numbers and clips.
 Object& NewAvatarTemplate();
+/// The rack of every match weapon by gun id, on a child "Weapons" of the look object.
+MPShooter& AddMatchRack(Object& look);
 
 } // namespace vex

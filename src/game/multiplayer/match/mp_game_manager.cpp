@@ -14,6 +14,7 @@
 #include "game/multiplayer/match/winner_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "services/device/device.h"
 
 namespace vex {
@@ -94,6 +95,8 @@ void MPGameManager::OnStart()
         gyroEnabled = true;
     }
     NetManager& net = *NetManager::Instance;
+    if (playerAvatar)
+        shooter = playerAvatar->shooter;
     roundTime = static_cast<float>(net.GetSelectedMapTime());
     Every(kFirstTick, kTickPeriod, &MPGameManager::CalculateRoundTime);
 

@@ -1,9 +1,12 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
+#include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/player/look/look.h"
 
 #include <algorithm>
 
@@ -34,6 +37,7 @@ void MPPlayerController::OnCreate()
         return;
     }
     Owner().tag = std::string(tag::kOnlinePlayer);
+    Owner().SetLayer(layer::kEnemyBody);
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
 }
@@ -57,11 +61,30 @@ void MPPlayerController::OnDestroy()
 void MPPlayerController::Respawn()
 {
     if (MPGameManager::Instance) {
-        if (const Ref<Object> point = MPGameManager::Instance->GetSpawnPoint())
+        if (const Ref<Object> point = MPGameManager::Instance->GetSpawnPoint()) {
             Owner().SetPose(point->Position(), point->Rotation());
+            if (look)
+                look->SetPitchYaw(0.0f, point->EulerAngles().y);
+        }
     }
     health = kMaxHealth;
-    isDead = false;
+    IsAlive = true;
+    if (pv && IsMine())
+        pv->RPC("RespawnOnOthers", RpcTarget::Others);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && IsMine()) {
+        if (hud->respawnMenu)
+            hud->respawnMenu->SetActive(false);
+        hud->ShowFpsUI(true);
+        hud->UpdateHealthBar(static_cast<float>(health), 0);
+    }
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && IsMine()) {
+        hub->deathCamTarget = {};
+        if (hub->deathCam)
+            hub->deathCam->SetActive(false);
+    }
+    if (MPGameManager::Instance && MPGameManager::Instance->gameStarted)
+        if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->switchBtn)
+            hud->switchBtn->SetActive(false);
 }
 
 } // namespace vex

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/scene/object.h"
 #include "game/player/weapons/weapon_slots.h"
 
 namespace vex {
 
 class Animator;
+class MPPlayerController;
+class SoundSource;
 
 /// The four kinds of weapon a loadout holds, one of each.
 enum class LoadoutClass { melee, primary, secondary, grenade };
@@ -23,7 +26,10 @@ public:
     int raysPerBullet = 1; ///< Pellets in one shot.
     int magSize = 6;
     int ammo = 100;
-    Ref<Animator> anim; ///< Its clips include the reload, which the loadout screen times.
+    Ref<Animator> anim;       ///< Its clips include the reload, which the loadout screen times.
+    float range = 150.0f;     ///< World units.
+    float headHeight = 1.55f; ///< Above the victim's feet, a hit counts double.
+    SoundClip shotSound;
 };
 
 /// The rack of a match avatar: `Guns[id]` is the weapon of gun id `id`.
@@ -35,6 +41,24 @@ public:
     static constexpr int kHeavyGun = 17;
 
     std::vector<Ref<MPWeapon>> Guns;
+
+    // The fire loop, on the owner's avatar: the left button fires the current gun from the eyes; a hit on another
+    // avatar goes through the avatar's damage gate. Others hear each shot.
+    int currentGun = kSlap;
+    Ref<MPPlayerController> avatar;
+    Ref<SoundSource> source;
+    LayerMask layers = kAllLayers;
+
+    void OnFrame() override;
+    /// One shot of the current gun, as a press of the button would.
+    void Fire();
+    /// What others' copies do on "ShootRPC".
+    void ShootRPC();
+    /// A peer's gun id, checked: out of the rack drops the call.
+    bool IsGun(int id) const { return id >= 0 && id < static_cast<int>(Guns.size()) && Guns[id]; }
+
+private:
+    float nextShot = 0.0f;
 };
 
 } // namespace vex

@@ -133,7 +133,7 @@ void MPUIManager::EnableControlCustomisation(bool enable)
             if (pads)
                 pads->SetActive(enable);
     const MPGameManager* hub = MPGameManager::Instance.Ptr();
-    const bool dead = hub && hub->playerAvatar && hub->playerAvatar->isDead;
+    const bool dead = hub && hub->playerAvatar && !hub->playerAvatar->IsAlive;
     if (!enable && dead && !(respawnMenu && respawnMenu->IsActiveSelf()))
         ShowRespawnMenu();
 }

@@ -1,0 +1,191 @@
+// The damage and kill chain between avatars: the attacker's client decides that a hit counts, the victim's applies
+// it and confirms the kill, the attacker's counts it, and every client shows the death.
+
+#include "engine/base/log.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
+
+#include <algorithm>
+
+namespace vex {
+namespace {
+
+MPPlayerController* AvatarOfView(int id)
+{
+    const Ref<NetView> view = RoomService::Find(id);
+    return view ? view->Get<MPPlayerController>().Ptr() : nullptr;
+}
+
+std::string NicknameOf(const MPPlayerController& avatar)
+{
+    const NetPlayer* owner = avatar.pv ? avatar.pv->OwnerPlayer() : nullptr;
+    return owner ? owner->nickName : std::string();
+}
+
+} // namespace
+
+void MPPlayerController::BindCalls()
+{
+    static const bool bound = [] {
+        RemoteCalls::Bind<&MPPlayerController::TakeDmgMP>("TakeDmgMP");
+        RemoteCalls::Bind<&MPPlayerController::ConfirmKill>("ConfirmKill");
+        RemoteCalls::Bind<&MPPlayerController::ShowKillFeed>("ShowKillFeed");
+        RemoteCalls::Bind<&MPPlayerController::FirstBloodClaimed>("FirstBloodClaimed");
+        RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
+        RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
+        return true;
+    }();
+    (void)bound;
+}
+
+void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Vec3 hitPos, int gunId, bool headShot)
+{
+    const MPGameManager& hub = *MPGameManager::Instance;
+    const MPPlayerController* victim = target.Get<MPPlayerController>().Ptr();
+    if (!hub.gameStarted || !victim || victim->IsInvincible || !pv)
+        return;
+    const int mode = NetManager::Instance->selected_game_mode;
+    const bool counts = mode == kFreeForAll || (mode == kTeamDeathMatch && victim->myteamId != hub.localTeam_Id);
+    if (!counts)
+        return;
+    Ref<NetView>(const_cast<NetView&>(target))
+        ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
+}
+
+void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, bool headShot,
+                                   const NetMessageInfo& info)
+{
+    const MPGameManager& hub = *MPGameManager::Instance;
+    if (!IsAlive || hub.gameEnded)
+        return;
+    if (!IsMine())
+        return;
+    // A peer's damage is never negative, and a gun out of the rack drops the call.
+    if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
+        return;
+    health -= static_cast<float>(damage);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateHealthBar(std::max(0.0f, static_cast<float>(health)), damage);
+    const MPPlayerController* attacker = AvatarOfView(attackerId);
+    if (!attacker)
+        LogInfo("Recieved Damage but SENDER is NULL");
+    if (health > kDeathHealth)
+        return;
+
+    // Death. It stands even when the attacker has already left.
+    IsAlive = false;
+    const bool suicide = attacker == this;
+    if (!suicide && attacker && info.sender) {
+        attacker->pv->RPC("ConfirmKill", *info.sender, headShot);
+        myKillerId = info.senderActor;
+    }
+    ++l_ds;
+    killStreak = 0;
+    RoomService::Client().SetLocalPlayerProperties({{NetManager::kDeaths, l_ds}, {NetManager::kKillStreak, 0}});
+    pv->RPC("ShowKillFeed", RpcTarget::All, attackerId, RoomService::LocalPlayer().nickName, gunId, headShot);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+        hud->ShowDeadUI(info.sender ? info.sender->nickName : std::string(), gunId);
+        hud->ShowRespawnMenu();
+    }
+    MPGameManager& spectator = *MPGameManager::Instance;
+    if (attacker && !suicide && spectator.deathCam) {
+        spectator.deathCamTarget = attacker->Owner();
+        spectator.deathCam->SetActive(true);
+    }
+}
+
+void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
+{
+    if (!IsMine())
+        return;
+    if (!info.sender) {
+        LogInfo("Recieved Kill Confirmation but SENDER is NULL");
+        return;
+    }
+    ++l_ks;
+    ++killStreak;
+    NetPropertyChanges changes{{NetManager::kKills, l_ks}};
+    if (killStreak > 2)
+        changes[NetManager::kKillStreak] = killStreak;
+    RoomService::Client().SetLocalPlayerProperties(changes);
+    MPGameManager& hub = *MPGameManager::Instance;
+    if (hub.noKillsYet) {
+        hub.noKillsYet = false;
+        pv->RPC("FirstBloodClaimed", RpcTarget::OthersBuffered);
+    }
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowMessage("You killed " + info.sender->nickName);
+}
+
+void MPPlayerController::FirstBloodClaimed()
+{
+    MPGameManager::Instance->noKillsYet = false;
+}
+
+// The victim's name is taken from who owns this avatar, not from the call's text.
+void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool headShot)
+{
+    const MPPlayerController* killer = AvatarOfView(killerId);
+    if (!killer) {
+        LogInfo("Recieved Kill Feed but killer is NULL");
+        return;
+    }
+    if (!IsMine())
+        ShowBody(false);
+    MPGameManager& hub = *MPGameManager::Instance;
+    const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
+    const bool teamMate = teams && killer->myteamId == hub.localTeam_Id;
+    const std::string victim = NicknameOf(*this);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowKillFeed(NicknameOf(*killer), victim, gunId, teamMate, headShot, killer->pv->OwnerActorNr(),
+                          pv->OwnerActorNr());
+    // A suicide, known by who the killer is, scores nothing.
+    if (killer == this || !teams)
+        return;
+    if (killer->myteamId == 1)
+        ++hub.score_team_1;
+    else if (killer->myteamId == 2)
+        ++hub.score_team_2;
+    if (RoomService::IsMasterClient())
+        NetManager::Instance->SetTDMScores(hub.score_team_1, hub.score_team_2);
+    hub.CheckTDMWinner();
+}
+
+void MPPlayerController::RespawnOnOthers()
+{
+    After(kShowDelay, &MPPlayerController::ShowAvatar);
+}
+
+void MPPlayerController::ShowAvatar()
+{
+    health = kMaxHealth;
+    IsAlive = true;
+    ShowBody(true);
+    IsInvincible = true;
+    After(kInvincibleTime, &MPPlayerController::DisableInvincibilty);
+}
+
+void MPPlayerController::DisableInvincibilty()
+{
+    IsInvincible = false;
+}
+
+void MPPlayerController::ShowBody(bool show)
+{
+    for (const Ref<Object>& part : othersObjects)
+        if (part)
+            part->SetActive(show);
+}
+
+void MPPlayerController::ShootRPC()
+{
+    if (shooter)
+        shooter->ShootRPC();
+}
+
+} // namespace vex
