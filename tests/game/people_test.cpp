@@ -8,6 +8,7 @@
 #include "game/core/saves/bank.h"
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
+#include "game/world/people/chibi.h"
 #include "game/world/people/npc_walk.h"
 #include "support/people_steps.h"
 #include "support/play_test.h"
@@ -130,6 +131,7 @@ TEST_F(PeopleTest, SizeCheatsReachLatecomersAndDoNotCompound)
     City().SpawnAIMan(kQuietPavement + kForward * 8.0f);
     EXPECT_EQ(City().alivePeople[1]->LocalScale(), kOne * 2.0f);
 
+    NewObject("Mesh on its own").Add<ChibiMaker>();
     City().ActivateChibi();
     City().ActivateChibi();
     City().SpawnAIMan(kQuietPavement + kForward * 6.0f + kRight);

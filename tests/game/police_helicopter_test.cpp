@@ -1,4 +1,5 @@
 #include "content/scenes/city/places.h"
+#include "content/templates/vehicles/vehicle_model.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/ribbons.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,8 @@
 #include "game/world/police/police_helicopter.h"
 #include "game/world/traffic/follow_ai.h"
 #include "support/play_test.h"
+
+#include <ranges>
 
 namespace vex {
 namespace {
@@ -47,14 +50,21 @@ TEST_F(PoliceHelicopterTest, AShotPilotBringsItDownSpinningWithTwoStrikesAndNoBu
     EXPECT_FALSE(heli.pilot->IsActive());
     EXPECT_FALSE(heli.canCrash);
 
-    // It falls faster and faster, spinning.
+    // It falls faster and faster, spinning: more than a whole turn in a second, counted frame by frame.
     const float height = heli.Position().y;
-    const float heading = heli.Owner().EulerAngles().y;
-    RunFor(0.5f);
+    float turned = 0.0f;
+    const auto fallFor = [&](float seconds) {
+        for (float time = 0.0f; time < seconds; time += FrameTime()) {
+            const float heading = heli.Owner().EulerAngles().y;
+            RunFrames();
+            turned += std::abs(DeltaAngle(heading, heli.Owner().EulerAngles().y));
+        }
+    };
+    fallFor(0.5f);
     const float firstDrop = height - heli.Position().y;
-    RunFor(0.6f);
+    fallFor(0.6f);
     EXPECT_GT(height - heli.Position().y - firstDrop, firstDrop * 1.2f);
-    EXPECT_GT(std::abs(DeltaAngle(heading, heli.Owner().EulerAngles().y)), 10);
+    EXPECT_GT(turned, 360);
     EXPECT_TRUE(heli.canCrash);
 }
 
@@ -142,9 +152,16 @@ TEST_F(PoliceHelicopterTest, TheDecoyLeadsItAwayAndAClearedLevelSendsEveryoneHom
     EXPECT_FALSE(heli->laser->Owner().IsActive());
     EXPECT_EQ(police.activeHelis.size(), 1U); // Helicopters stay.
 
-    // The cars go home, which is by the jail, and leave the city once they are far from the player.
+    // The cars leave the city once they are far from the player: the one that waits by the player stays, and those
+    // sent off to the base go.
+    ASSERT_GE(police.popoCars.size(), 2U);
+    const Ref<FollowAI> byThePlayer = police.popoCars.front();
+    byThePlayer->Owner().SetPosition(police.OpenGroundNear(Hub().PlayerObject().Position() + Vec3{10, 0, 10}) +
+                                     kUp * kVehicleRideHeight);
+    for (const Ref<FollowAI>& car : police.popoCars | std::views::drop(1))
+        car->Owner().SetPosition(SpotOf(Place::BaseGate).position + kUp * kVehicleRideHeight);
     RunFor(21);
-    EXPECT_EQ(police.popoCars.size(), 2U);
+    EXPECT_EQ(police.popoCars, std::vector{byThePlayer});
     Teleport(SpotOf(Place::RunwayStart).position);
     RunFor(3.5f);
     EXPECT_TRUE(police.popoCars.empty());

@@ -59,6 +59,7 @@ TEST_F(CityVehiclePlay, ParkedCarsAreCulledBehindThePlayerButTrafficIsNot)
     const Ref<VehicleParent> far = ParkOnRunway(Hub(), vehicle_id::kSaloon, -20, 90);
     const Ref<VehicleParent> traffic = ParkOnRunway(Hub(), vehicle_id::kCoupe, -25, 90);
     traffic->IsNPC = true;
+    traffic->ShowDriver(true); // As joining the traffic does.
     RunFor(0.2f);
     EXPECT_TRUE(near->Owner().IsActive());
     EXPECT_FALSE(far->Owner().IsActive());

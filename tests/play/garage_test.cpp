@@ -12,6 +12,7 @@
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "services/ads/ad_network.h"
+#include "support/people_steps.h"
 #include "support/play_test.h"
 
 #include <stdexcept>
@@ -57,6 +58,7 @@ void DriveUntil(Playthrough& game, const std::function<bool()>& arrived, float s
 TEST_F(GaragePlay, ACustomisedCarWaitsInTheGarageAfterARelaunch)
 {
     StartInCity({.money = 5000});
+    EmptyTheStreets(); // Nobody to run down on the way in or out.
     StandFacing("Garage for sale", 4.0f);
     Press(Key::F);
     const int afterGarage = Bank::Instance->MyMoney;

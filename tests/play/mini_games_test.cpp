@@ -208,7 +208,7 @@ TEST_F(StoryPlay, FootballGoalsCountOnceAndAHighBallFloorsTheStriker)
 
     // A ball in the face: down, unable to run, and up again after the get-up.
     Object& ball = Find("Match ball");
-    ball.SetPosition(Find("Striker").PointToWorld({0, 1.7f, 3}));
+    ball.SetPosition(Find("Striker").PointToWorld({0, 1.85f, 3}));
     ball.Get<Body>()->SetVelocity(-Find("Striker").Forward() * 12.0f);
     RunFor(0.5f);
     Picture("football-floored");

@@ -154,9 +154,8 @@ TEST_F(PolicePlay, SlappingOneOfAGangBringsThemAll)
         EXPECT_TRUE(member->IsPolice);
     EXPECT_FALSE(AIManager::Instance->Gangs[0].members[0]->IsPolice);
 
-    RunFor(2);
-    EXPECT_EQ(Player().health, PlayerController::kFullHealth);
-    EXPECT_TRUE(RunUntil([&] { return Player().health < 80; }, 8));
+    // How soon the first blow lands is up to the gang's dice.
+    EXPECT_TRUE(RunUntil([&] { return Player().health < 80; }, 10));
     Picture("gang-attack");
 }
 

@@ -248,7 +248,8 @@ TEST_F(PolicePlay, GettingFarFromEveryUnitClearsTheStars)
     ASSERT_EQ(Hub().wantedLevel, 1);
     EXPECT_EQ(AIManager::Instance->escapeTimer, 10);
 
-    const Spot hideout = SpotOf(Place::RunwayStart);
+    // Out at the base, beyond any point that the police come from.
+    const Spot hideout = SpotOf(Place::BaseGate);
     Teleport(hideout.position, hideout.yaw);
     for (const Ref<Object>& officer : AIManager::Instance->alivePolice)
         ASSERT_GT(Hub().DistanceFromPlayer(officer->Position()), 500);
@@ -275,7 +276,20 @@ TEST_F(PolicePlay, AnOfficerAtTheStandingPlayersSideMakesAnArrestAndAFine)
     Teleport(ByThePoliceStation());
     SlapSomeone(*this);
     ASSERT_EQ(Hub().wantedLevel, 1);
+    // Nobody but the police about, to knock an officer down or stand in his way.
+    for (const Ref<ManAI>& person : scenes::FindAll<ManAI>(Inactive::Include)) {
+        if (!person->IsPolice)
+            Destroy(person->Owner());
+    }
     ASSERT_TRUE(RunUntil([&] { return UIManager::Instance->policeStatusTxt->text == "被抓到!"; }, 30));
+    // The bar starts again whenever no officer is near, so the fifteen seconds are counted from when one stands by.
+    const auto isOneAtTheSide = [&] {
+        return std::ranges::any_of(AIManager::Instance->alivePolice, [&](const Ref<Object>& officer) {
+            return officer && Hub().DistanceFromPlayer(officer->Position()) < 3;
+        });
+    };
+    ASSERT_TRUE(RunUntil(isOneAtTheSide, 20));
+    Player().health = 10 * PlayerController::kFullHealth; // Enough to outlast the officers' blows meanwhile.
     EXPECT_TRUE(RunUntil([&] { return Hub().busted; }, 16));
     EXPECT_EQ(Hub().wantedLevel, 1);
     RunFor(2);
@@ -303,8 +317,9 @@ TEST_F(PolicePlay, AnArrestAtTheWheelEndsOnFootAfterSlowMotion)
     Teleport(ByThePoliceStation());
     SlapSomeone(*this);
     ASSERT_EQ(Hub().wantedLevel, 1);
+    const Vec3 pavement = Hub().PlayerObject().Position();
     // A car at the kerb.
-    const Vec3 parking = Hub().PlayerObject().Position() - kRight * 5.0f + kUp * kVehicleRideHeight;
+    const Vec3 parking = pavement - kRight * 5.0f + kUp * kVehicleRideHeight;
     const Ref<VehicleParent> car = Clone(*Hub().garageCars[vehicle_id::kSaloon], parking, {}).Get<VehicleParent>();
     RunFor(1);
     WalkTo(car->Position(), 2.0f);
@@ -313,7 +328,11 @@ TEST_F(PolicePlay, AnArrestAtTheWheelEndsOnFootAfterSlowMotion)
     RunFor(1);
     ASSERT_TRUE(Hub().InTheCar);
 
-    ASSERT_TRUE(RunUntil([&] { return Hub().busted; }, 60));
+    // An officer comes up beside the car on the pavement, where no traffic runs him down, and stands there.
+    const AIManager& police = *AIManager::Instance;
+    ASSERT_TRUE(RunUntil([&] { return !police.alivePolice.empty() && police.alivePolice.front()->IsActive(); }, 10));
+    police.alivePolice.front()->SetPosition(pavement + kForward * 6.0f);
+    ASSERT_TRUE(RunUntil([&] { return Hub().busted; }, 20));
     RunFor(0.5f);
     EXPECT_TRUE(Hub().InCarBCanvas->IsActive());
     EXPECT_NEAR(TimeScale(), 0.3f, 0.01f);
@@ -364,6 +383,48 @@ TEST_F(PolicePlay, PoliceCarsChaseTheDrivingPlayerRoundTheBlock)
         police.popoCars, {}, [&](const Ref<FollowAI>& unit) { return Distance(unit->Position(), car.Position()); });
     PictureFrom("car-chase", car.Owner().PointToWorld({3, 3, 16}), (car.Position() + nearest->Position()) / 2.0f);
     Picture("chased");
+}
+
+TEST_F(PolicePlay, HelicoptersClimbOverTheTowersOnADriveDowntown)
+{
+    StartInCity();
+    AIManager& police = *AIManager::Instance;
+    police.hmm = true; // So that the chase lasts.
+    police.escapeDistance = 100000;
+    VehicleParent& car = GetInACarOnTheLoop(*this);
+    Player().health = 100000;
+    Hub().Run(Hub().SetWantedLevel_Max());
+    ASSERT_TRUE(RunUntil([&] { return ChasingHelicopters().size() == 2; }, 5));
+    const std::vector<Ref<PoliceHelicopter>> helicopters = ChasingHelicopters();
+
+    // Round the towers and over them, with no blow to either.
+    LoopDriver driver;
+    float highest = 0.0f;
+    bool isPictured = false;
+    const float start = GameTime();
+    (void)RunUntil(
+        [&] {
+            driver.Drive(*this, car);
+            for (const Ref<PoliceHelicopter>& heli : helicopters) {
+                if (!heli)
+                    continue;
+                const float climb = heli->Position().y - car.Position().y - heli->heliHeight;
+                highest = std::max(highest, climb);
+                if (climb > 30 && !std::exchange(isPictured, true)) {
+                    const Vec3 back = Flat(heli->Owner().Forward()) * -45.0f;
+                    PictureFrom("helicopter-over-towers", heli->Position() + back + kUp * 8.0f - kRight * 10.0f,
+                                heli->Position() - kUp * 10.0f);
+                }
+            }
+            return GameTime() - start > 90;
+        },
+        100);
+    for (const Ref<PoliceHelicopter>& heli : helicopters) {
+        ASSERT_TRUE(heli);
+        EXPECT_FALSE(heli->justCollided);
+        EXPECT_EQ(heli->health, 300);
+    }
+    EXPECT_GT(highest, 30) << "The drive passes no tower";
 }
 
 TEST_F(PolicePlay, TrespassingOnTheMilitaryBaseBringsAllFiveStars)

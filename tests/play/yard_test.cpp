@@ -5,6 +5,8 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/storage/storage.h"
 #include "game/core/state/scene_index.h"
 
 namespace vex {
@@ -60,6 +62,77 @@ TEST_F(YardPlay, APanelTakesThePointerFromTheViewAndGivesItBack)
     Click("Widgets");
     RunFrames();
     EXPECT_GT(turnByMouse(), 10.0f);
+}
+
+TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
+{
+    Launch(kYardScene);
+    Object& walker = Find("Walker");
+    RunFor(0.5f);
+    Picture("workshop");
+    PictureFrom("workshop-above", {0, 30, -34}, {0, 0, 2});
+
+    const Object& sculpture = Find("Junk sculpture");
+    std::size_t scrapTriangles = 0;
+    for (const Ref<MeshRenderer>& scrap : sculpture.GetAllInChildren<MeshRenderer>())
+        scrapTriangles += scrap->mesh->TriangleCount();
+    Press(Key::F1);
+    Click("Weld meshes");
+    RunFrames();
+    EXPECT_EQ(sculpture.Get<MeshRenderer>()->mesh->TriangleCount(), scrapTriangles);
+    EXPECT_FALSE(sculpture.Child(0)->IsActiveSelf());
+
+    Click("Name cars");
+    RunFrames();
+    EXPECT_TRUE(Logged("Buggy index: 3"));
+    EXPECT_TRUE(scenes::Find("Toy:Racer"));
+    EXPECT_TRUE(SeesText("Toy:Racer")) << "the console shows the last line";
+
+    const Vec3 actorAtFirst = Find("Actor").Position();
+    Click("Action");
+    Click("Strip tower");
+    RunFor(2);
+    EXPECT_GT(Distance(Find("Actor").Position(), actorAtFirst), 0.5f);
+    EXPECT_TRUE(Find("Wobbly tower").GetAllInChildren<Body>().empty());
+    Picture("tools");
+    Press(Key::F1);
+
+    // The other views, in turn.
+    Press(Key::V);
+    RunFrames();
+    const Object& freeCam = Find("Free camera");
+    EXPECT_EQ(&Camera::Main()->Owner(), &freeCam);
+    const Vec3 flownFrom = freeCam.Position();
+    HoldFor(Key::Q, 1);
+    EXPECT_GT(freeCam.Position().y, flownFrom.y + 1);
+
+    Press(Key::V);
+    const Object& rover = Find("Rover");
+    const Vec3 roverAtFirst = rover.Position();
+    HoldFor(Key::Up, 1);
+    EXPECT_GT(Distance(rover.Position(), roverAtFirst), 1.0f);
+    Picture("rover");
+
+    Press(Key::V);
+    const Object& plane = Find("Paper plane");
+    const Vec3 planeAtFirst = plane.Position();
+    Press(Key::F1);
+    HoldFor(Key::X, 1.5f);
+    RunFor(1);
+    Picture("plane");
+    EXPECT_GT(Distance(plane.Position(), planeAtFirst), 1.0f);
+    HoldFor(Key::Z, 2);
+    Click("Plane home");
+    RunFor(0.2f);
+    EXPECT_LT(Distance(plane.Position(), planeAtFirst), 0.5f);
+    Press(Key::F1);
+
+    Press(Key::V);
+    RunFrames();
+    EXPECT_EQ(Camera::Main(), walker.GetInChildren<Camera>().Ptr());
+    Press(Key::Space);
+    RunFrames();
+    EXPECT_TRUE(std::filesystem::exists(PersistentFolder() / "Map 0"));
 }
 
 } // namespace

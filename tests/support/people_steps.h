@@ -11,16 +11,22 @@ namespace vex {
 /// A straight stretch of pavement that runs north from here.
 constexpr Vec3 kQuietPavement = OnStreet(kAvenues[3] + kWalkOffset, kStreets[7] + 15);
 
-/// Starts on kQuietPavement, facing north, with no crowd, loiterers, gangs or traffic to get in the way.
-inline void StartOnEmptyStreet(Playthrough& play)
+/// Sends home the crowd, loiterers, gangs and traffic, and brings no more.
+inline void EmptyTheStreets()
 {
-    play.StartInCity();
     AIManager& city = *AIManager::Instance;
     city.manCountAtStart = 0;
     for (const Ref<ManAI>& person : scenes::FindAll<ManAI>(Inactive::Include))
         Destroy(person->Owner());
     for (const Ref<FollowAI>& driver : scenes::FindAll<FollowAI>(Inactive::Include))
         Destroy(driver->Owner());
+}
+
+/// Starts on kQuietPavement, facing north, with no crowd, loiterers, gangs or traffic to get in the way.
+inline void StartOnEmptyStreet(Playthrough& play)
+{
+    play.StartInCity();
+    EmptyTheStreets();
     play.Teleport(kQuietPavement);
 }
 

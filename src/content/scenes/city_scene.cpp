@@ -18,7 +18,9 @@
 #include "content/scenes/gameplay/player.h"
 #include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/selfie.h"
+#include "content/scenes/gameplay/side_quests.h"
 #include "content/scenes/gameplay/street_props.h"
+#include "content/scenes/gameplay/taxi_rides.h"
 #include "content/scenes/gameplay/traffic.h"
 #include "content/scenes/gameplay/vehicles.h"
 #include "content/scenes/gameplay/waymarks.h"
@@ -92,8 +94,10 @@ void BuildCityScene()
     AddCheats(city);
     AIManager& population = PopulateCity();
     AddTraffic(city, population);
+    AddTaxiRides(city, hud, population);
     AddPolice(population, hud);
     AddInterludes(city);
+    AddSideQuests(hud);
     AddMiniGames(hud);
 }
 

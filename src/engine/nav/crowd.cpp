@@ -15,6 +15,7 @@ struct Member {
     Route* route;
     Vec3 position;
     Vec3 avoidance; ///< In shares of its speed.
+    float wayside;  ///< The side to pass someone met head on: 1 right, -1 left.
 };
 
 /// Those who have waited longest go first. At most one tile is built.
@@ -39,11 +40,13 @@ void Plan(const std::vector<Member>& members)
 void GiveWay(Member& member, Vec3 toOther, float gap)
 {
     constexpr float kPersonalSpace = 0.2f;
+    constexpr float kHeadOn = 0.1f; ///< How far to one side the other may be and still be met head on.
     const Vec3 heading = Normalized(member.agent->Velocity());
     const Vec3 right = Cross(kUp, heading);
     const float ahead = std::max(Dot(heading, toOther), 0.0f);
-    // Two that meet head on both keep to the right.
-    const Vec3 aside = Dot(right, toOther) > 0.1f ? -right : right;
+    // Two that meet head on both keep to the right, unless a wall is there.
+    const float across = Dot(right, toOther);
+    const Vec3 aside = across > kHeadOn ? -right : across < -kHeadOn ? right : right * member.wayside;
     member.avoidance += aside * (Square(ahead) * Clamp01(1.0f - gap / kWariness));
     member.avoidance -= toOther * Clamp01(1.0f - gap / kPersonalSpace);
 }
@@ -75,7 +78,7 @@ void Crowd::Update(float elapsed)
     std::vector<Member> members;
     agents.ForEach([&](NavAgent& agent) {
         if (Route* route = agent.PlacedRoute())
-            members.push_back({&agent, route, route->Position()});
+            members.push_back({&agent, route, route->Position(), {}, agent.state->wayside});
     });
     Plan(members);
     if (elapsed <= 0.0f)

@@ -10,6 +10,8 @@ constexpr float kArrived = 0.03f;
 
 /// A shorter move by someone else, such as an animation's, is a step along the mesh and not a teleport.
 constexpr float kNudge = 1.0f;
+/// The share of a step aside that the mesh's edge must take away for the agent to try the other side.
+constexpr float kHemmedIn = 0.5f;
 
 } // namespace
 
@@ -123,9 +125,16 @@ void NavAgent::Advance(nav::Route& route, Vec3 avoidance, float elapsed)
     if (velocity != Vec3{}) {
         const Vec3 wanted = from + velocity * elapsed;
         route.MoveTo(wanted);
-        if (Flat(route.Position()) != Flat(wanted))
+        const Vec3 shortfall = Flat(wanted - route.Position());
+        if (shortfall != Vec3{})
             velocity = Flat(route.Position() - from) / elapsed;
+        // Giving way into a wall, it tries the other side.
+        if (avoidance != Vec3{} &&
+            Dot(shortfall, Normalized(avoidance)) > kHemmedIn * Length(avoidance) * speed * elapsed)
+            state->wayside = -state->wayside;
     }
+    if (avoidance == Vec3{})
+        state->wayside = 1.0f;
     Vec3 feet = route.Position();
     feet.y = MoveTowards(Position().y - baseOffset, feet.y, (kKerbSpeed + Length(velocity)) * elapsed);
     StandAt(feet);

@@ -55,6 +55,8 @@ private:
         Vec3 velocity;
         Vec3 placedAt; ///< Where it last put its object. Found anywhere else, the object has been teleported.
         bool isStopped = false;
+        /// 1 while it passes those it meets head on by their right, -1 once the edge of the mesh has barred that way.
+        float wayside = 1.0f;
     };
 
     /// Its route, starting where its object is now; null when it is disabled or off the mesh.

@@ -8,8 +8,10 @@ using physics::Proxy;
 
 void Collider::SetTrigger(bool on)
 {
-    if (std::exchange(isTrigger, on) != on && *proxy)
+    if (std::exchange(isTrigger, on) != on && *proxy) {
+        (*proxy)->isTrigger = on;
         (*proxy)->Uproot();
+    }
 }
 
 void Collider::SetCenter(Vec3 local)
@@ -56,6 +58,7 @@ void Collider::OnReparented()
 
 void Collider::OnLayerChanged()
 {
+    (*proxy)->layer = Owner().Layer();
     (*proxy)->Jostle();
 }
 

@@ -17,7 +17,7 @@ const BoundsTree<Proxy*>& CurrentTree()
 
 bool IsWanted(const Proxy& proxy, LayerMask layers, Triggers triggers)
 {
-    return (layers & MaskOf(proxy.Layer())) != 0 && (triggers == Triggers::Hit || !proxy.collider.IsTrigger());
+    return (layers & MaskOf(proxy.Layer())) != 0 && (triggers == Triggers::Hit || !proxy.IsTrigger());
 }
 
 /// The visitor may shorten `reach`.

@@ -226,6 +226,12 @@ public:
     bool ActivateStunts();
     void Lookback(bool back);
     void SetHoverHeight(float h);
+    /// Starts the taxi rides: riders come out to wait. Getting into a taxi calls it; `crazyTaxi->streak` then counts
+    /// the fares made in a row.
+    void SpawnTaxiRiders();
+    /// However the driver leaves a taxi, its ride, clock and marker end, and the riders go home. An arrest ends them
+    /// as it begins, so that no ride plays on over it.
+    void EndTaxiShift();
     void EnterExitHeli();
     void EnterHeli();
     void ExitHeli();

@@ -165,6 +165,20 @@ TEST_F(NavAgentTest, TwoWhoMeetHeadOnPassEachOther)
     EXPECT_GT(closest, 0.75f);
 }
 
+TEST_F(NavAgentTest, OneWhoMeetsSomeoneStandingAgainstAWallGoesRoundTheOtherSide)
+{
+    // The wall is on the walker's right, where it would pass anyone met head on. Both stand at its foot.
+    Building(20, 8, 60, 2);
+    NavAgent& standing = Agent({20, kStreet, 9});
+    standing.speed = 0;
+    NavAgent& walker = Agent({4, kStreet, 9});
+    walker.speed = 2;
+    RunFrames();
+    ASSERT_EQ(walker.Position().z, standing.Position().z);
+    Send(walker, {36, kStreet, 9}, 25);
+    EXPECT_GT(walker.Position().x, 35);
+}
+
 TEST_F(NavAgentTest, ACrowdCrossesTheCityAndDoesSoTheSameWayTwice)
 {
     std::vector<Vec3> ends[2];

@@ -103,6 +103,8 @@ void AddMission(UIManager& hud, Parent parent)
     hud.timerTxt = Text(panel, "Mission counter", At(side::kRight, {-12, 0}, {76, 36}), "", 27, kYellow, side::kRight);
     hud.zombieTimerTxt = Text(parent, "Zombie timer", At(side::kTop, {0, -90}, {300, 44}), "100", 38, kGreen);
     Hidden(*hud.zombieTimerTxt);
+    // Empty but for a taxi ride's countdown.
+    hud.riderTimerTxt = Text(parent, "Fare clock", At(side::kTop, {0, -140}, {200, 52}), "", 44, kYellow);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/scenes/city/routes.h"
 
+#include "content/scenes/city/places.h"
+
 namespace vex {
 namespace {
 
@@ -83,10 +85,19 @@ std::vector<Spot> ParkingSpots()
 
 std::vector<Spot> RiderSpots()
 {
+    // Fares are timed by the distance as the crow flies, at 18 s at least, and the roads go round the blocks. Farther
+    // out, most fares would need the nitro from start to finish; within this reach the taxi makes them on its engine.
+    constexpr float kReach = 120.0f;
+    // None waits where the taxi is parked, to be taken aboard the moment the driver gets in.
+    constexpr float kRankClearance = 15.0f;
+    const Vec3 rank = SpotOf(Place::TaxiRank).position;
     std::vector<Spot> spots;
     for (const CityBlock& block : CityBlocks()) {
-        const auto sides = SidesOf(block.bounds.Inset(kKerbOffset + 1.0f));
-        spots.push_back(sides[spots.size() % sides.size()].middle.Moved({3, 0, 0}));
+        for (const Frontage& side : SidesOf(block.bounds.Inset(kKerbOffset + 1.0f))) {
+            const Spot spot = side.middle.Moved({3, 0, 0});
+            if (const float distance = Distance(spot.position, rank); distance > kRankClearance && distance < kReach)
+                spots.push_back(spot);
+        }
     }
     return spots;
 }

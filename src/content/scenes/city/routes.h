@@ -26,7 +26,8 @@ std::vector<TrafficLoop> TrafficLoops();
 std::vector<Vec3> WalkingPoints();
 /// At the kerb, facing with the traffic: two to each road.
 std::vector<Spot> ParkingSpots();
-/// At the pavement's edge and facing the road: one to each block.
+/// At the pavement's edge and facing the road: on every side of each block within reach of the taxi rank, so that
+/// every fare can be driven against its clock.
 std::vector<Spot> RiderSpots();
 /// In a lane halfway along each of the `count` roads nearest to a point.
 std::vector<Spot> RoadSpotsNear(Vec3 point, int count);

@@ -27,26 +27,6 @@ Object& NewObjectAt(std::string name, const Spot& spot)
     return NewObject(std::move(name), spot.position, spot.Rotation());
 }
 
-/// An upright trigger that stands on the object's origin.
-void MakeVolume(Object& object, std::string_view tag, float radius, float height)
-{
-    object.tag = tag;
-    object.SetLayer(layer::kVolume);
-    object.Add<BoxCollider>(Vec3{2 * radius, height, 2 * radius}, kUp * (height / 2)).SetTrigger(true);
-}
-
-/// A see-through tube of light on a bright ring.
-void AddBeam(Object& parent, float groundHeight, Color color, float radius, float height)
-{
-    constexpr int kSides = 20;
-    MeshBuilder m;
-    m.Paint(color, Finish::Unlit).Disc(kUp * 0.04f, radius * 1.12f, Along::Y, kSides, radius * 0.95f);
-    AttachMesh(parent, "Ring", m.Build(), kUp * groundHeight).Get<MeshRenderer>()->castsShadow = false;
-    m.Paint(color, Finish::Unlit).Lathe({}, {{radius, 0}, {radius, height}}, Along::Y, kSides);
-    ShowMesh(parent.AddChild("Beam", kUp * groundHeight), m.Build(),
-             MakeMaterial({.blend = Blend::Alpha, .color = kWhite.WithAlpha(0.55f)}));
-}
-
 MeshPtr ArrowMesh()
 {
     const MeshBuilder::Outline plan{{0, 0.6f},       {0.42f, 0.05f},  {0.16f, 0.05f}, {0.16f, -0.5f},
@@ -109,6 +89,24 @@ Object& NewGarageShutter()
 }
 
 } // namespace
+
+void MakeVolume(Object& object, std::string_view tag, float radius, float height)
+{
+    object.tag = tag;
+    object.SetLayer(layer::kVolume);
+    object.Add<BoxCollider>(Vec3{2 * radius, height, 2 * radius}, kUp * (height / 2)).SetTrigger(true);
+}
+
+void AddBeam(Object& parent, float groundHeight, Color color, float radius, float height)
+{
+    constexpr int kSides = 20;
+    MeshBuilder m;
+    m.Paint(color, Finish::Unlit).Disc(kUp * 0.04f, radius * 1.12f, Along::Y, kSides, radius * 0.95f);
+    AttachMesh(parent, "Ring", m.Build(), kUp * groundHeight).Get<MeshRenderer>()->castsShadow = false;
+    m.Paint(color, Finish::Unlit).Lathe({}, {{radius, 0}, {radius, height}}, Along::Y, kSides);
+    ShowMesh(parent.AddChild("Beam", kUp * groundHeight), m.Build(),
+             MakeMaterial({.blend = Blend::Alpha, .color = kWhite.WithAlpha(0.55f)}));
+}
 
 void AddWorldMarker(CityContext& city)
 {

@@ -9,6 +9,7 @@
 #include "content/scenes/yard/yard_cameras.h"
 #include "content/scenes/yard/yard_grounds.h"
 #include "content/scenes/yard/yard_panel.h"
+#include "content/scenes/yard/yard_workshop.h"
 #include "content/sounds/music.h"
 #include "content/templates/first_person.h"
 #include "content/templates/loose_props.h"
@@ -136,6 +137,7 @@ void BuildYard()
     AddWatchman();
     AddCampfire();
     AddYardPanel();
+    AddWorkshop(eyes.Root());
     AddCameraCar(look);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kHopSpeed = 6.0f;
 
-/// Leans and looks into turns, ducks into the wind and whoops at the boost.
-StateMachinePtr MakeDriverMachine(const Stance& seated, Posture posture)
+/// Leans and looks into turns, ducks into the wind and whoops at the boost. A cabbie also waves a rider in and out.
+StateMachinePtr MakeDriverMachine(const Stance& seated, Posture posture, bool greetsRiders)
 {
     const bool isAstride = posture == Posture::Riding;
     const float chest = isAstride ? 16.0f : (posture == Posture::Driving ? -6.0f : 8.0f);
@@ -27,20 +27,25 @@ StateMachinePtr MakeDriverMachine(const Stance& seated, Posture posture)
         for (const float steer : {-1.0f, 0.0f, 1.0f})
             grid.push_back({{steer, speed}, steering("Steer", steer, 7 * speed)});
     }
-    return StateMachineBuilder()
-        .Blend("Drive", "steer", "speed", grid)
+    StateMachineBuilder machine;
+    machine.Blend("Drive", "steer", "speed", grid)
         .While("Boost", Hold("Whoop", seated.Chest(chest + 14).Head(head - 16).Mouth(1)))
-        .While("Lean", Hold("Recline", seated.Chest(-24).Head(-10).Arms({165, 20, 20}).Mouth(1)))
-        .Build();
+        .While("Lean", Hold("Recline", seated.Chest(-24).Head(-10).Arms({165, 20, 20}).Mouth(1)));
+    if (greetsRiders) {
+        machine.OneShot("wave", UpperBody(clips::Greeting(0)), kDefaultFade)
+            .OneShot("bye", UpperBody(clips::Greeting(4)), kDefaultFade);
+    }
+    return machine.Build();
 }
 
 StateMachinePtr DriverMachine(const VehicleFitting& fitting)
 {
-    static std::map<Posture, StateMachinePtr> machines;
+    static std::map<std::pair<Posture, bool>, StateMachinePtr> machines;
     const Posture posture = fitting.model.seat.posture;
-    StateMachinePtr& machine = machines[posture];
+    const bool isCabbie = fitting.row.duty == Duty::Taxi;
+    StateMachinePtr& machine = machines[{posture, isCabbie}];
     if (!machine)
-        machine = MakeDriverMachine(DrivingStance(fitting.row), posture);
+        machine = MakeDriverMachine(DrivingStance(fitting.row), posture, isCabbie);
     return machine;
 }
 

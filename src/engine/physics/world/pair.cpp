@@ -24,11 +24,6 @@ const btCollisionObject& SolverBody(const Proxy& proxy)
 
 } // namespace
 
-bool Pair::HasTrigger() const
-{
-    return first->collider.IsTrigger() || second->collider.IsTrigger();
-}
-
 bool MayMeet(const Proxy& a, const Proxy& b)
 {
     return LayersCollide(a.Layer(), b.Layer()) &&

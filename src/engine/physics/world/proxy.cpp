@@ -25,7 +25,9 @@ void Release::operator()(Proxy* proxy) const
     std::default_delete<Proxy>()(proxy);
 }
 
-Proxy::Proxy(Collider& collider) : collider(collider), serial(TheWorld().nextSerial++)
+Proxy::Proxy(Collider& collider)
+    : collider(collider), serial(TheWorld().nextSerial++), layer(collider.Owner().Layer()),
+      isTrigger(collider.IsTrigger())
 {
     MarkStale();
 }
@@ -157,7 +159,8 @@ void Proxy::PairWith(Proxy& other)
     const Proxy* busier = &lonelier == this ? &other : this;
     if (std::ranges::any_of(lonelier.pairs, [&](const auto& pair) { return &pair->Other(lonelier) == busier; }))
         return;
-    pairs.push_back(std::make_shared<Pair>(Pair{.first = this, .second = &other}));
+    const bool hasTrigger = isTrigger || other.isTrigger;
+    pairs.push_back(std::make_shared<Pair>(Pair{.first = this, .second = &other, .hasTrigger = hasTrigger}));
     other.pairs.push_back(pairs.back());
 }
 
@@ -177,11 +180,6 @@ btVector3 Proxy::Travel() const
 bool Proxy::IsDynamic() const
 {
     return actor && actor->IsDynamic();
-}
-
-int Proxy::Layer() const
-{
-    return collider.Owner().Layer();
 }
 
 Ref<Body> Proxy::AttachedBody() const

@@ -13,9 +13,12 @@ struct Pair {
     std::vector<Manifold> manifolds;
     std::uint64_t testedInStep = 0;
     bool isTouching = false;
+    /// Whether either side is a trigger. A collider that changes kind loses its pairs, so this holds for life, and
+    /// the steps read it for every pair without visiting the colliders.
+    bool hasTrigger = false;
 
     Proxy& Other(const Proxy& one) const { return first == &one ? *second : *first; }
-    bool HasTrigger() const;
+    bool HasTrigger() const { return hasTrigger; }
 
     /// For solids, of which at least one is dynamic.
     void UpdateManifolds();
@@ -47,7 +50,9 @@ public:
     bool IsDynamic() const;
     bool IsCharacter() const { return collider.IsCharacter(); }
     bool IsScenery() const { return !actor && !IsCharacter(); }
-    int Layer() const;
+    // Copies of the collider's, kept by the collider, so that the tests of every step and query stay here.
+    int Layer() const { return layer; }
+    bool IsTrigger() const { return isTrigger; }
     Ref<Body> AttachedBody() const;
     /// How far it has come in the current step.
     btVector3 Travel() const;
@@ -57,6 +62,8 @@ public:
 
     Collider& collider;
     const std::uint64_t serial;
+    int layer = 0;
+    bool isTrigger = false;
     Actor* actor = nullptr;
     ScaledShape shape;
     btTransform offset = btTransform::getIdentity(); ///< From its body's object.

@@ -23,7 +23,7 @@ public:
     void ForEachSolidPiece(const Proxy& mover, const Bounds& region, Visit&& visit) const
     {
         tree.ForEachIn(region, [&](Proxy* other) {
-            if (other != &mover && !other->collider.IsTrigger() && MayMeet(mover, *other))
+            if (other != &mover && !other->IsTrigger() && MayMeet(mover, *other))
                 ForEachPiece(other->shape, other->pose, region, [&](const Piece& piece) { visit(*other, piece); });
         });
     }

@@ -223,6 +223,7 @@ public:
     void UpdateScore(const std::string& score, float currScore);
     void SetRiderTimerTxt(Object& txt, int time);
     void UpdateRiderTimer();
+    void StopRiderTimer();
 
     // The minimap and the full map: ui_manager_map.cpp.
 
@@ -317,6 +318,8 @@ private:
     void CenterPlaneTurner();
     void UpdateAttentionMarkers();
     void SlideCharacterButtons();
+    /// After a side quest's dialogue: the quest is paid for if its task is done, and otherwise set going.
+    void EndQuestDialogue();
     void PressContextButton();
     void PressDrivingKeys();
     void PressEscape();

@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
+#include "game/world/quests/quest.h"
+#include "game/world/quests/quest_manager.h"
 
 namespace vex {
 namespace {
@@ -37,7 +39,22 @@ void UIManager::NextDialouge()
         return;
     }
     ShowDialogue(false);
-    GameManager::Instance->StartCutSceneCam(false);
+    GameManager& hub = *GameManager::Instance;
+    hub.StartCutSceneCam(false);
+    if (hub.IsQuest)
+        EndQuestDialogue();
+}
+
+void UIManager::EndQuestDialogue()
+{
+    QuestManager& quests = *QuestManager::Instance;
+    const Ref<Quest> quest = quests.questInProgress;
+    if (!quest)
+        return;
+    if (quest->IsCompleted)
+        return quests.OnQuestCompleted();
+    UpdateMissionDescription(quest->questDescription);
+    ShowMissionStatus(true);
 }
 
 void UIManager::ShowZorpName()

@@ -14,6 +14,7 @@
 #include "game/player/capture/mouse_capture.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
+#include "game/world/quests/quest_manager.h"
 #include "services/config/configuration.h"
 #include "services/device/device.h"
 
@@ -180,7 +181,9 @@ void UIManager::CheckNearMiniGame()
     const bool isNear = game != MiniGames.end();
     if (isNear)
         currentMiniGame = *game;
-    wanted_msg->SetActive(isNear && hub.wantedLevel > 0);
+    // The quest button makes way for the same notice.
+    const bool isGiverNear = QuestManager::Instance && QuestManager::Instance->nearestQuestBoss;
+    wanted_msg->SetActive((isNear || isGiverNear) && hub.wantedLevel > 0);
     PlayMG_Btn->SetActive(isNear && hub.wantedLevel == 0);
 
     if (!hub.IsSwitching)

@@ -8,7 +8,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
+#include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/stunts/stunt_detect.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/vehicle_parent.h"
 
 namespace vex {
@@ -123,8 +125,18 @@ void UIManager::UpdateRiderTimer()
     riderTimerTxt->text = fmt::format("{}s", --riderTimer);
     if (riderTimer > 0)
         return;
-    GameManager::Instance->ActivateMarker(false);
+    GameManager& hub = *GameManager::Instance;
+    if (const Ref<TaxiFx> taxi = hub.carToDrive ? hub.carToDrive->Get<TaxiFx>() : nullptr)
+        taxi->PlayGettingOutAnimation(false);
+    hub.ActivateMarker(false);
     Cancel(&UIManager::UpdateRiderTimer);
+}
+
+void UIManager::StopRiderTimer()
+{
+    Cancel(&UIManager::UpdateRiderTimer);
+    if (riderTimerTxt)
+        riderTimerTxt->text.clear();
 }
 
 } // namespace vex

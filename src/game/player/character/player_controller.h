@@ -110,6 +110,7 @@ private:
     void ShowPreciseCrosshair();
     void GetElectrocuted();
     void GetSpooked(Object& haunt);
+    void PickUpForQuest(Object& thing);
     void Become(const std::shared_ptr<Texture>& texture, int ownWeapon, int otherWeapon);
 };
 

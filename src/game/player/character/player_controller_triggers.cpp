@@ -9,6 +9,8 @@
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
 #include "game/world/props/curiosities.h"
+#include "game/world/quests/quest.h"
+#include "game/world/quests/quest_manager.h"
 
 namespace vex {
 namespace {
@@ -40,11 +42,23 @@ void PlayerController::OnTriggerEnter(Collider& other)
         hud.ShowMessage("Destination Reached");
     } else if (trigger.HasTag(tag::kSpooky)) {
         GetSpooked(trigger);
+    } else if (trigger.HasTag(tag::kQuestPickup)) {
+        PickUpForQuest(trigger);
     } else if (trigger.name == named::kGangTurf) {
         RouseGang(other);
     } else if (trigger.name == named::kElectricFence) {
         GetElectrocuted();
     }
+}
+
+void PlayerController::PickUpForQuest(Object& thing)
+{
+    // Without a quest it is only in the way.
+    const Ref<QuestManager> quests = QuestManager::Instance;
+    if (!quests || !quests->questInProgress)
+        return;
+    thing.SetActive(false);
+    quests->questInProgress->OnObjectFetched();
 }
 
 void PlayerController::GetSpooked(Object& haunt)

@@ -15,6 +15,8 @@
 #include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/stunts/stunt_detect.h"
+#include "game/vehicles/taxi/crazy_taxi.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 #include "game/world/ai_manager.h"
 #include "game/world/traffic/follow_ai.h"
 
@@ -139,6 +141,30 @@ void GameManager::StartTaxiShift()
 {
     UIManager::Instance->jumpOutCarBtn->SetActive(false);
     AudioManager::Instance->crazyTaxiMusic->Play();
+    if (!crazyTaxi || !carToDrive->Get<TaxiFx>())
+        return;
+    crazyTaxi->SetEnabled(true);
+    crazyTaxi->taxiRB = carToDrive->vp->rb;
+    SpawnTaxiRiders();
+}
+
+void GameManager::SpawnTaxiRiders()
+{
+    crazyTaxi->SetEnabled(true);
+    crazyTaxi->SpawnRiders();
+}
+
+void GameManager::EndTaxiShift()
+{
+    const Ref<TaxiFx> taxi = carToDrive && carToDrive->vp->crazyTaxi ? carToDrive->Get<TaxiFx>() : nullptr;
+    if (!taxi)
+        return;
+    taxi->EndShift();
+    if (!crazyTaxi)
+        return;
+    crazyTaxi->RemoveRiders();
+    crazyTaxi->streak = 0;
+    crazyTaxi->SetEnabled(false);
 }
 
 void GameManager::ExitCar()
@@ -166,6 +192,7 @@ void GameManager::ExitCar()
     StepOut(car.Position() - car.Right() * vehicle.exitDist, car.Rotation());
     AudioManager::Instance->driftMusic->Stop();
     AudioManager::Instance->crazyTaxiMusic->Stop();
+    EndTaxiShift();
 
     carLastVelocity = car.Forward() * kBailOutLead + vehicle.rb->Velocity();
     carExitDist = vehicle.exitDist;

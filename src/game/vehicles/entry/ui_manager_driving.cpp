@@ -9,6 +9,8 @@
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "game/world/quests/quest_manager.h"
+#include "game/world/quests/quest_ui_manager.h"
 
 namespace vex {
 namespace {
@@ -32,6 +34,8 @@ void UIManager::ShowCarControls(const MobileInputGet& car)
     stuntImg->sprite = stuntOff;
     PlayMG_Btn->SetActive(false);
     sleepBtn->SetActive(false);
+    if (QuestManager::Instance)
+        QuestManager::Instance->questUI->showQuestBtn->SetActive(false);
     driftBtn->SetActive(car.vp->wheels.size() >= kFewestWheelsThatDrift);
     carJumpBtn->SetActive(static_cast<bool>(car.backWheel));
     carShootBtn->SetActive(static_cast<bool>(car.vp->rocket));

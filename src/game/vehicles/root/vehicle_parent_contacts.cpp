@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/tags.h"
 #include "game/player/character/player_controller.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
 #include "game/world/traffic/follow_ai.h"
@@ -110,6 +111,8 @@ void VehicleParent::OnTriggerEnter(Collider& other)
         game.BreakFence(touched);
     } else if (touched.HasTag(tag::kDestination) && IsDriven()) {
         game.ActivateMarker(false);
+        if (const Ref<TaxiFx> taxi = Get<TaxiFx>(); taxi && crazyTaxi && taxi->HasPassenger())
+            taxi->PlayGettingOutAnimation(true);
     } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
         if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
             rb->Speed() > kMostSpeedATreeStops) {

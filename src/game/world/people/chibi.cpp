@@ -25,7 +25,8 @@ void MakeChibi(Object& person, const Chibi& chibi)
 void ChibiMaker::OnStart()
 {
     const Ref<Object> person = Owner().Parent();
-    if (!AIManager::Instance || person->HasTag(tag::kPerson))
+    // A mesh with nobody above it has no head to grow.
+    if (!AIManager::Instance || !person || person->HasTag(tag::kPerson))
         return;
     std::vector<Ref<Object>>& waiting = AIManager::Instance->otherSMRs;
     if (AIManager::Instance->chibiTown)

@@ -176,6 +176,8 @@ private:
     void LeaveThePolice();
     void LeaveThePopulation();
     void SettleGangDeath();
+    /// A quest giver who dies during its own quest fails it.
+    void FailOwnQuest();
     void EnableDestroy();
 
     // Hostility.

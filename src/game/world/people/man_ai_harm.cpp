@@ -16,6 +16,8 @@
 #include "game/world/ai_manager.h"
 #include "game/world/people/culler.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/quests/quest.h"
+#include "game/world/quests/quest_manager.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -121,6 +123,15 @@ void ManAI::Die(Vec3 hitForce, bool callPolice, bool headHit)
     if (IsGangsta)
         SettleGangDeath();
     aud->Stop();
+    if (myQuestBoss)
+        FailOwnQuest();
+}
+
+void ManAI::FailOwnQuest()
+{
+    const Ref<QuestManager> quests = QuestManager::Instance;
+    if (quests && quests->questInProgress && quests->questInProgress->questStartLocation == &Owner())
+        myQuestBoss->CancelQuests();
 }
 
 void ManAI::ReactToFirstHit()

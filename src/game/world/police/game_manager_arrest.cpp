@@ -35,6 +35,8 @@ Sequence GameManager::GotBusted()
     CanPauseGame = false;
     busted = true;
     AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->wasted);
+    if (InTheCar)
+        EndTaxiShift();
     UIManager::Instance->HideUI(0.0f);
     const Ref<Camera> vehicleCamera = InTheCar ? Camera::Main() : nullptr;
     co_await ShowArrest();

@@ -40,6 +40,16 @@ constexpr float kDodgeFall = 0.3f;
 constexpr float kDodgeSwerve = 500.0f;
 constexpr float kPatrolSidestep = 1000.0f;
 
+// Towers downtown stand far above the height that it keeps over its target, so it looks down on the roofs ahead of it
+// and climbs over them before it goes on.
+constexpr float kSkylinePeriod = 0.2f;
+constexpr float kSkyTop = 400.0f;          ///< Where it looks down from: above every roof.
+constexpr float kRoofClearance = 12.0f;    ///< Between a roof and its middle: the hull hangs below, the rotor above.
+constexpr float kRotorReach = 8.0f;        ///< To either side of its path.
+constexpr float kSkylineLookAhead = 45.0f; ///< Along its path, past where it flies before the next look.
+constexpr int kSkylineSteps = 3;
+constexpr float kClimbSpeed = 15.0f;
+
 constexpr float kSpeedChange = 3.0f;
 constexpr float kHoverDistance = 40.0f;
 constexpr float kHoverSpeed = 3.0f;
@@ -113,6 +123,8 @@ void PoliceHelicopter::OnStart()
     if (uiWings)
         uiWings = Clone(*uiWings, UIManager::Instance->miniMap->Owner());
     Every(kObstacleCheckPeriod, kObstacleCheckPeriod, &PoliceHelicopter::CheckObstacle);
+    WatchSkyline();
+    Every(kSkylinePeriod, kSkylinePeriod, &PoliceHelicopter::WatchSkyline);
 
     i = static_cast<float>(AIManager::Instance->activeHelis.size()) * kPhasePerHelicopter;
     xDist += Random().Range(0.0f, 0.5f * xDist);
@@ -153,7 +165,8 @@ void PoliceHelicopter::Fly()
     currSpeed = MoveTowards(currSpeed, goal, kSpeedChange * FrameTime());
 
     // Moved and turned at once, so that its body is placed once a frame.
-    const Vec3 position = MoveTowards(Position(), Destination(), currSpeed * FrameTime());
+    flightGoal = Destination();
+    const Vec3 position = StepClearOfRoofs(Position(), *flightGoal);
     Vec3 heading = myTarget->Position() - position;
     heading.y *= kClimbShare;
     const Quat rotation =
@@ -177,6 +190,39 @@ Vec3 PoliceHelicopter::Destination()
     const float rate = Hub().InTheCar ? kLeadRateInVehicle : kLeadRateOnFoot;
     finalFwd = Lerp(finalFwd, lead, std::min(FrameTime() * rate, 1.0f));
     return myTarget->Position() + kUp * heliHeight + finalFwd + myTarget->Right() * xOffset;
+}
+
+Vec3 PoliceHelicopter::StepClearOfRoofs(Vec3 position, Vec3 destination) const
+{
+    destination.y = std::max(destination.y, skyline);
+    if (position.y < skyline)
+        return {position.x, MoveTowards(position.y, skyline, std::max(currSpeed, kClimbSpeed) * FrameTime()),
+                position.z};
+    return MoveTowards(position, destination, currSpeed * FrameTime());
+}
+
+void PoliceHelicopter::WatchSkyline()
+{
+    if (health <= 0)
+        return;
+    const Vec3 from = Position();
+    const Vec3 destination = flightGoal.value_or(from);
+    const Vec3 toward = Flat(destination - from);
+    const float reach = std::min(Length(toward), kSkylineLookAhead);
+    const Vec3 ahead = Normalized(toward);
+    const Vec3 aside = Cross(kUp, ahead == Vec3{} ? Flat(Forward()) : ahead) * kRotorReach;
+    float highest = -std::numeric_limits<float>::infinity();
+    const auto lookDownOn = [&](Vec3 point) {
+        for (const float side : {-1.0f, 0.0f, 1.0f}) {
+            const Vec3 top{point.x + aside.x * side, kSkyTop, point.z + aside.z * side};
+            if (const auto roof = CastRay(top, -kUp, kSkyTop * 2.0f, mask::kScenery, Triggers::Ignore))
+                highest = std::max(highest, roof->point.y);
+        }
+    };
+    for (int step = 0; step <= kSkylineSteps; ++step)
+        lookDownOn(from + ahead * (reach * static_cast<float>(step) / kSkylineSteps));
+    lookDownOn(destination);
+    skyline = highest + kRoofClearance;
 }
 
 void PoliceHelicopter::Bob()

@@ -2,6 +2,9 @@
 
 #include "engine/scene/object.h"
 
+#include <limits>
+#include <optional>
+
 namespace vex {
 
 class Light;
@@ -65,6 +68,9 @@ public:
 
     Vec3 shootPos; ///< Where the gun aims.
 
+    /// The lowest height that clears every roof on the way ahead, or minus infinity before the first look.
+    float skyline = -std::numeric_limits<float>::infinity();
+
     void OnStart() override;
     void OnLateFrame() override;
     void OnContactEnter(const Contact& contact) override;
@@ -89,6 +95,10 @@ private:
     void SetLaserShown(bool shown);
     void Shoot();
     void CheckObstacle();
+    /// Looks down on the roofs along the way to where it flies and raises `skyline` above the tallest.
+    void WatchSkyline();
+    /// The step of a frame from `position` toward `destination`: straight up first while below the skyline.
+    Vec3 StepClearOfRoofs(Vec3 position, Vec3 destination) const;
     void DisableDodge() { dodge = false; }
     void ResetCrashSwitch() { canCrash = true; }
     void ResetIdleHeli();
@@ -97,7 +107,8 @@ private:
     void SpinRotors();
     void PlaceIcon();
 
-    Ref<Object> patrolTarget; ///< Its own, when idle.
+    Ref<Object> patrolTarget;       ///< Its own, when idle.
+    std::optional<Vec3> flightGoal; ///< Where it flew toward in the last frame.
 };
 
 } // namespace vex

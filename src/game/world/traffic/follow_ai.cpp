@@ -90,8 +90,9 @@ void FollowAI::Drive()
 
 void FollowAI::TrackTarget()
 {
-    targetVisible = !CastLine(Position(), target->Position() + kUp * kSightHeight, viewBlockMask);
-    if (targetVisible || targetIsWaypoint)
+    // A waypoint counts as seen through anything, so no sight line is cast to it.
+    targetVisible = targetIsWaypoint || !CastLine(Position(), target->Position() + kUp * kSightHeight, viewBlockMask);
+    if (targetVisible)
         targetPoint = target->Position() + (targetBody ? targetBody->Velocity() : Vec3{});
 }
 

@@ -34,7 +34,7 @@ public:
     float rollResetTime = 3.0f;      ///< Seconds upside down before it is righted. Negative for never.
 
     Vec3 targetPoint;              ///< What it steers at: where the target will be in a second.
-    bool targetVisible = false;    ///< Nothing hides the target.
+    bool targetVisible = false;    ///< Nothing hides the target, or it is a waypoint, which is seen through walls.
     bool targetIsWaypoint = false; ///< Waypoints are followed even when hidden.
     float brakeTime = 0.0f;        ///< Seconds of braking left, on entering a slower stretch.
     int reverseAttempts = 0;
