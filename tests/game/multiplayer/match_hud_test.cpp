@@ -225,5 +225,18 @@ TEST_F(MatchHudTest, ASavedLayoutComesBackInTheNextMatch)
     EXPECT_FLOAT_EQ(Hud().movableControls[3]->Owner().LocalScale().x, 1.5f * 1.1f);
 }
 
+TEST_F(MatchHudTest, ACrimeCircleOnlyRoughlyMarksTheCriminal)
+{
+    const Ref<Object> area = Hud().MakeCrimeArea();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->Parent(), Hud().miniMap->Owner());
+    for (int tries = 0; tries < 20; ++tries) {
+        Hud().UpdateCrimeArea(*area, {100, 0, -300});
+        const Vec2 at = area->Get<Widget>()->AnchoredPosition();
+        EXPECT_NEAR(at.x, 100 / 4.65f, 20 / 4.65f);
+        EXPECT_NEAR(at.y, 1000 / 4.65f, 20 / 4.65f);
+    }
+}
+
 } // namespace
 } // namespace vex

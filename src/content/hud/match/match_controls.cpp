@@ -171,6 +171,9 @@ void AddMiniMap(MPUIManager& hud, Parent parent)
     hud.noobTownMap = AddArenaMap(map, "Town square map", {1000, 0, 1000}, 1000, Color::Hex(0x6BAA5A));
     hud.JackStreetMap = AddArenaMap(map, "Jack Street map", {0, 0, 1500}, 0, Color::Hex(0x8C8C99));
     hud.ppGroundMap = AddArenaMap(map, "Playground map", {1620, 0, 1560}, 0, Color::Hex(0xD9B36C));
+    Image& crime = Disc(map, "Crime area", Sized(60, 60), Color::Hex(0xF2504B, 0.35f));
+    crime.outline = 2.0f;
+    hud.crimeArea = Hidden(crime);
     Icon(frame, "You", Sized(22, 22), "arrow-up-bold", kYellow).outline = 1.5f;
     Disc(frame, "Rim", Fill(-2), kClear).outline = 3.0f;
 }

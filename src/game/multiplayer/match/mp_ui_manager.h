@@ -128,6 +128,7 @@ public:
     Ref<Object> privateMatchSettings;
     Ref<Object> tapToShow;
     Ref<Object> msgBlock;
+    Ref<Object> crimeArea; ///< The template of a crime circle.
     Ref<Object> unreadMsg;
     Ref<Object> chatPanel;
     Ref<Object> layoutEditor;
@@ -285,6 +286,9 @@ public:
     // Minimap, chat and the controls' layout (hud/chat_and_layout.cpp).
     void UpdateMiniMap();
     Vec2 WorldPositionToMapPosition(Vec3 position) const;
+    /// A circle on the minimap that marks a wanted player only roughly.
+    Ref<Object> MakeCrimeArea();
+    void UpdateCrimeArea(Object& crimeArea, Vec3 pos);
     void SendChatMessage();
     void AddChatMessage(const std::string& sender, const std::string& msg, bool mine);
     void WobbleChat();

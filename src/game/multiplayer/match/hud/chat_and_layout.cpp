@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -63,6 +64,26 @@ void MPUIManager::UpdateMiniMap()
         const Quat wanted = Euler(0, 0, avatar.EulerAngles().y);
         anchor.SetLocalRotation(glm::slerp(anchor.LocalRotation(), wanted, std::min(1.0f, FrameTime() * kMapTurnRate)));
     }
+}
+
+Ref<Object> MPUIManager::MakeCrimeArea()
+{
+    if (!crimeArea || !miniMap)
+        return {};
+    Object& circle = Clone(*crimeArea, miniMap->Owner());
+    circle.SetActive(true);
+    return circle;
+}
+
+void MPUIManager::UpdateCrimeArea(Object& area, Vec3 pos)
+{
+    constexpr float kCrimeAreaScale = 4.65f;
+    constexpr float kCrimeAreaShift = 1300.0f;
+    constexpr int kBlur = 20;
+    const auto blur = [] { return static_cast<float>(Random().Int(-kBlur, kBlur)); };
+    if (const Ref<Widget> circle = area.Get<Widget>())
+        circle->SetAnchoredPosition(
+            {(pos.x + blur()) / kCrimeAreaScale, (pos.z + blur() + kCrimeAreaShift) / kCrimeAreaScale});
 }
 
 void MPUIManager::SendChatMessage()
