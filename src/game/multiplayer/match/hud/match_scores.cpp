@@ -118,8 +118,12 @@ void MPUIManager::DisplayRoundTime(double timeLeft)
     } else if (!hub->gameStarted) {
         if (matchStatusTxt)
             matchStatusTxt->text = fmt::format("Starting in\n{}", (kCountdownFrom - t) % 60);
-    } else if (timerTxt) {
-        timerTxt->text = ClockText(timeLeft);
+    } else {
+        if (timerTxt)
+            timerTxt->text = ClockText(timeLeft);
+        // The team scores change with kills on any client; the clock's tick keeps them in view.
+        if (IsTeamMatch())
+            UpdateTDMScore();
     }
 }
 
@@ -412,8 +416,10 @@ void MPUIManager::ShowMatchResult(const std::vector<PlayerScore>& playerScores)
                       net.GetMapName());
             const int team1 = hub ? hub->score_team_1 : 0;
             const int team2 = hub ? hub->score_team_2 : 0;
-            Write(*header, kHeaderOurScore, std::to_string(localTeam == 1 ? team1 : team2));
-            Write(*header, kHeaderTheirScore, std::to_string(localTeam == 1 ? team2 : team1));
+            // A free-for-all has no team score to show.
+            const bool teams = IsTeamMatch();
+            Write(*header, kHeaderOurScore, teams ? std::to_string(localTeam == 1 ? team1 : team2) : "");
+            Write(*header, kHeaderTheirScore, teams ? std::to_string(localTeam == 1 ? team2 : team1) : "");
         }
     After(kFinalScoreDelay, &MPUIManager::ShowFinalScoreBoard);
 
@@ -487,8 +493,10 @@ void MPUIManager::CreateFullKillFeed()
         Object& row = Clone(*killFeedBlock, fullKillFeedRoot);
         row.SetActive(true);
         PaintFeedRow(row, kill, true);
-        if (const Ref<Animator> fade = row.Get<Animator>())
+        if (const Ref<Animator> fade = row.Get<Animator>()) {
+            fade->SetEnabled(false); // Before it poses the row once more.
             Destroy(*fade);
+        }
         if (const Ref<HideFeedBlock> hider = row.Get<HideFeedBlock>())
             Destroy(*hider);
         if (const Ref<Widget> box = row.Get<Widget>()) {
@@ -505,8 +513,11 @@ void MPUIManager::CreateFullKillFeed()
                 label->text = fmt::format("<color=#4CAFFF>{}</color> : <color=#ED4444>{}</color>", kill.localTeamScore,
                                           kill.enemyTeamScore);
             }
-            if (const Ref<Widget> box = score.Get<Widget>())
+            if (const Ref<Widget> box = score.Get<Widget>()) {
+                box->anchorMin = box->anchorMax = {0.0f, 0.5f};
+                box->pivot = side::kCenter;
                 box->SetAnchoredPosition(kFullFeedScorePlace);
+            }
         }
         if (root)
             root->size.y += kFullFeedRowHeight;
