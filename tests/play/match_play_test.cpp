@@ -1,7 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "game/core/layers.h"
 #include "game/core/state/loader.h"
+#include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -9,6 +11,7 @@
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 #include "services/config/configuration.h"
 #include "support/match_guest.h"
@@ -134,6 +137,7 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     match.Require([&] { return SeesText("Starting in"); }, "the countdown");
     Picture("countdown");
     match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
+    match.Require([&] { return match.guest.GotCall("SwitchWeaponRPC"); }, "the guest told of the gun in hand");
     match.Require([&] { return match.guest.GotCall("StartMatch"); }, "the guest told of the start");
     EXPECT_TRUE(RoomService::Client().CurrentRoom().customProperties.contains(NetPlayerManager::kMatchStartTime));
 
@@ -157,6 +161,14 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const int mine = match.Hub().playerAvatar->pv->ViewID();
     const int host = RoomService::LocalPlayer().actorNumber;
     const std::vector<NetValue> lethal{200, match.guest.avatar, ahead, 0, false};
+    MPPlayerController& avatar = *match.Hub().playerAvatar;
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{-50, match.guest.avatar, ahead, 0, false},
+                                RpcTarget::All);
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{30, match.guest.avatar, ahead, 0, false},
+                                RpcTarget::All);
+    match.Require([&] { return avatar.health < 100; }, "a graze");
+    EXPECT_FLOAT_EQ(avatar.health, 70) << "damage below zero heals nobody";
+    match.Require([&] { return avatar.health == 100; }, "the health coming back");
     match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
     match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
@@ -181,12 +193,16 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
     match.guest.StandAt(facing);
     match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest in the way");
+    Press(Key::Digit3);
+    const int pistol = ProgressManager::Instance->secondaryWeapon;
+    EXPECT_EQ(match.Hub().shooter->currentGun, pistol);
     int hits = 0;
     match.Require(
         [&] {
             hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
                 const auto* call = std::get_if<CallReceived>(&event);
-                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine;
+                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine &&
+                       std::get<int>(call->call.args[3]) == pistol;
             }));
             if (hits < 2)
                 Press(Key::MouseLeft);
@@ -287,6 +303,70 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         PictureFrom(fmt::format("arena {}", arena.map), arena.eye, arena.centre);
         Relaunch();
     }
+}
+
+TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
+{
+    Match match(*this);
+    match.ConnectGame(1, kTeamDeathMatch);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    EXPECT_EQ(match.Hub().localTeam_Id, 1) << "the master alone takes team 1";
+    EXPECT_EQ(RoomService::TeamOf(RoomService::LocalPlayer()), 1);
+
+    match.GuestJoins();
+    match.GuestArrives({0, 0, 1530});
+    MatchGuest& guest = match.guest;
+    // The guest asks twice, as a client whose first answer is slow would; it is counted once.
+    for (int ask = 0; ask < 2; ++ask)
+        guest.client.SendCall(guest.avatar, "GetTeamFromMaster", {}, RpcTarget::MasterClient);
+    match.Require(
+        [&] {
+            return std::ranges::count_if(guest.seen, [](const RoomEvent& event) {
+                       const auto* call = std::get_if<CallReceived>(&event);
+                       return call && call->call.method == "JoinTeam_RPC";
+                   }) == 2;
+        },
+        "both answers");
+    for (const RoomEvent& event : guest.seen) {
+        if (const auto* call = std::get_if<CallReceived>(&event); call && call->call.method == "JoinTeam_RPC") {
+            EXPECT_EQ(std::get<std::uint8_t>(call->call.args[0]), 2) << "team 1 holds half of a room of two";
+        }
+    }
+    EXPECT_EQ(match.Hub().team_1_player_count, 1);
+    EXPECT_EQ(match.Hub().team_2_player_count, 1);
+
+    // A team out of range is dropped; the real one colours the guest as an enemy.
+    guest.client.SendCall(guest.avatar, "RPC_UpdateTeamInfo", std::vector<NetValue>{std::uint8_t{7}},
+                          RpcTarget::OthersBuffered);
+    guest.client.SendCall(guest.avatar, "RPC_UpdateTeamInfo", std::vector<NetValue>{std::uint8_t{2}},
+                          RpcTarget::OthersBuffered);
+    const MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
+    match.Require([&] { return theirs.myteamId == 2; }, "the guest's team");
+    EXPECT_EQ(theirs.Owner().Layer(), layer::kEnemyBody);
+    EXPECT_EQ(match.Hub().otherPlayers.size(), 1U) << "an enemy stays among the others";
+
+    // Nobody scores: at time up the match is extended on the master and the timer runs on.
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.Require([&] { return SeesText("Time Extended!"); }, "extra time", kShortMatch + 10);
+    EXPECT_FALSE(match.Hub().gameEnded);
+    EXPECT_TRUE(match.Hub().playingExtraTime);
+    EXPECT_FALSE(match.guest.GotCall("EndMatch"));
+
+    // The guest kills the game's avatar: team 2 leads when the extra time runs out, and the game has lost.
+    const int mine = match.Hub().playerAvatar->pv->ViewID();
+    guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{200, guest.avatar, Vec3{}, 0, false},
+                          RpcTarget::All);
+    match.Require([&] { return match.Hub().score_team_2 == 1; }, "team 2's point");
+    match.Require(
+        [] {
+            const NetProperties& room = RoomService::Client().CurrentRoom().customProperties;
+            return room.contains(NetManager::kTeam2ScoreKey) && room.at(NetManager::kTeam2ScoreKey) == 1;
+        },
+        "the master writing the team scores into the room");
+    match.Require([&] { return match.Hub().gameEnded; }, "the end after extra time", 40);
+    EXPECT_FALSE(match.Hub().we_won);
+    match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
 }
 
 } // namespace

@@ -87,6 +87,9 @@ public:
     void ShowWinner();
 
     bool IsMatchInProgress() const { return MatchInProgress; }
+    /// After any team change: every remote avatar is coloured again, and `otherPlayers` holds the avatars that are
+    /// not on the local team.
+    void ReevaluateTeams();
     /// The local team's score first; {0, 0} without a team.
     std::array<int, 2> GetTeamsScore() const;
     Ref<Object> GetSpawnPoint() const;

@@ -1,10 +1,13 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
+#include "engine/base/log.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/match/net_player_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/player/look/look.h"
 
@@ -44,8 +47,34 @@ void MPPlayerController::OnCreate()
 
 void MPPlayerController::OnStart()
 {
-    if (IsMine())
-        Respawn();
+    if (!IsMine())
+        return;
+    Respawn();
+    if (NetManager::Instance->selected_game_mode != kTeamDeathMatch)
+        return;
+    // The master takes its team itself, also when others are there already; everyone else asks it.
+    if (RoomService::IsMasterClient()) {
+        MPGameManager& hub = *MPGameManager::Instance;
+        const bool alone = RoomService::Client().Players().size() < 2;
+        const std::uint8_t team = alone ? 1 : hub.playerManager->TeamToSelect(false);
+        // The choice has counted the master in already, and joining counts again.
+        if (!alone)
+            --(team == 1 ? hub.team_1_player_count : hub.team_2_player_count);
+        JoinTeam(team);
+    } else {
+        pv->RPC("GetTeamFromMaster", RpcTarget::MasterClient);
+        LogInfo("I am not the master... sending assign request");
+        After(kTeamRequestPeriod, &MPPlayerController::VerifyJoinTeam);
+    }
+}
+
+void MPPlayerController::OnFrame()
+{
+    if (!IsMine() || !IsAlive || !regenHealth || health >= kMaxHealth)
+        return;
+    health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateHealthBar(health, 0);
 }
 
 void MPPlayerController::OnDestroy()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,19 @@ public:
     std::vector<Ref<Object>> othersObjects; ///< The body that others see: hidden on the owner's copy.
     Ref<MPShooter> shooter;
     int myteamId = 0;
+    bool hasJoinedTeam = false;
+    static constexpr float kTeamRequestPeriod = 3.0f; ///< Seconds between requests for a team.
+    static constexpr float kBalanceDelay = 5.0f;      ///< After each choice, the master evens the teams out.
     float health = kMaxHealth;
     bool IsAlive = true;
     bool IsInvincible = false;
-    int killStreak = 0; ///< Kills since the last death.
-    int myKillerId = 0; ///< Actor number of who last killed this avatar.
-    int l_ks = 0;       ///< Kills this match.
-    int l_ds = 0;       ///< Deaths this match.
+    bool regenHealth = true;
+    static constexpr float kRegenDelay = 5.0f; ///< Seconds after a hit before health comes back.
+    static constexpr float kRegenRate = 25.0f; ///< Health a second.
+    int killStreak = 0;                        ///< Kills since the last death.
+    int myKillerId = 0;                        ///< Actor number of who last killed this avatar.
+    int l_ks = 0;                              ///< Kills this match.
+    int l_ds = 0;                              ///< Deaths this match.
 
     static constexpr float kDeathHealth = 0.9f;    ///< At or below this, the avatar dies.
     static constexpr float kShowDelay = 0.3f;      ///< After a respawn, before others see the avatar.
@@ -43,6 +50,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     bool IsMine() const;
@@ -59,8 +67,23 @@ public:
     void FirstBloodClaimed();
     void RespawnOnOthers();
     void ShootRPC();
+    void SwitchWeaponRPC(int gunId);
+
+    // Teams, in team deathmatch.
+    void JoinTeam(std::uint8_t team);
+    void SwitchTeam(std::uint8_t team);
+    void VerifyJoinTeam();
+    void ForceTeamBalance();
+    void GetTeamFromMaster(const NetMessageInfo& info);
+    void JoinTeam_RPC(std::uint8_t team);
+    void ForceSwitchTeam();
+    void RPC_UpdateTeamInfo(std::uint8_t team);
+    void RPC_UpdateTeamInfo_OnSwitch(std::uint8_t team);
+    /// Colours a remote avatar as a team-mate or an enemy.
+    void UpdateTeamInfo(int team);
 
 private:
+    void EnableHealthRegen() { regenHealth = true; }
     void ShowAvatar();
     void DisableInvincibilty();
     void ShowBody(bool show);

@@ -38,6 +38,12 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::FirstBloodClaimed>("FirstBloodClaimed");
         RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
         RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
+        RemoteCalls::Bind<&MPPlayerController::SwitchWeaponRPC>("SwitchWeaponRPC");
+        RemoteCalls::Bind<&MPPlayerController::GetTeamFromMaster>("GetTeamFromMaster");
+        RemoteCalls::Bind<&MPPlayerController::JoinTeam_RPC>("JoinTeam_RPC");
+        RemoteCalls::Bind<&MPPlayerController::ForceSwitchTeam>("ForceSwitchTeam");
+        RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo>("RPC_UpdateTeamInfo");
+        RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo_OnSwitch>("RPC_UpdateTeamInfo_OnSwitch");
         return true;
     }();
     (void)bound;
@@ -69,6 +75,9 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
         return;
     health -= static_cast<float>(damage);
+    regenHealth = false;
+    Cancel(&MPPlayerController::EnableHealthRegen);
+    After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->UpdateHealthBar(std::max(0.0f, static_cast<float>(health)), damage);
     const MPPlayerController* attacker = AvatarOfView(attackerId);
@@ -180,6 +189,13 @@ void MPPlayerController::ShowBody(bool show)
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(show);
+}
+
+void MPPlayerController::SwitchWeaponRPC(int gunId)
+{
+    // A peer's gun id out of the rack drops the call.
+    if (shooter && shooter->IsGun(gunId) && !IsMine())
+        shooter->currentGun = gunId;
 }
 
 void MPPlayerController::ShootRPC()

@@ -1,6 +1,7 @@
 #include "game/multiplayer/match/net_player_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/math/random.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -8,6 +9,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 
 #include <algorithm>
 
@@ -172,6 +174,9 @@ void NetPlayerManager::OnPlayerEnteredRoom(const NetPlayer& player)
     }
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->join);
+    // Each newcomer learns the gun in hand at once, however close together they come.
+    if (const MPPlayerController* avatar = Hub().playerAvatar.Ptr(); avatar && avatar->shooter && avatar->pv)
+        avatar->pv->RPC("SwitchWeaponRPC", player, avatar->shooter->currentGun);
     if (RoomService::IsMasterClient() && !Hub().MatchInProgress && !Hub().gameEnded &&
         RoomService::Client().Players().size() == NetManager::Instance->GetMaxPlayerInMap())
         StartMatchEverywhere();
@@ -269,6 +274,51 @@ std::vector<PlayerScore> NetPlayerManager::GetSortedPlayerScores() const
     if (!ranked.empty())
         Hub().winner = ranked.front();
     return scores;
+}
+
+std::uint8_t NetPlayerManager::TeamToSelect(bool selectForLocal)
+{
+    MPGameManager& hub = Hub();
+    const int half = NetManager::Instance->GetMaxPlayerInMap() >> 1;
+    const int members1 = static_cast<int>(RoomService::TeamMembers(1).size());
+    const int members2 = static_cast<int>(RoomService::TeamMembers(2).size());
+    LogInfo("max players team: {}", half);
+    std::uint8_t team = 1;
+    if (RoomService::Client().Players().size() < kMinPlayers) {
+        LogInfo(" less than 2");
+    } else {
+        LogInfo(" more than 2");
+        const int c1 = selectForLocal ? members1 : hub.team_1_player_count;
+        const int c2 = selectForLocal ? members2 : hub.team_2_player_count;
+        LogInfo("team1 players: {} team2 players: {}", c1, c2);
+        int preferred = 0;
+        if (c1 == c2) {
+            LogInfo("players are equal");
+            LogInfo("team 1 score: {} team 2 score: {}", hub.score_team_1, hub.score_team_2);
+            if (hub.score_team_1 > hub.score_team_2)
+                preferred = 2;
+            else if (hub.score_team_2 > hub.score_team_1)
+                preferred = 1;
+            else
+                preferred = Random().Int(0, 100) < 50 ? 1 : 2;
+        } else {
+            preferred = c1 > c2 ? 2 : 1;
+        }
+        if (c1 >= half || members1 >= half)
+            team = 2;
+        else if (c2 >= half || preferred == 1 || members2 >= half)
+            team = 1;
+        else
+            team = 2;
+    }
+    (team == 1 ? hub.team_1_player_count : hub.team_2_player_count) += 1;
+    return team;
+}
+
+void NetPlayerManager::Debuggg() const
+{
+    LogInfo("Time : {}", RealTime());
+    LogInfo("Time Stamp : {}", RoomService::ServerTimestamp());
 }
 
 void NetPlayerManager::InitScoreBoard()

@@ -53,7 +53,13 @@ public:
     std::vector<PlayerScore> GetSortedPlayerScores() const;
     void DisplayRanking();
     void InitScoreBoard();
+    /// The master's choice of team for a player who asks: 1 or 2. It counts the player in.
+    std::uint8_t TeamToSelect(bool selectForLocal);
     static int GetValueFromPlayer(const NetPlayer& player, const char* key);
+
+    // Diagnostics.
+    void Debuggg() const;
+    void pp() const { (void)GetSortedPlayerScores(); }
 
 private:
     bool IsMine() const;

@@ -1,10 +1,14 @@
 #include "engine/audio/sound_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/queries.h"
+#include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
+
+#include <array>
 
 namespace vex {
 
@@ -12,8 +16,24 @@ void MPShooter::OnFrame()
 {
     if (!avatar || !avatar->IsMine() || !avatar->IsAlive)
         return;
+    const ProgressManager& loadout = *ProgressManager::Instance;
+    const std::array<std::pair<Key, int>, 3> keys{{{Key::Digit1, loadout.meleeWeapon},
+                                                   {Key::Digit2, loadout.primaryWeapon},
+                                                   {Key::Digit3, loadout.secondaryWeapon}}};
+    for (const auto& [key, id] : keys)
+        if (KeyPressed(key))
+            SwitchTo(id);
     if (MouseCapture::GetMouseButton(MouseButton::Location::Left))
         Fire();
+}
+
+void MPShooter::SwitchTo(int id)
+{
+    if (!IsGun(id) || id == currentGun)
+        return;
+    currentGun = id;
+    if (avatar && avatar->pv)
+        avatar->pv->RPC("SwitchWeaponRPC", RpcTarget::Others, id);
 }
 
 void MPShooter::Fire()

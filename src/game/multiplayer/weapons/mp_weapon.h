@@ -52,6 +52,8 @@ public:
     void OnFrame() override;
     /// One shot of the current gun, as a press of the button would.
     void Fire();
+    /// Takes up a gun of the rack and tells the others; a gun id out of the rack changes nothing.
+    void SwitchTo(int id);
     /// What others' copies do on "ShootRPC".
     void ShootRPC();
     /// A peer's gun id, checked: out of the rack drops the call.
