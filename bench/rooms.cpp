@@ -22,7 +22,7 @@ using namespace room_events;
 
 constexpr int kRooms = 100;
 constexpr int kPlayersPerRoom = 10;
-constexpr int kThreads = 4;
+constexpr int kThreads = 8;
 constexpr auto kSendPeriod = std::chrono::milliseconds(50); ///< 20 Hz.
 constexpr auto kWarmUp = std::chrono::seconds(3);
 constexpr auto kMeasured = std::chrono::seconds(10);
@@ -112,6 +112,7 @@ struct Player {
     int avatar = 0;
     bool inRoom = false;
     float phase = 0;
+    Clock::time_point nextSend; ///< Players are not in step with each other: each keeps its own beat.
 };
 
 /// One thread's share of the players: it services them, sends their poses and states, and times what comes back.
@@ -124,11 +125,11 @@ struct Shard {
 
     void Run()
     {
-        auto nextSend = Clock::now();
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < players.size(); ++i)
+            players[i]->nextSend = start + kSendPeriod * static_cast<long>(i) / static_cast<long>(players.size());
         while (isRunning) {
-            const bool due = Clock::now() >= nextSend;
-            if (due)
-                nextSend += kSendPeriod;
+            const auto now = Clock::now();
             int inRooms = 0;
             for (auto& player : players) {
                 RoomClient& client = player->client;
@@ -152,8 +153,13 @@ struct Shard {
                     }
                 }
                 inRooms += player->inRoom ? 1 : 0;
-                if (due && player->inRoom)
+                const bool due = now >= player->nextSend;
+                if (due)
+                    player->nextSend += kSendPeriod;
+                if (due && player->inRoom) {
                     SendPoseAndState(*player);
+                    client.Flush();
+                }
             }
             ready = inRooms;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

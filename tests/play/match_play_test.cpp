@@ -423,6 +423,18 @@ TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
     RunFor(1.5f);
     EXPECT_TRUE(Sees("Double kill")) << "the second badge follows after a second and a half";
 
+    // Q and E step along the weapon bar, and the avatar takes up the loadout's gun of the slot.
+    const MPShooter& rack = *match.Hub().playerAvatar->shooter;
+    Press(Key::Q);
+    EXPECT_EQ(hud.currWeapon, 0);
+    EXPECT_EQ(rack.currentGun, ProgressManager::Instance->meleeWeapon);
+    Press(Key::E);
+    Press(Key::E);
+    EXPECT_EQ(hud.currWeapon, 2);
+    EXPECT_EQ(rack.currentGun, ProgressManager::Instance->secondaryWeapon);
+    EXPECT_TRUE(Find("Secondary slot").Child(0)->IsActiveSelf()) << "the slot's frame";
+    Press(Key::Q);
+
     // Return opens the chat; the keys that follow are typed, not played.
     Press(Key::Return);
     EXPECT_TRUE(Sees("Chat"));

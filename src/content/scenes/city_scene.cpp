@@ -19,6 +19,7 @@
 #include "content/scenes/gameplay/police.h"
 #include "content/scenes/gameplay/selfie.h"
 #include "content/scenes/gameplay/side_quests.h"
+#include "content/scenes/gameplay/story.h"
 #include "content/scenes/gameplay/street_props.h"
 #include "content/scenes/gameplay/taxi_rides.h"
 #include "content/scenes/gameplay/traffic.h"
@@ -78,7 +79,7 @@ void BuildCityScene()
     AddSavePoints();
     AddGunShop(city);
     AddGarageForSale(city);
-    AddHouseDoors();
+    Object& varoraDoor = AddHouseDoors();
     AddShopGlass();
     AddLooseProps();
     AddElectricFence();
@@ -97,6 +98,7 @@ void BuildCityScene()
     AddTaxiRides(city, hud, population);
     AddPolice(population, hud);
     AddInterludes(city);
+    AddStory(hud, varoraDoor);
     AddSideQuests(hud);
     AddMiniGames(hud);
 }

@@ -251,6 +251,8 @@ private:
 
     void EnableShoot();
     void SendReplacement();
+    /// A wrecked delivery is sent again from the giver's yard.
+    void SendDeliveryReplacement();
     void LeaveStudio();
     void SeatFigure(Object& figure, Vec3 position);
     void PickRandomBody();

@@ -443,6 +443,12 @@ void RoomClient::SendStream(int id, std::string_view data)
     Send(message.SerializeAsString(), false);
 }
 
+void RoomClient::Flush()
+{
+    if (link)
+        enet_host_flush(link->host);
+}
+
 std::uint64_t RoomClient::BytesReceived() const
 {
     return link ? link->host->totalReceivedData : 0;
@@ -526,7 +532,7 @@ void RoomClient::Receive(std::string_view bytes)
             if (entry.has_create())
                 events.push_back(ObjectCreated{ObjectFrom(entry.create())});
             else if (auto call = CallFrom(entry.call()))
-                events.push_back(CallReceived{std::move(*call)});
+                events.push_back(CallReceived{std::move(*call), true});
         }
         for (const wire::StreamDelivery& stream : joined.streams())
             events.push_back(

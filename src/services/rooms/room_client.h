@@ -69,6 +69,7 @@ struct OwnerChanged {
 };
 struct CallReceived {
     NetCall call;
+    bool isReplay = false; ///< Buffered, and told to this client as part of the room's past when it joined.
 };
 struct StreamReceived {
     int id;
@@ -168,6 +169,8 @@ public:
 
     /// Reads what has arrived and sends what is due. Call it once a frame, or more often.
     void Service();
+    /// Sends what has been queued since the last Service, without waiting for the next.
+    void Flush();
     /// The next event, with the room state moved on to match it; empty when none is waiting.
     std::optional<RoomEvent> NextEvent();
 

@@ -20,8 +20,32 @@ using ConnectionId = RoomHub::ConnectionId;
 
 constexpr std::uint32_t kRateWindowMs = 1000;
 constexpr std::uint32_t kFailedJoinWindowMs = 60000;
-constexpr std::uint32_t kStreamFlushMs = 10; ///< Streams gathered for a client go out together, this often.
+constexpr std::uint32_t kStreamFlushMs = 5; ///< Streams gathered for a client go out together, this often.
+constexpr std::uint32_t kHelloCheckMs = 250;
 constexpr std::size_t kRoomNameLength = 10;
+/// A batch of streams bigger than this goes at once, so that it fits one datagram.
+constexpr std::size_t kMostBatchBytes = 1000;
+
+// Where streams sit in the protocol: ServerMessage.streams, and Streams.entries.
+constexpr std::uint32_t kStreamsField = 13;
+constexpr std::uint32_t kEntriesField = 1;
+
+void AppendVarint(std::string& out, std::uint64_t value)
+{
+    constexpr std::uint64_t kMoreBit = 0x80;
+    for (; value >= kMoreBit; value >>= 7)
+        out += static_cast<char>(value | kMoreBit);
+    out += static_cast<char>(value);
+}
+
+/// Appends `bytes` as a length-delimited field: how a relayed stream joins a batch without being encoded again.
+void AppendField(std::string& out, std::uint32_t field, std::string_view bytes)
+{
+    constexpr std::uint32_t kLengthDelimited = 2;
+    AppendVarint(out, (field << 3) | kLengthDelimited);
+    AppendVarint(out, bytes.size());
+    out += bytes;
+}
 
 struct Room;
 
@@ -39,7 +63,7 @@ struct Connection {
     std::uint32_t windowStart = 0;
     int messagesInWindow = 0;
     std::deque<std::uint32_t> failedJoins;
-    wire::ServerMessage pendingStreams;
+    std::string pendingStreams; ///< Encoded entries of a Streams message, gathered until the next flush.
 };
 
 struct NetObject {
@@ -149,6 +173,7 @@ struct RoomHub::State {
     std::mt19937 random{std::random_device{}()};
     std::uint32_t now = 0;
     std::uint32_t lastFlush = 0;
+    std::uint32_t lastHelloCheck = 0;
     int greetedCount = 0;
 
     State(Outbox& outbox, RoomLog log, std::string version)
@@ -726,14 +751,29 @@ struct RoomHub::State {
             return;
         found->second.lastStream = stream.data();
         found->second.lastStreamSender = c.actor;
+        wire::StreamDelivery delivery;
+        delivery.set_id(stream.id());
+        delivery.set_sender(c.actor);
+        delivery.set_data(stream.data());
+        const std::string entry = delivery.SerializeAsString();
         for (Connection* member : room.members) {
             if (member == &c)
                 continue;
-            wire::StreamDelivery& delivery = *member->pendingStreams.mutable_streams()->add_entries();
-            delivery.set_id(stream.id());
-            delivery.set_sender(c.actor);
-            delivery.set_data(stream.data());
+            AppendField(member->pendingStreams, kEntriesField, entry);
+            if (member->pendingStreams.size() > kMostBatchBytes)
+                FlushStreams(*member);
         }
+    }
+
+    void FlushStreams(Connection& c)
+    {
+        if (c.pendingStreams.empty())
+            return;
+        std::string message;
+        AppendField(message, kStreamsField, c.pendingStreams);
+        c.pendingStreams.clear();
+        if (!c.closed)
+            outbox.Send(c.id, message, false);
     }
 
     void Tick(std::uint32_t nowMs)
@@ -741,18 +781,15 @@ struct RoomHub::State {
         now = nowMs;
         if (now - lastFlush >= kStreamFlushMs) {
             lastFlush = now;
-            for (auto& [id, connection] : connections) {
-                Connection& c = *connection;
-                if (!c.pendingStreams.has_streams())
-                    continue;
-                if (!c.closed)
-                    outbox.Send(c.id, c.pendingStreams.SerializeAsString(), false);
-                c.pendingStreams.Clear();
-            }
+            for (auto& [id, connection] : connections)
+                FlushStreams(*connection);
         }
-        for (auto& [id, connection] : connections)
-            if (!connection->greeted && !connection->closed && now - connection->connectedAt > kHelloTimeoutMs)
-                Drop(*connection, "no hello");
+        if (now - lastHelloCheck >= kHelloCheckMs) {
+            lastHelloCheck = now;
+            for (auto& [id, connection] : connections)
+                if (!connection->greeted && !connection->closed && now - connection->connectedAt > kHelloTimeoutMs)
+                    Drop(*connection, "no hello");
+        }
     }
 };
 

@@ -22,6 +22,7 @@ constexpr std::size_t kMaxRoomProperties = 64;
 constexpr std::size_t kMaxLobbyProperties = 8;
 constexpr std::size_t kMaxObjectsPerPlayer = 64;        ///< Alive at once, room objects made by a master included.
 constexpr std::size_t kMaxBufferedCallsPerPlayer = 256; ///< Kept for later joiners.
+constexpr std::size_t kMaxBufferedBytesPerPlayer = 64 * 1024;
 constexpr int kMaxMessagesPerSecond = 400;
 constexpr int kMaxConnectionsPerAddress = 16;
 constexpr int kMaxFailedJoinsPerMinute = 12; ///< A private code has six digits: guessing one takes years.

@@ -145,10 +145,13 @@ std::uint16_t RoomServer::Port() const
 void RoomServer::Serve()
 {
     constexpr std::uint32_t kWaitMs = 2;
+    // Each round walks every peer of the transport, so a busy server takes its rounds at this pace, not faster.
+    constexpr auto kShortestRound = std::chrono::microseconds(1000);
     Transport& t = *transport;
     if (t.log)
         t.log(fmt::format("serving rooms on port {}", Port()));
     while (!stopping.load()) {
+        const auto roundStart = std::chrono::steady_clock::now();
         ENetEvent event;
         int got = enet_host_service(t.host, &event, kWaitMs);
         while (got > 0) {
@@ -158,6 +161,7 @@ void RoomServer::Serve()
         t.hub->Tick(t.Now());
         playerCount = t.hub->PlayerCount();
         enet_host_flush(t.host);
+        std::this_thread::sleep_until(roundStart + kShortestRound);
     }
     // Goodbye to everyone, so that no client waits for a time-out.
     for (const auto& [id, peer] : t.peers)

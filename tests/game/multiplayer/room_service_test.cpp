@@ -22,7 +22,13 @@ public:
         ownerAtCreate = Get<NetView>()->OwnerActorNr();
     }
 
-    void Jump() { heard.push_back(fmt::format("Jump on {}", Get<NetView>()->ViewID())); }
+    void OnStart() override { isStarted = true; }
+    void Jump()
+    {
+        heard.push_back(fmt::format("Jump on {}{}", Get<NetView>()->ViewID(), isStarted ? "" : " too soon"));
+    }
+
+    bool isStarted = false;
     void StartMatch(const NetMessageInfo& info)
     {
         heard.push_back(fmt::format("StartMatch from {}", info.senderActor));
@@ -103,6 +109,7 @@ TEST_F(RoomServiceTest, ObjectsComeWithIdAndOwnerAndCallsReachEveryComponentEven
     EXPECT_EQ(copy->Get<Crate>()->ownerAtCreate, other.LocalPlayer().actorNumber);
     EXPECT_FALSE(copy->IsMine());
 
+    RunFrames(1);
     copy->Owner().SetActive(false);
     other.SendCall(theirs, "Jump", {}, RpcTarget::Others);
     EXPECT_TRUE(Heard(fmt::format("Jump on {}", theirs)));
@@ -170,6 +177,16 @@ TEST_F(RoomServiceTest, MasterCallsAreJudgedAsOfSendingAndAnAttackerMustBeTheSen
     EXPECT_TRUE(Dropped("StartMatch"));
 }
 
+TEST_F(RoomServiceTest, ANewCopyStartsBeforeALiveCallReachesIt)
+{
+    const int id = other.NewObjectId();
+    other.SendCreate(
+        {id, "Crate", other.LocalPlayer().actorNumber, false, other.LocalPlayer().actorNumber, {}, Quat{}});
+    other.SendCall(id, "Jump", {}, RpcTarget::Others);
+    EXPECT_TRUE(Heard(fmt::format("Jump on {}", id)));
+    EXPECT_EQ(std::ranges::count(Crate::heard, fmt::format("Jump on {} too soon", id)), 0);
+}
+
 TEST_F(RoomServiceTest, ArrivalsWaitInOrderWhileTheQueueIsStopped)
 {
     const int crate = OthersObject("Crate");
@@ -184,7 +201,7 @@ TEST_F(RoomServiceTest, ArrivalsWaitInOrderWhileTheQueueIsStopped)
     EXPECT_FALSE(RoomService::Find(second));
 
     RoomService::SetMessageQueueRunning(true);
-    Pump();
+    EXPECT_TRUE(Until([] { return Crate::heard.size() == 4; }));
     EXPECT_EQ(Crate::heard, (std::vector<std::string>{fmt::format("Jump on {}", crate), "Siren jumps",
                                                       fmt::format("Jump on {}", second), "Siren jumps"}));
 }

@@ -9,8 +9,7 @@
 #include "content/models/people/humanoid.h"
 #include "content/scenes/city/places.h"
 #include "content/scenes/city_context.h"
-#include "content/scenes/gameplay/city_camera.h"
-#include "content/sounds/voice_sounds.h"
+#include "content/scenes/gameplay/stage_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/blob_shadow.h"
 #include "game/core/audio/audio_manager.h"
@@ -20,24 +19,7 @@
 namespace vex {
 namespace {
 
-constexpr int kAboveTheHud = 1;
-constexpr float kBarHeight = 72.0f;
-constexpr float kCut = 0.01f; ///< Seconds between the last key of one shot and the first of the next.
-
-/// A line of a scene's subtitles, shown until the next.
-struct Subtitle {
-    float time;
-    std::string text;
-    bool isSpoken = true;
-};
-
-Canvas& AddLetterbox(Object& root)
-{
-    Canvas& screen = ui::AddScreen(root, kAboveTheHud);
-    for (const float edge : {0.0f, 1.0f})
-        ui::Shape(screen, "Bar", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, kBarHeight}}, kBlack);
-    return screen;
-}
+using namespace stage;
 
 /// Slams "BUSTED!" onto the screen at `time`.
 void AddStamp(Canvas& screen, Clip& script, float time)
@@ -46,57 +28,6 @@ void AddStamp(Canvas& screen, Clip& script, float time)
     script.Show("Stamp", {{0, false}, {time, true}})
         .Scale("Stamp", {{time, 3.0f}, {time + 0.12f, 0.9f}, {time + 0.2f, 1.0f}})
         .Turn("Stamp", {{0, {0, 0, 5}}});
-}
-
-/// Gives `scene` its camera, whose marks "Eye" and "Focus" the script moves, and its subtitles.
-Canvas& SetStage(Object& scene, Clip& script, const std::vector<Subtitle>& subtitles)
-{
-    Object& camera = scene.AddChild("Stage camera");
-    Camera& lens = AddCityCamera(camera);
-    lens.priority = 2;
-    lens.fieldOfView = 50.0f;
-    camera.Add<SoundListener>();
-    auto& follower = camera.Add<StageCamera>();
-    follower.eye = scene.AddChild("Eye");
-    follower.focus = scene.AddChild("Focus");
-
-    Canvas& screen = AddLetterbox(scene.AddChild("Letterbox"));
-    ui::Text(screen, "Subtitle", ui::At(side::kBottom, {0, 14}, {1100, 44}), "", 30);
-    for (const Subtitle& line : subtitles) {
-        const SoundClip voice = line.isSpoken ? sounds::Spoken(line.text) : SoundClip{};
-        script.Event(line.time, [text = line.text, voice](Object& stage) {
-            stage.FindBelow("Subtitle")->Get<Label>()->text = text;
-            AudioManager::Instance->PlayGlobalAudio(voice);
-        });
-    }
-    return screen;
-}
-
-Object& Direct(Object& scene, const Clip& script)
-{
-    scene.Add<Animator>(Playing(script));
-    scene.SetActive(false);
-    return scene;
-}
-
-Figure& Cast(Object& root, const Outfit& outfit, const Clip& acting)
-{
-    Figure& figure = BuildFigure(root, outfit);
-    Animate(figure, Playing(acting));
-    root.Add<BlobShadow>();
-    return figure;
-}
-
-/// The player's character, named "Lead".
-Object& CastLead(Object& scene, const Clip& acting, Eyes eyes)
-{
-    Object& lead = scene.AddChild("Lead");
-    for (Outfit outfit : {outfits::Jack(), outfits::Varora()}) {
-        outfit.eyes = eyes;
-        Cast(lead.AddChild("Actor"), outfit, acting);
-    }
-    lead.Add<LeadingRole>();
-    return lead;
 }
 
 Object& BuildArrestScene()

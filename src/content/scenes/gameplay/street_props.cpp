@@ -202,10 +202,10 @@ void AddElectricFence()
         AddLiveFence(middle, length);
 }
 
-void AddHouseDoors()
+Object& AddHouseDoors()
 {
     AddDoor("Jack's door", Place::FirstHome, kRed).tag = tag::kHouseDoor;
-    AddDoor("Varora's door", Place::SecondHome, kPurple);
+    return AddDoor("Varora's door", Place::SecondHome, kPurple);
 }
 
 } // namespace vex

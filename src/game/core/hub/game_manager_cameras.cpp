@@ -5,6 +5,8 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/weapons/shooter.h"
+#include "game/world/story/mission.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -43,6 +45,15 @@ void GameManager::EndSwitchFlight()
     IsSwitching = false;
     switchCamAnchor->SetActive(false);
     UIManager::Instance->ShowFpsUI(true);
+    // The jailbreak ends with a switch to the freed Varora, and every officer in town after her.
+    if (MissionControl::Control && MissionControl::Control->currGoal == MissionControl::kJailbreak) {
+        MissionControl& story = *MissionControl::Control;
+        story.currGoal = MissionControl::kLosePolice;
+        UIManager::Instance->UpdateMissionDescription(story.GoalText());
+        if (const Ref<Mission> giver = story.Giver())
+            giver->Owner().SetActive(false);
+        Run(SetWantedLevel_Max());
+    }
 }
 
 void GameManager::FollowCutSceneTarget()

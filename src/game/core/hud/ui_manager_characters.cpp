@@ -1,12 +1,15 @@
 #include "game/core/hud/ui_manager.h"
 
 #include "engine/animation/animator.h"
+#include "engine/math/random.h"
 #include "engine/ui/buttons.h"
 #include "engine/ui/label.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
 #include "game/world/quests/quest.h"
 #include "game/world/quests/quest_manager.h"
+#include "game/world/story/mission.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -15,6 +18,31 @@ constexpr Vec3 kPickerClosed{50, 0, 0};
 constexpr Vec3 kPickerOpen[] = {{150, 0, 0}, {100, -75, 0}};
 constexpr float kSlideRate = 15.0f;
 constexpr float kSlideTime = 0.16f;
+constexpr int kFirstTalkGesture = 2;
+constexpr int kLastTalkGesture = 4;
+
+/// The giver's animator, which every dialogue drives, until the finished story has cleared him away.
+Ref<Animator> Talker()
+{
+    const Ref<Mission> giver = MissionControl::Control ? MissionControl::Control->Giver() : nullptr;
+    return giver ? giver->TalkerAnim : nullptr;
+}
+
+/// The end of a conversation with the story's giver: the goal it set, and what it sets going.
+void FollowStoryDialogue(UIManager& hud)
+{
+    if (!MissionControl::Control)
+        return;
+    MissionControl& story = *MissionControl::Control;
+    hud.UpdateMissionDescription(story.GoalText());
+    hud.ShowMissionStatus(true);
+    if (story.currGoal == MissionControl::kJailbreak) {
+        story.StartCutScene();
+        hud.ShowMissionStatus(false);
+    }
+    if (const Ref<Mission> giver = story.Giver(); giver && story.currGoal == MissionControl::kRace)
+        giver->StartRace(0);
+}
 
 } // namespace
 
@@ -26,6 +54,8 @@ void UIManager::ShowDialogue(bool show)
         currDlg = 0;
     else if (currDlg < std::ssize(dialogues))
         dlgText->text = dialogues[currDlg];
+    if (const Ref<Animator> talker = Talker(); talker && show)
+        talker->SetTrigger("Talk1");
     driveButton->SetActive(false);
 }
 
@@ -36,6 +66,8 @@ void UIManager::NextDialouge()
         return;
     if (++currDlg < std::ssize(dialogues)) {
         dlgText->text = dialogues[currDlg];
+        if (const Ref<Animator> talker = Talker(); talker && talker->IsIn("Idle"))
+            talker->SetTrigger(fmt::format("Talk{}", Random().Int(kFirstTalkGesture, kLastTalkGesture + 1)));
         return;
     }
     ShowDialogue(false);
@@ -43,6 +75,10 @@ void UIManager::NextDialouge()
     hub.StartCutSceneCam(false);
     if (hub.IsQuest)
         EndQuestDialogue();
+    else
+        FollowStoryDialogue(*this);
+    if (const Ref<Animator> talker = Talker())
+        talker->SetTrigger("Idle");
 }
 
 void UIManager::EndQuestDialogue()
@@ -82,6 +118,8 @@ void UIManager::SwitchZorp(int id)
         ShowOtherMessage("先降低通缉等级!");
     } else if (!hub.PlayerObject().IsActive()) {
         ShowOtherMessage("Can't Switch Right Now!");
+    } else if (MissionControl::Control && MissionControl::Control->currGoal == MissionControl::kVarorasHouse) {
+        ShowOtherMessage("Go To Varora's House!");
     } else if (!showingChars || hub.IsSwitching) {
         ShowZorpSelection();
     } else {

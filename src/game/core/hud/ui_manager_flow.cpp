@@ -15,6 +15,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
 #include "game/world/quests/quest_manager.h"
+#include "game/world/story/mission_control.h"
 #include "services/config/configuration.h"
 #include "services/device/device.h"
 
@@ -55,6 +56,9 @@ void UIManager::PressPlayKeys()
     const bool wasDown = std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right));
     if (mouseDown && !wasDown && hub.PlayerObject().IsActive())
         Aim();
+
+    if (KeyPressed(Key::Return) && MissionControl::Control && MissionControl::Control->IsShowingCutScene)
+        MissionControl::Control->EndCutScene();
 
     if (KeyPressed(Key::X) && hub.selectedZorp == GameManager::kVarora)
         FxManager::Instance->FreezePowButton();

@@ -47,6 +47,8 @@ public:
     bool SaveMoney();
     bool SaveProperty();
     bool SaveExtra();
+    /// The story's step. Once the finished story has cleared its giver away, the stored step stands.
+    bool SaveStory();
 
     /// The gun's index in `guns`, or kNoSuchGun.
     int GetGunID(const GunId& gun) const;

@@ -12,6 +12,8 @@
 #include "game/player/weapons/shooter.h"
 #include "game/player/weapons/weapon.h"
 #include "game/vehicles/garage/garage.h"
+#include "game/world/story/mission.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -83,7 +85,7 @@ void Inventory::LoadProperty()
 
 bool Inventory::SaveGameAll()
 {
-    const std::array results{SaveData(), SaveMoney(), SaveProperty(), SaveExtra()};
+    const std::array results{SaveData(), SaveMoney(), SaveProperty(), SaveExtra(), SaveStory()};
     return std::ranges::count(results, false) == 0;
 }
 
@@ -121,6 +123,12 @@ bool Inventory::SaveExtra()
     for (const Ref<Garage>& garage : garages)
         hasCars &= garage->SaveParkedCar();
     return hasGrenades && hasBombs && hasCars;
+}
+
+bool Inventory::SaveStory()
+{
+    const Ref<Mission> giver = MissionControl::Control ? MissionControl::Control->Giver() : nullptr;
+    return !giver || Settings().SetInt(MyPlayerPrefs::Story, giver->currDlg);
 }
 
 } // namespace vex

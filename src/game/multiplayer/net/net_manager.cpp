@@ -321,8 +321,12 @@ void NetManager::OnDisconnected(DisconnectCause cause)
     const bool isSwitching = changingServer && cause == DisconnectCause::ClientRequest;
     if (changingServer && !isSwitching)
         changingServer = false;
-    if (!isSwitching && menuUi)
+    if (!isSwitching && menuUi) {
         menuUi->FailedToConnect();
+        // A server that refuses says why, as when it runs another release: that is worth more than a guess.
+        if (cause == DisconnectCause::Refused && !RoomService::LastRefusal().empty() && menuUi->connectingTxt)
+            menuUi->connectingTxt->text = RoomService::LastRefusal();
+    }
     ShowPingParent(false);
 }
 

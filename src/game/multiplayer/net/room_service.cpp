@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vex {
 namespace {
@@ -50,6 +51,9 @@ struct Service {
     std::optional<Identity> identity;
     float lastStreams = 0.0f;
     int awaitedScene = scenes::kNone; ///< Arrivals wait until this scene has loaded and started.
+    std::string refusal;
+    std::optional<RoomEvent> held; ///< A live call for a copy that has not started yet: it goes next frame.
+    std::unordered_set<int> fresh; ///< Copies made in this pump, which start before the next frame.
 };
 
 Service& S()
@@ -110,6 +114,11 @@ void RoomService::Disconnect()
     S().client.Disconnect();
 }
 
+const std::string& RoomService::LastRefusal()
+{
+    return S().refusal;
+}
+
 bool RoomService::IsHosting()
 {
     return S().hosted != nullptr;
@@ -160,13 +169,22 @@ void RoomService::Pump()
         s.awaitedScene = scenes::kNone;
         SetMessageQueueRunning(true);
     }
+    s.fresh.clear();
     while (messageQueueRunning) {
-        std::optional<RoomEvent> event = s.client.NextEvent();
+        std::optional<RoomEvent> event = s.held ? std::exchange(s.held, std::nullopt) : s.client.NextEvent();
         if (!event)
             break;
+        // A new copy starts before live calls reach it; its past, told on joining, comes at once.
+        if (const auto* call = std::get_if<CallReceived>(&*event);
+            call && !call->isReplay && s.fresh.contains(call->call.objectId)) {
+            s.held = std::move(event);
+            break;
+        }
         Deliver(*event);
     }
     SendStreams();
+    // What the handlers and the streams sent goes now, not a frame later.
+    s.client.Flush();
 }
 
 void RoomService::Deliver(const RoomEvent& event)
@@ -178,6 +196,7 @@ void RoomService::Deliver(const RoomEvent& event)
             if constexpr (std::is_same_v<E, ConnectedToMaster>) {
                 Tell([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
             } else if constexpr (std::is_same_v<E, Disconnected>) {
+                s.refusal = e.reason;
                 if (!e.reason.empty())
                     LogWarning("The room service dropped us: {}", e.reason);
                 s.views.clear();
@@ -278,6 +297,7 @@ Ref<Object> RoomService::Make(const NetObjectState& state)
     s.identity = Identity{state.id, state.owner, state.isRoomObject, state.templateName};
     Object& made = Clone(*found->second, state.position, state.rotation);
     s.identity.reset();
+    s.fresh.insert(state.id);
     return made;
 }
 
@@ -434,6 +454,7 @@ void RoomService::Reset()
     s.templates.clear();
     s.views.clear();
     s.identity.reset();
+    s.held.reset();
     s.awaitedScene = scenes::kNone;
     messageQueueRunning = true;
 }

@@ -51,6 +51,8 @@ public:
     /// Connects to the region's master server, hosting the service first when nothing is configured.
     static bool Connect(std::string_view region = kDefaultRegion);
     static void Disconnect();
+    /// The server's words when it last refused this client, as a version mismatch; empty after a normal disconnection.
+    static const std::string& LastRefusal();
     /// The address used for a region.
     static std::string AddressOf(std::string_view region);
     /// The port the game hosts on when nothing is configured; tests move it out of each other's way.

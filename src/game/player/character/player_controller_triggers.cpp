@@ -11,6 +11,7 @@
 #include "game/world/props/curiosities.h"
 #include "game/world/quests/quest.h"
 #include "game/world/quests/quest_manager.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -42,10 +43,17 @@ void PlayerController::OnTriggerEnter(Collider& other)
         hud.ShowMessage("Destination Reached");
     } else if (trigger.HasTag(tag::kSpooky)) {
         GetSpooked(trigger);
+    } else if (trigger.name == named::kStoryPickup) {
+        if (MissionControl::Control)
+            MissionControl::Control->PickUP();
+        trigger.SetActive(false);
     } else if (trigger.HasTag(tag::kQuestPickup)) {
         PickUpForQuest(trigger);
     } else if (trigger.name == named::kGangTurf) {
         RouseGang(other);
+    } else if (trigger.name == named::kCutSceneTrigger) {
+        if (MissionControl::Control)
+            MissionControl::Control->StartCutScene();
     } else if (trigger.name == named::kElectricFence) {
         GetElectrocuted();
     }

@@ -10,6 +10,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
 #include "game/player/selfie/selfie.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -83,6 +84,8 @@ void IZorp::AnnouncePhoto()
 {
     UIManager::Instance->Flash();
     AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->shutter);
+    if (MissionControl::Control)
+        MissionControl::Control->PhotoTaken();
 }
 
 void IZorp::ShowSelfieUI()

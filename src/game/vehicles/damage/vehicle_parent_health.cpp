@@ -10,6 +10,9 @@
 #include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
+#include "game/world/story/mission.h"
+#include "game/world/story/mission_control.h"
+#include "game/world/story/race_manager.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -120,6 +123,21 @@ void VehicleParent::SendReplacement()
         Clone(*GameManager::Instance->garageCars.at(vehicle_id::kTaxi), rank->Position(), rank->Rotation());
     if (const Ref<FollowAI> ai = Get<FollowAI>())
         ai->SendReplacement();
+    else if (carToDeliver)
+        SendDeliveryReplacement();
+}
+
+void VehicleParent::SendDeliveryReplacement()
+{
+    const Ref<MissionControl> story = MissionControl::Control;
+    const Ref<Mission> giver = story ? story->Giver() : nullptr;
+    if (!giver || !story->vezidCarLocation || giver->races.empty() || !giver->races.front())
+        return;
+    const Object& spot = *story->vezidCarLocation;
+    Object& fresh =
+        Clone(*GameManager::Instance->garageCars.at(vehicle_id::kDeliverySaloon), spot.Position(), spot.Rotation());
+    fresh.Get<VehicleParent>()->carToDeliver = true;
+    giver->races.front()->car = fresh;
 }
 
 void VehicleParent::LeaveStudio()

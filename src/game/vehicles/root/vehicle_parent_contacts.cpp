@@ -11,6 +11,7 @@
 #include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/ai_manager.h"
+#include "game/world/story/mission_control.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -113,6 +114,11 @@ void VehicleParent::OnTriggerEnter(Collider& other)
         game.ActivateMarker(false);
         if (const Ref<TaxiFx> taxi = Get<TaxiFx>(); taxi && crazyTaxi && taxi->HasPassenger())
             taxi->PlayGettingOutAnimation(true);
+    } else if (touched.HasTag(tag::kParkingSpot) && carToDeliver) {
+        if (MissionControl::Control)
+            MissionControl::Control->CarMissionComplete();
+        LogInfo("parked");
+        carToDeliver = false;
     } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
         if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
             rb->Speed() > kMostSpeedATreeStops) {

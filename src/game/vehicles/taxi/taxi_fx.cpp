@@ -9,6 +9,7 @@
 #include "game/core/saves/bank.h"
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/taxi/crazy_taxi.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -124,6 +125,8 @@ void TaxiFx::TakeBill()
     Bank::Instance->CollectMoney(currBill + kTipPerSecond * hud.riderTimer);
     ++riders.streak;
     hud.ShowOtherMessage(fmt::format("Ryvex Streak :  {}", riders.streak));
+    if (MissionControl::Control)
+        MissionControl::Control->FaresInARow(riders.streak);
 }
 
 void TaxiFx::SpawnNextRider()

@@ -184,6 +184,8 @@ private:
     void StartPolice();
     void GoAfterPlayer();
     void AlertStoryGang();
+    /// Whether the turf of the story's gang has already been entered, which switches its trigger off.
+    bool HasRousedStoryGang() const;
     void BecomePoliceNow();
     void StartPursuit();
     void SetPoliceTarget();

@@ -18,6 +18,7 @@
 #include "game/world/people/man_ai.h"
 #include "game/world/quests/quest.h"
 #include "game/world/quests/quest_manager.h"
+#include "game/world/story/mission_control.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -196,11 +197,20 @@ void ManAI::SettleGangDeath()
     // The gang hears of it first: once its last member is struck off, the id names another gang.
     if (!IsPolice)
         AlertGang();
+    else if (gangID == gang::kStory && HasRousedStoryGang() && MissionControl::Control)
+        MissionControl::Control->GangstaKilled();
     AIManager::Instance->UpdateGang(*this);
     if (gangID == gang::kZombie) {
         Bank::Instance->CollectMoney(Random().Int(kLeastZombieBounty, kMostZombieBounty + 1));
         --GameManager::Instance->aliveZombies;
     }
+}
+
+bool ManAI::HasRousedStoryGang() const
+{
+    const Ref<Object> turf = Owner().Parent();
+    const Ref<BoxCollider> trigger = turf ? turf->Get<BoxCollider>() : nullptr;
+    return !trigger || !trigger->IsEnabled();
 }
 
 void ManAI::EnableDestroy()

@@ -13,6 +13,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/world/ai_manager.h"
 #include "game/world/people/man_ai.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -66,6 +67,9 @@ void ManAI::BecomePolice()
     // The hostile are never culled, so one who turns out of sight must be woken for good.
     Optimize(true);
     IsPolice = true;
+    // Only the story's gang counts toward its goal: a street gang turning on the player is no part of it.
+    if (gangID == gang::kStory && MissionControl::Control)
+        ++MissionControl::Control->aliveGangstas;
     if (gangID == gang::kStory)
         anim->SetMachine(AIManager::Instance->popoAnimController);
     else

@@ -8,6 +8,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/world/people/man_ai.h"
 #include "game/world/police/police_helicopter.h"
+#include "game/world/story/mission_control.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -176,6 +177,8 @@ void AIManager::WantedLevelZero(bool vanished)
     ShowStatus("逃脱!");
     hud.Flash();
     sounds.PlayGlobalAudio(sounds.shutter);
+    if (MissionControl::Control && MissionControl::Control->currGoal == MissionControl::kLosePolice)
+        MissionControl::Control->PoliceDefeated();
 }
 
 void AIManager::WithdrawPolice()

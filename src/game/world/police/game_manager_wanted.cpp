@@ -5,6 +5,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/world/ai_manager.h"
+#include "game/world/story/mission_control.h"
 
 namespace vex {
 namespace {
@@ -69,6 +70,8 @@ void GameManager::WantedLevelDown()
 {
     wantedLevel = std::max(wantedLevel - 1, 0);
     UIManager::Instance->UpdateWantedText(wantedLevel, 1.0f);
+    if (wantedLevel == 0 && MissionControl::Control && MissionControl::Control->currGoal == MissionControl::kLosePolice)
+        MissionControl::Control->PoliceDefeated();
 }
 
 Sequence GameManager::SetWantedLevel_Max()

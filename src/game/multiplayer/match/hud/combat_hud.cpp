@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/buttons.h"
 #include "engine/ui/label.h"
+#include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 
 #include <fmt/format.h>
 
@@ -241,6 +243,16 @@ void MPUIManager::SelectWeapon(int weaponId)
         old->SetActive(false);
     selectedWeapon = weaponId;
     currWeapon = weaponId;
+    // The avatar takes up the loadout's gun of that slot.
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    const ProgressManager* loadout = ProgressManager::Instance.Ptr();
+    if (hub && hub->playerAvatar && hub->playerAvatar->shooter && loadout) {
+        const int guns[kWeaponSlots] = {loadout->meleeWeapon, loadout->primaryWeapon, loadout->secondaryWeapon,
+                                        loadout->grenadeWeapon};
+        MPShooter& shooter = *hub->playerAvatar->shooter;
+        if (shooter.IsGun(guns[weaponId]))
+            shooter.SwitchTo(guns[weaponId]);
+    }
     if (const Ref<Object> now = frame(selectedWeapon))
         now->SetActive(true);
 }
