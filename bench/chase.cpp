@@ -15,7 +15,7 @@ constexpr float kMeasuredSeconds = 30.0f;
 void PlayChase(Bench& bench)
 {
     bench.StartInCity();
-    VehicleParent& car = GetInACarOnTheLoop(bench);
+    VehicleParent& car = *GetInACarOnTheLoop(bench);
     AIManager& police = *AIManager::Instance;
     bench.Report("traffic_at_start", static_cast<double>(police.aiCars.size()));
     bench.Report("crowd_at_start", static_cast<double>(police.alivePeople.size()));

@@ -312,7 +312,7 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     match.Net().CreateRoom();
     match.EnterMatchScene();
     EXPECT_EQ(match.Hub().localTeam_Id, 1) << "the master alone takes team 1";
-    EXPECT_EQ(RoomService::TeamOf(RoomService::LocalPlayer()), 1);
+    match.Require([] { return RoomService::TeamOf(RoomService::LocalPlayer()) == 1; }, "the team in the service");
 
     match.GuestJoins();
     match.GuestArrives({0, 0, 1530});
@@ -349,9 +349,20 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     // Nobody scores: at time up the match is extended on the master and the timer runs on.
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
     match.Require([&] { return SeesText("Time Extended!"); }, "extra time", kShortMatch + 10);
+    Picture("time extended");
     EXPECT_FALSE(match.Hub().gameEnded);
     EXPECT_TRUE(match.Hub().playingExtraTime);
     EXPECT_FALSE(match.guest.GotCall("EndMatch"));
+
+    // A blast of the game's own kills it with no kill for anyone and no point for a team.
+    MPPlayerController& avatar = *match.Hub().playerAvatar;
+    avatar.TakeDamageFromExplosion(200, 2);
+    EXPECT_FALSE(avatar.IsAlive);
+    EXPECT_EQ(avatar.l_ds, 1);
+    EXPECT_EQ(match.Hub().score_team_1 + match.Hub().score_team_2, 0);
+    Press(Key::R);
+    EXPECT_TRUE(avatar.IsAlive);
+    EXPECT_FALSE(guest.GotCall("ConfirmKill"));
 
     // The guest kills the game's avatar: team 2 leads when the extra time runs out, and the game has lost.
     const int mine = match.Hub().playerAvatar->pv->ViewID();

@@ -359,7 +359,8 @@ TEST_F(PolicePlay, PoliceCarsChaseTheDrivingPlayerRoundTheBlock)
     ShootABystander(*this);
     ASSERT_EQ(Hub().wantedLevel, 3);
     ASSERT_EQ(police.popoCars.size(), 2U);
-    VehicleParent& car = GetInACarOnTheLoop(*this);
+    VehicleParent& car = *GetInACarOnTheLoop(*this);
+    car.carHealth = 1'000'000; // So that police fire cannot wreck it during the chase.
 
     LoopDriver driver;
     const auto isChased = [&] {
@@ -391,7 +392,9 @@ TEST_F(PolicePlay, HelicoptersClimbOverTheTowersOnADriveDowntown)
     AIManager& police = *AIManager::Instance;
     police.hmm = true; // So that the chase lasts.
     police.escapeDistance = 100000;
-    VehicleParent& car = GetInACarOnTheLoop(*this);
+    const Ref<VehicleParent> driven = GetInACarOnTheLoop(*this);
+    VehicleParent& car = *driven;
+    car.carHealth = 1'000'000; // Five stars of fire would otherwise wreck it before the drive is done.
     Player().health = 100000;
     Hub().Run(Hub().SetWantedLevel_Max());
     ASSERT_TRUE(RunUntil([&] { return ChasingHelicopters().size() == 2; }, 5));
@@ -404,6 +407,8 @@ TEST_F(PolicePlay, HelicoptersClimbOverTheTowersOnADriveDowntown)
     const float start = GameTime();
     (void)RunUntil(
         [&] {
+            if (!driven || !Hub().InTheCar)
+                return true;
             driver.Drive(*this, car);
             for (const Ref<PoliceHelicopter>& heli : helicopters) {
                 if (!heli)
@@ -419,6 +424,7 @@ TEST_F(PolicePlay, HelicoptersClimbOverTheTowersOnADriveDowntown)
             return GameTime() - start > 90;
         },
         100);
+    ASSERT_TRUE(driven && Hub().InTheCar) << "The drive ended early";
     for (const Ref<PoliceHelicopter>& heli : helicopters) {
         ASSERT_TRUE(heli);
         EXPECT_FALSE(heli->justCollided);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/slider.h"
 #include "game/core/state/scene_index.h"
 
 namespace vex {
@@ -182,6 +183,95 @@ TEST_F(YardPlay, TheKartsCamerasChaseItAndCircleItByMouse)
     Press(Key::C);
     RunFor(0.5f);
     EXPECT_EQ(Camera::Main(), &walkerEyes);
+}
+
+} // namespace
+} // namespace vex
+
+namespace vex {
+namespace {
+
+auto CountOf(std::string_view name)
+{
+    return std::ranges::count(scenes::Roots(), name, [](const Ref<Object>& root) { return root->name; });
+}
+
+TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
+{
+    Launch(kYardScene);
+    const Object& walker = Find("Walker");
+    const Vec3 walkerStood = walker.Position();
+    Press(Key::F2);
+    Picture("vehicle-menu");
+    Click("Spawn Big Stomper");
+    Press(Key::F2);
+    RunFor(1);
+    const Object& stomper = Find("Big Stomper(Clone)");
+    const Vec3 spawnPoint = stomper.Position();
+    EXPECT_EQ(&Camera::Main()->Owner(), &Find("Vehicle menu eye"));
+    EXPECT_EQ(TextOf("Speed"), "0 MPH");
+    EXPECT_EQ(TextOf("Gear"), "Gear: 1");
+    // Out of the lane, to the right.
+    Hold(Key::W);
+    RunFor(1.5f);
+    HoldFor(Key::D, 1.5f);
+    Release(Key::W);
+    HoldFor(Key::S, 1);
+    EXPECT_GT(stomper.Position().x, spawnPoint.x + 3) << "it is driven off the spawn point";
+    EXPECT_LT(Distance(walker.Position(), walkerStood), 0.01f) << "the walker waits";
+
+    // A second vehicle: the first is left where it was driven.
+    Press(Key::F2);
+    Click("Spawn Zippy");
+    Press(Key::F2);
+    RunFor(1);
+    EXPECT_TRUE(stomper.IsActive());
+    const Object& zippy = Find("Zippy(Clone)");
+    HoldFor(Key::W, 1.5f);
+    Picture("vehicle-driven");
+    EXPECT_GT(std::stoi(TextOf("Speed")), 10);
+    EXPECT_NE(TextOf("Gear"), "Gear: 1");
+    EXPECT_GT(Find("Rpm meter").Get<Slider>()->Value(), 0.2f);
+    // With the automatic gearbox, the brake held at a standstill reverses.
+    HoldFor(Key::S, 2.5f);
+    EXPECT_EQ(TextOf("Gear"), "Gear: R");
+    HoldFor(Key::W, 2);
+    HoldFor(Key::S, 1);
+
+    // One chase car a second, however often it is asked for.
+    Press(Key::F2);
+    Click("Chase car");
+    Click("Chase car");
+    RunFrames();
+    EXPECT_EQ(CountOf("Rumbler(Clone)"), 1);
+    Press(Key::F2);
+    const Object& chaser = Find("Rumbler(Clone)");
+    const Vec3 appeared = chaser.Position();
+    RunFor(4);
+    EXPECT_GT(Distance(chaser.Position(), appeared), 3.0f);
+    EXPECT_LT(Distance(chaser.Position(), zippy.Position()), 8.0f) << "it follows";
+    PictureFrom("vehicle-chased", chaser.PointToWorld({-4, 3, 3}), (chaser.Position() + zippy.Position()) / 2.0f);
+
+    Press(Key::F2);
+    Click("Denting chase car");
+    RunFrames();
+    EXPECT_EQ(CountOf("Thunderclap(Clone)"), 1);
+
+    // Stunt mode is read by the next vehicle, which shows its score.
+    EXPECT_FALSE(Sees("Stunt score"));
+    Press(Key::M);
+    Click("Spawn Plank");
+    Press(Key::F2);
+    RunFrames();
+    EXPECT_EQ(TextOf("Stunt score"), "分数: 0");
+    EXPECT_TRUE(TextOf("Gear").starts_with("Ratio: ")) << TextOf("Gear");
+    Picture("vehicle-stunt-mode");
+
+    Press(Key::F);
+    RunFrames();
+    EXPECT_EQ(Camera::Main(), walker.GetInChildren<Camera>().Ptr());
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(Distance(walker.Position(), walkerStood), 0.5f);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr Vec3 kLoopStart = OnStreet(kAvenues[3] + 20.0f, kStreets[5] - kLaneOff
 constexpr Vec3 kByTheLoopStart = OnStreet(kAvenues[3] + 24.0f, kStreets[5] - kWalkOffset);
 
 /// Parks a saloon at kLoopStart, and walks up to it from the pavement and gets in.
-inline VehicleParent& GetInACarOnTheLoop(Playthrough& play)
+inline Ref<VehicleParent> GetInACarOnTheLoop(Playthrough& play)
 {
     const Ref<VehicleParent> car =
         Clone(*play.Hub().garageCars[vehicle_id::kSaloon], kLoopStart + kUp * kVehicleRideHeight, Euler(0, 90, 0))
@@ -37,7 +37,7 @@ inline VehicleParent& GetInACarOnTheLoop(Playthrough& play)
     play.RunFor(1);
     if (!play.Hub().InTheCar)
         throw std::runtime_error("The player is not at the wheel");
-    return *car;
+    return car;
 }
 
 /// Before each frame: steers round kBlockLoop at a town speed.

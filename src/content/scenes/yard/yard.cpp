@@ -9,6 +9,7 @@
 #include "content/scenes/yard/yard_cameras.h"
 #include "content/scenes/yard/yard_grounds.h"
 #include "content/scenes/yard/yard_panel.h"
+#include "content/scenes/yard/yard_vehicle_menu.h"
 #include "content/scenes/yard/yard_workshop.h"
 #include "content/sounds/music.h"
 #include "content/templates/first_person.h"
@@ -139,6 +140,7 @@ void BuildYard()
     AddYardPanel();
     AddWorkshop(eyes.Root());
     AddCameraCar(look);
+    AddVehicleMenu(look);
 }
 
 } // namespace vex

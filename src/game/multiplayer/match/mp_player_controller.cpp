@@ -98,6 +98,7 @@ void MPPlayerController::Respawn()
     }
     health = kMaxHealth;
     IsAlive = true;
+    LogInfo("Start match recieved aND RESPAWNED");
     if (pv && IsMine())
         pv->RPC("RespawnOnOthers", RpcTarget::Others);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && IsMine()) {

@@ -57,6 +57,8 @@ public:
     /// Places the avatar at the hub's spawn point and revives it.
     void Respawn();
 
+    /// A blast of this player's own reaches its own avatar: it hurts it in its own name.
+    void TakeDamageFromExplosion(int damage, int gunId);
     /// The damage gate, on the attacker's own avatar: whether the hit counts is decided here.
     void SendDamageToEnemy(const NetView& target, int damage, Vec3 hitPos, int gunId, bool headShot);
 

@@ -63,6 +63,12 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
         ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
 }
 
+void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
+{
+    if (IsAlive && pv)
+        pv->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), Position(), gunId, false);
+}
+
 void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, bool headShot,
                                    const NetMessageInfo& info)
 {

@@ -55,9 +55,11 @@ void CameraControl::Initialize()
         distance = vp->cameraDistanceChange;
         xRotation = vp->cameraXRotation;
         AttachRotater();
-        carNameTxt->text = vp->carName;
+        if (carNameTxt)
+            carNameTxt->text = vp->carName;
     }
-    camBtn->SetActive(true);
+    if (camBtn)
+        camBtn->SetActive(true);
 }
 
 void CameraControl::SetNearClipping(float clipDist)
@@ -77,7 +79,7 @@ void CameraControl::OnPhysicsStep()
         Follow();
         smoothFinalRot = Owner().EulerAngles();
     }
-    if (vp)
+    if (vp && UIManager::Instance)
         UIManager::Instance->UpdateSpeedometer(*vp, gearBox);
 }
 
@@ -89,7 +91,7 @@ void CameraControl::OnFrame()
 
 void CameraControl::OnLateFrame()
 {
-    if (GameManager::Instance->busted)
+    if (GameManager::Instance && GameManager::Instance->busted)
         return ZoomOnArrest();
     const Vec2 drag = angle == CameraAngle::Far ? ReadOrbitFinger() + ReadOrbitMouse() : Vec2{};
     // The rig is placed first, since an orbiting camera is placed within it.
@@ -125,7 +127,7 @@ void CameraControl::ShowBoost()
         TurnCamera({xRotation / 2, 0.0f, tarZRot}, kShakeTurnRate);
     }
     if (targetBody->Speed() > kRushingAirSpeed)
-        speedAirPs->SetActive(true);
+        ShowRushingAir(true);
 }
 
 void CameraControl::ShowCruise()
@@ -141,7 +143,7 @@ void CameraControl::ShowCruise()
     // An orbit or an arrest leaves the camera out of its place.
     SlideCamera(isTopDown ? kTopDownPosition : Vec3{}, kSettleRate);
     TurnCamera(isTopDown ? kTopDownAngles : Vec3{xRotation, 0.0f, kRollPerSteer * vp->steerInput}, kSettleRate);
-    speedAirPs->SetActive(false);
+    ShowRushingAir(false);
 }
 
 bool CameraControl::IsInLongDrift() const
@@ -149,15 +151,23 @@ bool CameraControl::IsInLongDrift() const
     return stunt && stunt->dejaVu;
 }
 
+void CameraControl::ShowRushingAir(bool show)
+{
+    if (speedAirPs)
+        speedAirPs->SetActive(show);
+}
+
 void CameraControl::PlayDriftMusic()
 {
+    if (!AudioManager::Instance)
+        return;
     SoundSource& music = *AudioManager::Instance->driftMusic;
     if (IsDrifting() && IsInLongDrift() && !music.IsPlaying()) {
         music.Play();
-        speedAirPs->SetActive(true);
+        ShowRushingAir(true);
     } else if (!IsDrifting() && music.IsPlaying()) {
         music.Stop();
-        speedAirPs->SetActive(false);
+        ShowRushingAir(false);
     }
 }
 

@@ -8,7 +8,8 @@ class GearboxTransmission;
 class Label;
 
 /// The camera of whichever ground vehicle the player drives. To the chase it adds the view from above, an orbit by
-/// finger or mouse, the look of boosting and drifting, and the zoom of an arrest. It also feeds the speedometer.
+/// finger or mouse, the look of boosting and drifting, and the zoom of an arrest. It also feeds the speedometer. Away
+/// from the city it does without the hub, the HUD, the sound library and any of its own parts left empty.
 class CameraControl : public ChaseCamera {
 public:
     /// The camera's local pose in the view from above.
@@ -52,6 +53,7 @@ private:
     void ZoomOnArrest();
     void ShowBoost();
     void ShowCruise();
+    void ShowRushingAir(bool show);
     void PlayDriftMusic();
     bool IsInLongDrift() const;
     void ZoomWithBoost();

@@ -53,7 +53,8 @@ void CameraControl::EnableCamRotation()
 {
     rotateCam = true;
     exitRotation = false;
-    camBtn->SetActive(false);
+    if (camBtn)
+        camBtn->SetActive(false);
     Cancel(&CameraControl::EndTouchRotate);
 }
 
@@ -116,7 +117,8 @@ void CameraControl::Orbit(Vec2 drag)
         PlaceCameraOnOrbit(1.0f);
         if (std::abs(DeltaAngle(0.0f, EulerAngles(returned).y)) < kHomeWithin) {
             ResetCamRotater();
-            camBtn->SetActive(true);
+            if (camBtn)
+                camBtn->SetActive(true);
         }
         return;
     }
