@@ -360,7 +360,8 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     EXPECT_FALSE(avatar.IsAlive);
     EXPECT_EQ(avatar.l_ds, 1);
     EXPECT_EQ(match.Hub().score_team_1 + match.Hub().score_team_2, 0);
-    Press(Key::R);
+    RunFor(3.1f); // The respawn menu opens its button after three seconds.
+    Press(Key::Space);
     EXPECT_TRUE(avatar.IsAlive);
     EXPECT_FALSE(guest.GotCall("ConfirmKill"));
 
