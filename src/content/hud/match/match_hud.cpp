@@ -1,5 +1,6 @@
 #include "content/hud/match/match_hud.h"
 
+#include "content/hud/clips.h"
 #include "content/hud/match/parts.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/weapons/match_weapons.h"
@@ -13,7 +14,7 @@ namespace vex {
 namespace ui::match {
 namespace {
 
-constexpr auto kAlpha = &Widget::alpha;
+using clips::kAlpha;
 constexpr float kRowHeight = 20.0f;
 constexpr float kBoardWidth = 183.0f;
 constexpr float kFeedWidth = 360.0f;
@@ -21,23 +22,9 @@ constexpr float kFeedRowHeight = 30.0f;
 constexpr float kFeedTime = 6.0f;
 constexpr Color kHeadshotRed = Color::Hex(0xFF5A36);
 
-Clip Shown(const std::string& target)
-{
-    return Clip::Once(target).Drive<kAlpha>(target, {{0, 1}});
-}
-
-/// Springs up, stays, and fades.
-Clip PopUp(std::string name, const std::string& target, float seconds)
-{
-    return Clip::Once(std::move(name), seconds)
-        .Drive<kAlpha>(target, {{0, 0}, {0.08f, 1}, {seconds - 0.4f, 1}, {seconds, 0}})
-        .Scale(target, {{0, 0.6f}, {0.12f, 1.1f}, {0.24f, 1}});
-}
-
-Clip Glare(const std::string& target, float seconds)
-{
-    return Clip::Once(target, seconds).Drive<kAlpha>(target, {{0, 1}, {seconds, 0}});
-}
+using clips::Glare;
+using clips::PopUp;
+using clips::Shown;
 
 StateMachinePtr FeedRowAnimation()
 {
