@@ -9,6 +9,7 @@
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/room_service.h"
 #include "services/ads/ad_network.h"
@@ -71,6 +72,14 @@ void AwaitTheOtherAvatar(Playthrough& play)
         throw std::runtime_error("The other player's avatar never came into the match.");
 }
 
+/// The other player's avatar, as this one would see it on turning round to it.
+void PictureTheOther(Playthrough& play)
+{
+    const MPGameManager& hub = *MPGameManager::Instance;
+    const Vec3 eye = hub.playerAvatar->Owner().Position() + kUp * 1.6f;
+    play.PictureFrom("the-other", eye, hub.otherPlayers.front()->Position() + kUp, true);
+}
+
 /// What a game in a room of two tells: whether it hosts the service, its nickname, the room and who is in it.
 void TellTheRoom(Playthrough& play)
 {
@@ -81,6 +90,7 @@ void TellTheRoom(Playthrough& play)
     AwaitTheOtherAvatar(play);
     EXPECT_TRUE(RunUntilOnline(play, [&] { return play.SeesText("Waiting for players"); }));
     play.Picture("met");
+    PictureTheOther(play);
     PeerSide::Tell("met");
 }
 
@@ -97,6 +107,7 @@ void CheckTheMeeting(Playthrough& play, PeerGame& other)
     other.Await("met");
     AwaitTheOtherAvatar(play);
     play.Picture("met");
+    PictureTheOther(play);
     other.Tell("done");
     EXPECT_TRUE(other.AwaitEnd()) << "the other game's own checks failed";
 }
