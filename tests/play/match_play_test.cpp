@@ -250,10 +250,12 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
     RunFor(1.0f);
     Picture("victory");
-    // The result lies above the message's band, whatever the window: the layout is at least 720 tall.
-    const Rect result = Find("Result").Get<Widget>()->ScreenRect();
-    const Rect message = Find("Message").Get<Widget>()->ScreenRect();
-    EXPECT_TRUE(result.max.y < message.min.y || message.max.y < result.min.y) << "the result covers the message";
+    // The result card leaves the words of the message in view.
+    const Rect card = Find("Result card").Get<Widget>()->ScreenRect();
+    const Label& message = *Find("Message").Get<Label>();
+    const Rect words = Rect::Around(message.ScreenRect().Center(), message.TextSize() * Canvas::ScreenScale());
+    EXPECT_EQ(message.PlainText(), "Victory!");
+    EXPECT_LT(card.max.x, words.min.x) << "the result covers \"" << message.text << '"';
 
     Click("Leave");
     EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));

@@ -7,7 +7,9 @@
 namespace vex::ui::match {
 namespace {
 
-constexpr float kResultWidth = 640.0f;
+/// Narrow enough to leave the middle to "Victory!" or "Defeat!" in any window, since the layout is never less than
+/// 1280 wide.
+constexpr float kResultWidth = 470.0f;
 constexpr float kResultRowHeight = 30.0f;
 
 void AddRespawnMenu(MPUIManager& hud, Parent parent)
@@ -92,10 +94,10 @@ Object& AddResultRow(Parent parent)
 {
     Image& row = Shape(parent, "Result row", Sized(kResultWidth - 40, kResultRowHeight - 2), kBlue, 6);
     Text(row, "Position", At(side::kLeft, {10, 0}, {40, 26}), "", 20, kWhite, side::kLeft);
-    Text(row, "Name", At(side::kLeft, {50, 0}, {250, 26}), "", 20, kWhite, side::kLeft);
-    Text(row, "Kills", At(side::kRight, {-230, 0}, {80, 26}), "", 20, kWhite);
-    Text(row, "Deaths", At(side::kRight, {-130, 0}, {80, 26}), "", 20, kWhite);
-    Text(row, "Ratio", At(side::kRight, {-30, 0}, {80, 26}), "", 20, kWhite);
+    Text(row, "Name", At(side::kLeft, {50, 0}, {170, 26}), "", 20, kWhite, side::kLeft);
+    Text(row, "Kills", At(side::kRight, {-150, 0}, {60, 26}), "", 20, kWhite);
+    Text(row, "Deaths", At(side::kRight, {-80, 0}, {60, 26}), "", 20, kWhite);
+    Text(row, "Ratio", At(side::kRight, {-10, 0}, {60, 26}), "", 20, kWhite);
     return row.Owner();
 }
 
@@ -108,7 +110,7 @@ void AddResult(MPUIManager& hud, Parent parent)
     Image& card = Card(result, "Result card", At(side::kTopLeft, {24, -24}, {kResultWidth, 540}));
     Text(card, "Result caption", At(side::kTop, {0, -10}, {kResultWidth - 40, 30}), "Match over", 22, kMuted);
     Widget& header = Add(card, "Result header", At(side::kTop, {0, -44}, {kResultWidth - 40, 50}));
-    Text(header, "Result title", At(side::kLeft, {0, 0}, {440, 44}), "", 30, kInk, side::kLeft);
+    Text(header, "Result title", At(side::kLeft, {0, 0}, {kResultWidth - 170, 44}), "", 30, kInk, side::kLeft);
     Text(header, "Our result score", At(side::kRight, {-110, 0}, {60, 44}), "", 36, kBlue);
     Text(header, "Their result score", At(side::kRight, {0, 0}, {60, 44}), "", 36, kRed);
     Stack& list = Column(card, "Result list", At(side::kTop, {0, -100}, {kResultWidth - 40, 0}), 2);
@@ -125,7 +127,7 @@ void AddResult(MPUIManager& hud, Parent parent)
     }
     hud.matchResultContainer = list.Owner();
     hud.resultScoreBlock = Hidden(AddResultRow(parent));
-    Widget& feed = Add(card, "Full kill feed", At(side::kBottom, {40, 80}, {360, 0}));
+    Widget& feed = Add(card, "Full kill feed", At(side::kBottom, {-40, 80}, {360, 0}));
     feed.pivot = side::kBottom;
     hud.fullKillFeedRoot = feed.Owner();
     PushButton(result, "Leave", At(side::kBottomLeft, {24 + kResultWidth - 200, 40}, {200, 52}),

@@ -37,6 +37,8 @@ constexpr int kDancers = 5;
 constexpr float kDancerSpacing = 1.6f;
 /// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
 constexpr Vec3 kStageAuthored{0, 0, 1560};
+/// About a sixth of the picture's height at the dancers' distance.
+constexpr float kStageCameraShift = -1.9f;
 
 void AddSounds(MPAudioManager& audio)
 {
@@ -109,7 +111,8 @@ WinnerManager& BuildVictoryStage()
     winners.score = Text(sign, "Score", At(side::kBottom, {}, {800, 60}), "", 44, kWhite);
     winners.score->outline = 2.0f;
 
-    Object& eye = stage.AddChild("Stage camera", {0, 2.2f, -6.0f}, Euler(2, 0, 0));
+    // Off to one side, so that the dancers and their sign stand right of the middle, clear of the result on the left.
+    Object& eye = stage.AddChild("Stage camera", {kStageCameraShift, 2.2f, -6.0f}, Euler(2, 0, 0));
     eye.Add<Camera>().priority = 2;
     stage.SetActive(false);
     return winners;
