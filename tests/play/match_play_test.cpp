@@ -314,6 +314,9 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         const Vec3 spawn = match.Hub().Spawner->GetAllPointsInMap(arena.map).back()->Position();
         PictureFrom(fmt::format("arena {} from a team's spawn", arena.map), spawn + Vec3(0, 1.8f, 0),
                     arena.centre + Vec3(0, 3, 0));
+        match.Hub().ShowWinner();
+        RunFor(0.5f);
+        Picture(fmt::format("victory stage {}", arena.map));
         Relaunch();
     }
 }
