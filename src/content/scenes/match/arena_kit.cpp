@@ -115,9 +115,7 @@ void FinishSite(Object& object, Site& site)
 
     ShowChunkMesh(object, Take(site.ground), layer::kDefault, Shadow::None);
     ShowChunkMesh(object, Take(site.skyline), layer::kDefault, Shadow::Cast);
-    // Signs, awnings and lamps cast none: drawing them into the shadow map more than halved the frame rate with no
-    // GPU, and the buildings' own shadows seat them well enough.
-    ShowChunkMesh(object, Take(site.large), layer::kCullFar, Shadow::None);
+    ShowChunkMesh(object, Take(site.large), layer::kCullFar, Shadow::Cast);
     ShowChunkMesh(object, Take(site.medium), layer::kCullNear, Shadow::None);
     ShowChunkMesh(object, Take(site.small), layer::kCullNearest, Shadow::None);
     ShowChunkMesh(object, Take(site.shade), layer::kCullNear, Shadow::None, ShadeMaterial());
