@@ -33,6 +33,7 @@ void MPPlayerController::OnCreate()
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(!mine);
+    CreateSocial();
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (mine) {
         if (hub)
@@ -70,7 +71,11 @@ void MPPlayerController::OnStart()
 
 void MPPlayerController::OnFrame()
 {
-    if (!IsMine() || !IsAlive || !regenHealth || health >= kMaxHealth)
+    if (!IsMine()) {
+        FollowOwner();
+        return;
+    }
+    if (!IsAlive || !regenHealth || health >= kMaxHealth)
         return;
     health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())

@@ -44,6 +44,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::ForceSwitchTeam>("ForceSwitchTeam");
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo>("RPC_UpdateTeamInfo");
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo_OnSwitch>("RPC_UpdateTeamInfo_OnSwitch");
+        BindPresenceCalls();
         return true;
     }();
     (void)bound;
