@@ -1,6 +1,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
@@ -75,6 +76,8 @@ void MPPlayerController::OnFrame()
         FollowOwner();
         return;
     }
+    if (pv && (KeyPressed(Key::Space) || VirtualButtonPressed("Jump")))
+        pv->RPC("Jump", RpcTarget::Others);
     if (!IsAlive || !regenHealth || health >= kMaxHealth)
         return;
     health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());

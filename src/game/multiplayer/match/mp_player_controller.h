@@ -65,6 +65,9 @@ public:
     float health = kMaxHealth;
     bool IsAlive = true;
     bool IsInvincible = false;
+    bool IsAiming = false;
+    bool IsCrouching = false;
+    bool IsProne = false;
     bool regenHealth = true;
     static constexpr float kRegenDelay = 5.0f; ///< Seconds after a hit before health comes back.
     static constexpr float kRegenRate = 25.0f; ///< Health a second.
@@ -110,6 +113,11 @@ public:
     void SetMyQuote(int w1, int w2, int w3, float pitch);
     void SpeakOnOthers();
     void RecieveChatMessage(std::string sender, std::string msg, const NetMessageInfo& info);
+    void Jump();
+    void CrouchAvatar();
+    void ProneAvatar();
+    void StandAvatar();
+    void AimStateRPC(bool aiming);
     void TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int gunId, bool headShot, const NetMessageInfo& info);
     void ConfirmKill(bool headShot, const NetMessageInfo& info);
     void ShowKillFeed(int killerId, std::string victimName, int gunId, bool headShot);
@@ -139,6 +147,7 @@ private:
     static void BindPresenceCalls();
     void CreateSocial();
     void FollowOwner();
+    void SetPosture(bool crouching, bool prone);
 };
 
 } // namespace vex

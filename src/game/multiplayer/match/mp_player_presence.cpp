@@ -59,6 +59,11 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::SetMyQuote>("SetMyQuote");
     RemoteCalls::Bind<&MPPlayerController::SpeakOnOthers>("SpeakOnOthers");
     RemoteCalls::Bind<&MPPlayerController::RecieveChatMessage>("RecieveChatMessage");
+    RemoteCalls::Bind<&MPPlayerController::Jump>("Jump");
+    RemoteCalls::Bind<&MPPlayerController::CrouchAvatar>("CrouchAvatar");
+    RemoteCalls::Bind<&MPPlayerController::ProneAvatar>("ProneAvatar");
+    RemoteCalls::Bind<&MPPlayerController::StandAvatar>("StandAvatar");
+    RemoteCalls::Bind<&MPPlayerController::AimStateRPC>("AimStateRPC");
 }
 
 void MPPlayerController::CreateSocial()
@@ -92,7 +97,7 @@ void MPPlayerController::CreateSocial()
         if (myCanvas)
             myCanvas->SetActive(true);
     }
-    f_yRot = Owner().EulerAngles().y;
+    f_yRot = YawOf(Owner().Forward());
     yRot = f_yRot;
 }
 
@@ -124,29 +129,28 @@ void MPPlayerController::FollowOwner()
         avatarAnim->SetFloat("fwd", fwd, kWalkDamping, FrameTime());
         avatarAnim->SetFloat("strafe", strafe, kWalkDamping, FrameTime());
     }
+    // The body keeps a yaw of its own, whichever way the root that carries it faces.
     Object& body = avatar ? *avatar : Owner();
-    const float bodyYaw = body.EulerAngles().y;
     if (rotate_neck) {
-        const float d = WrappedDifference(bodyYaw, yRot);
+        const float d = WrappedDifference(f_yRot, yRot);
         if (std::abs(d) < max_neck_angle) {
             x = Remap(d, -max_neck_angle, max_neck_angle, -look_angle, look_angle);
         } else {
             rotate_neck = false;
-            f_yRot = bodyYaw;
             if (avatarAnim)
                 avatarAnim->SetTrigger("Turn");
         }
     }
     if (!rotate_neck) {
         x = glm::mix(x, 0.0f, std::clamp(FrameTime() * kNeckEase, 0.0f, 1.0f));
-        // A plain move on the number: the stream's yaw and the body's own are kept on the same side of the circle.
+        // A plain move on the number; the stream's yaw is first brought to the body's side of the circle.
         const float target = f_yRot + WrappedDifference(yRot, f_yRot);
         const float step = FrameTime() * m_speed;
         f_yRot = target > f_yRot ? std::min(target, f_yRot + step) : std::max(target, f_yRot - step);
-        body.SetRotation(Euler(0, f_yRot, 0));
-        if (std::abs(WrappedDifference(body.EulerAngles().y, yRot)) < kTurnDone)
+        if (std::abs(WrappedDifference(f_yRot, yRot)) < kTurnDone)
             rotate_neck = true;
     }
+    body.SetRotation(Euler(0, f_yRot, 0));
     if (avik && AvatarNeck) {
         const float r = Remap(camX, -kPitchRange, kPitchRange, kLookHeight, -kLookHeight);
         avik->lookAtPos = AvatarNeck->Position() + body.Forward() + r * kUp - x * body.Right();
@@ -166,6 +170,48 @@ void MPPlayerController::OnLateFrame()
     // A canvas in the world reads from behind: it looks along the line from the viewer.
     if (viewer)
         myCanvas->LookAt(myCanvas->Position() * 2.0f - viewer->Position());
+}
+
+void MPPlayerController::Jump()
+{
+    if (avatarAnim && !IsMine())
+        avatarAnim->SetTrigger("Jump");
+}
+
+void MPPlayerController::CrouchAvatar()
+{
+    SetPosture(true, false);
+}
+
+void MPPlayerController::ProneAvatar()
+{
+    SetPosture(false, true);
+}
+
+void MPPlayerController::StandAvatar()
+{
+    SetPosture(false, false);
+}
+
+void MPPlayerController::SetPosture(bool crouching, bool prone)
+{
+    IsCrouching = crouching;
+    IsProne = prone;
+    if (avatarAnim && !IsMine()) {
+        avatarAnim->SetBool("IsCrouching", crouching);
+        avatarAnim->SetBool("IsProne", prone);
+    }
+}
+
+void MPPlayerController::AimStateRPC(bool aiming)
+{
+    if (IsMine())
+        return;
+    IsAiming = aiming;
+    if (avatarAnim)
+        avatarAnim->SetBool("IsAiming", aiming);
+    if (avik)
+        avik->IsAiming = aiming;
 }
 
 void MPPlayerController::ShowMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant,
