@@ -152,6 +152,8 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     EXPECT_FALSE(match.Mine().myCanvas->IsActive()) << "nobody sees a tag over their own head";
 
     match.FaceEachOther({0, 0, 0, 100, 180});
+    match.Require([&] { return theirs.rotate_neck && YawApart(BodyYaw(theirs), 180) < 1; },
+                  "the guest facing the game");
     Picture("another player dressed and named");
 
     // Running at the stick's full tilt, then a jump.
@@ -194,9 +196,10 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     Picture("another player chatting");
     match.Run(2.0f);
     match.Tell("RecieveChatMessage", {std::string("x"), std::string(200, 'a')}, RpcTarget::Others);
+    match.Require([&] { return theirs.chatBubbleTxt->PlainText() != "<b>hi</b>"; }, "the second line");
+    EXPECT_EQ(theirs.chatBubbleTxt->PlainText().size(), MPPlayerController::kMaxChatLength) << "a long line is cut";
     match.Run(2.0f);
     EXPECT_TRUE(bubble.IsActive()) << "kept for three seconds from the latest line";
-    EXPECT_EQ(theirs.chatBubbleTxt->PlainText().size(), MPPlayerController::kMaxChatLength);
     match.Require([&] { return !bubble.IsActive(); }, "the bubble gone", 3);
 
     // The quote plays its three words in turn; asking again meanwhile starts nothing and tells nobody.

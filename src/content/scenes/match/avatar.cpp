@@ -95,7 +95,7 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
 {
     constexpr Vec2 kTagSize{320, 200};
     constexpr float kTagWidth = 1.6f;
-    Canvas& canvas = AddSign(avatar, "Name tag canvas", {0, 2.35f, 0}, kTagSize, kTagWidth);
+    Canvas& canvas = AddSign(avatar, "Name tag canvas", {0, 3.1f, 0}, kTagSize, kTagWidth);
     Object& tag = canvas.Owner().AddChild("Name tag");
     Image& backing = Card(tag, "Name backing", At(side::kBottom, {0, 34}, {240, 44}), kInk);
     Label& name = Text(backing, "Name", Fill(8, 4, 8, 4), "", 28, kWhite);
@@ -103,7 +103,7 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
     Image& health = Bar(tag, "Health", At(side::kBottom, {0, 10}, {200, 14}), Color::Hex(0x6BD46B));
     Image& bubble = Card(tag, "Speech bubble", At(side::kBottom, {0, 86}, {300, 100}), kPaper);
     bubble.outline = 3;
-    Label& said = Paragraph(bubble, "Speech", Fill(10, 8, 10, 8), "", 26, kInk);
+    Label& said = Text(bubble, "Speech", Fill(10, 8, 10, 8), "", 26, kInk);
     controller.NameTagText = name;
     controller.avtarhealthbar = health;
     controller.chatBubbleTxt = said;
