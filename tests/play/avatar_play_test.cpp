@@ -216,6 +216,24 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     });
     EXPECT_EQ(told, 1);
 
+    // The guest dances for three and a half seconds; the game's own dance is seen from behind and above.
+    match.Tell("DanceOnOthers", {3}, RpcTarget::Others);
+    match.Require([&] { return theirs.avatarAnim->GetFloat("Dancing") == 1; }, "the guest dancing");
+    match.Run(1.0f);
+    Picture("another player dancing");
+    match.Run(2.6f);
+    EXPECT_EQ(theirs.avatarAnim->GetFloat("Dancing"), 0);
+    MPPlayerController& mine = match.Mine();
+    mine.Dance(1);
+    EXPECT_TRUE(mine.danceCam->IsActive());
+    match.Run(1.0f);
+    Picture("dancing");
+    match.Run(1.0f);
+    mine.DanceToBoogieNade();
+    match.Run(1.6f);
+    EXPECT_FALSE(mine.danceCam->IsActive()) << "a boogie bomb does not restart a dance";
+    match.Require([&] { return guest.GotCall("DanceOnOthers"); }, "the game's dance told");
+
     // Items the wardrobe lacks become its first; a word the list lacks drops the quote.
     match.Tell("ShowMyCostume", {999, -4, 2, 0, 77, 1, 1, 1}, RpcTarget::Others);
     match.Tell("SetMyQuote", {1, 99999, 3, 1.0f}, RpcTarget::Others);

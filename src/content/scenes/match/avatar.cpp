@@ -57,7 +57,8 @@ Outfit AvatarOutfit()
 StateMachinePtr AvatarMachine()
 {
     const Clip aimRifle = UpperBody(Hold("Aim", stances::AimingRifle()));
-    return StateMachineBuilder()
+    StateMachineBuilder machine;
+    machine
         .Blend("Move", "strafe", "fwd",
                {{Vec2{0, 0}, clips::Idle()},
                 {Vec2{0, 0.5f}, clips::Walk()},
@@ -74,8 +75,14 @@ StateMachinePtr AvatarMachine()
         .OneShot("Jump", clips::Jump())
         .OneShot("Turn", clips::Sidestep(true), kDefaultFade)
         .While("IsAiming", aimRifle)
-        .OneShot("Speak", clips::Speak())
-        .Build();
+        .OneShot("Speak", clips::Speak());
+    // Dancing plays over all of it, on a layer of its own.
+    machine.Layer().Empty("Not dancing");
+    for (int dance = 1; dance <= MPPlayerController::kDances; ++dance)
+        machine.State(fmt::format("Dance {}", dance), clips::Dance(dance))
+            .FromAny(When::Fired("Dance") & When::Is("DanceId", dance))
+            .To("Not dancing", When::Off("Dancing"));
+    return machine.Build();
 }
 
 /// Items that an avatar can wear, on a hidden bald figure that every avatar's dressing copies from.
@@ -156,6 +163,11 @@ Object& AddAvatarTemplate()
     controller.avatar = body;
     controller.AvatarNeck = figure.head;
     controller.avik = ik;
+    Object& danceCam = body.AddChild("Dance camera");
+    danceCam.Add<Camera>().priority = 2;
+    danceCam.Add<DanceCam>();
+    danceCam.SetActive(false);
+    controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
     return avatar;
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
+#include "engine/physics/queries.h"
 #include "game/core/figure.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/quotes.h"
@@ -184,6 +185,18 @@ void AvatarIk::SetShootingTrue()
     IsShooting = true;
     Cancel(&AvatarIk::UnShoot);
     After(kShootingTime, &AvatarIk::UnShoot);
+}
+
+void DanceCam::OnLateFrame()
+{
+    const Ref<Object> dancer = Owner().Parent();
+    if (!dancer)
+        return;
+    const Vec3 above = dancer->Position() + dancer->Up() * offset.y;
+    const Vec3 wanted = above - dancer->Forward() * offset.z;
+    const std::optional<RayHit> wall = CastLine(above, wanted);
+    Owner().SetPosition(wall ? wall->point : wanted);
+    Owner().LookAt(above);
 }
 
 } // namespace vex

@@ -67,4 +67,12 @@ private:
     void Wear(Object* mount, const Object* catalogue, int item);
 };
 
+/// Keeps the dance camera behind and above the dancer, its parent, and in front of any wall in between.
+class DanceCam : public Component {
+public:
+    Vec3 offset{0, 2, 4}; ///< y is the height, z the distance behind.
+
+    void OnLateFrame() override;
+};
+
 } // namespace vex

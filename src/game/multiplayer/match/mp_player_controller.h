@@ -108,12 +108,24 @@ public:
     void SendChatMessage(const std::string& msg);
     void DisableChatBubble();
 
+    // Dancing: the owner sees itself from the dance camera, the others see the body dance.
+    static constexpr float kDanceTime = 3.5f;
+    static constexpr int kDances = 16;
+    Ref<Object> danceCam;
+    void Dance(int danceId);
+    void StopDancing();
+    /// At death: a dance under way ends at once.
+    void QuitDancing();
+    void ResetLayerWeight();
+
     // Remote calls.
     void ShowMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant, int shoes);
     void SetMyQuote(int w1, int w2, int w3, float pitch);
     void SpeakOnOthers();
     void RecieveChatMessage(std::string sender, std::string msg, const NetMessageInfo& info);
     void Jump();
+    void DanceOnOthers(int danceId);
+    void DanceToBoogieNade();
     void CrouchAvatar();
     void ProneAvatar();
     void StandAvatar();

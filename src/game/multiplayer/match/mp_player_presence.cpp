@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/utf8.h"
@@ -60,6 +61,8 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::SpeakOnOthers>("SpeakOnOthers");
     RemoteCalls::Bind<&MPPlayerController::RecieveChatMessage>("RecieveChatMessage");
     RemoteCalls::Bind<&MPPlayerController::Jump>("Jump");
+    RemoteCalls::Bind<&MPPlayerController::DanceOnOthers>("DanceOnOthers");
+    RemoteCalls::Bind<&MPPlayerController::DanceToBoogieNade>("DanceToBoogieNade");
     RemoteCalls::Bind<&MPPlayerController::CrouchAvatar>("CrouchAvatar");
     RemoteCalls::Bind<&MPPlayerController::ProneAvatar>("ProneAvatar");
     RemoteCalls::Bind<&MPPlayerController::StandAvatar>("StandAvatar");
@@ -81,7 +84,8 @@ void MPPlayerController::CreateSocial()
     if (IsMine()) {
         if (ProgressManager::Instance && avik) {
             const Costume& costume = ProgressManager::Instance->myCostume;
-            avik->myCostume = costume;
+            avik->SetMyCostume(costume.hatId, costume.eyewearId, costume.facialHair, costume.beardId, costume.skinId,
+                               costume.shirtId, costume.pantId, costume.shoesId);
             pv->RPC("ShowMyCostume", RpcTarget::OthersBuffered, costume.hatId, costume.eyewearId, costume.facialHair,
                     costume.beardId, costume.skinId, costume.shirtId, costume.pantId, costume.shoesId);
         }
@@ -212,6 +216,69 @@ void MPPlayerController::AimStateRPC(bool aiming)
         avatarAnim->SetBool("IsAiming", aiming);
     if (avik)
         avik->IsAiming = aiming;
+}
+
+void MPPlayerController::Dance(int danceId)
+{
+    if (!IsMine())
+        return;
+    ShowBody(true);
+    if (avatarAnim) {
+        avatarAnim->SetInt("DanceId", danceId);
+        avatarAnim->SetBool("Dancing", true);
+        avatarAnim->SetTrigger("Dance");
+    }
+    if (lookCamera)
+        lookCamera->Get<Camera>()->SetEnabled(false);
+    if (danceCam)
+        danceCam->SetActive(true);
+    if (pv)
+        pv->RPC("DanceOnOthers", RpcTarget::Others, danceId);
+    Cancel(&MPPlayerController::StopDancing);
+    After(kDanceTime, &MPPlayerController::StopDancing);
+}
+
+void MPPlayerController::StopDancing()
+{
+    ShowBody(false);
+    if (avatarAnim)
+        avatarAnim->SetBool("Dancing", false);
+    if (lookCamera)
+        lookCamera->Get<Camera>()->SetEnabled(true);
+    if (danceCam)
+        danceCam->SetActive(false);
+}
+
+void MPPlayerController::QuitDancing()
+{
+    if (!IsPending(&MPPlayerController::StopDancing))
+        return;
+    Cancel(&MPPlayerController::StopDancing);
+    StopDancing();
+}
+
+void MPPlayerController::DanceToBoogieNade()
+{
+    if (IsMine() && !(danceCam && danceCam->IsActive()))
+        Dance(2);
+}
+
+void MPPlayerController::DanceOnOthers(int danceId)
+{
+    // A dance that the body does not know drops the call.
+    if (IsMine() || danceId < 1 || danceId > kDances || !avatarAnim)
+        return;
+    avatarAnim->SetInt("DanceId", danceId);
+    avatarAnim->SetBool("Dancing", true);
+    avatarAnim->SetTrigger("Dance");
+    Cancel(&MPPlayerController::ResetLayerWeight);
+    After(kDanceTime, &MPPlayerController::ResetLayerWeight);
+}
+
+void MPPlayerController::ResetLayerWeight()
+{
+    if (avatarAnim)
+        avatarAnim->SetBool("Dancing", false);
 }
 
 void MPPlayerController::ShowMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant,
