@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/figure.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
@@ -233,6 +235,16 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     match.Run(1.6f);
     EXPECT_FALSE(mine.danceCam->IsActive()) << "a boogie bomb does not restart a dance";
     match.Require([&] { return guest.GotCall("DanceOnOthers"); }, "the game's dance told");
+
+    // The power-up look: red eyes and a red rim for ten seconds.
+    match.Tell("Naani", {}, RpcTarget::Others);
+    const MeshRenderer& skin = *theirs.avik->smr->body;
+    match.Require([&] { return skin.material->shader == Shader::Outlined; }, "the power-up look");
+    EXPECT_EQ(skin.material->outlineColor, AvatarIk::kNaniColor);
+    match.Run(0.5f);
+    Picture("another player powered up");
+    match.Run(10.0f);
+    EXPECT_EQ(theirs.avik->smr->body->material->shader, Shader::Diffuse);
 
     // Items the wardrobe lacks become its first; a word the list lacks drops the quote.
     match.Tell("ShowMyCostume", {999, -4, 2, 0, 77, 1, 1, 1}, RpcTarget::Others);

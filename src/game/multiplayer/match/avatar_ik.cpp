@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/physics/queries.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/figure.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/quotes.h"
@@ -20,6 +21,8 @@ constexpr float kGunRest = 8.0f;
 constexpr float kGripIn = 3.0f;
 constexpr float kGripOut = 10.0f;
 constexpr float kBodyShare = 0.25f;
+/// The mouth moves twice with the power-up's cry.
+constexpr std::array kNaniMouth{0.9f, 1.25f};
 
 /// The seasonal event dresses everyone alike.
 constexpr int kEventHat = 2;
@@ -178,6 +181,60 @@ void AvatarIk::PlayAudio(const SoundClip& clip)
 {
     if (aud)
         aud->PlayOneShot(clip);
+}
+
+void AvatarIk::Nani()
+{
+    ShowRedEyes(true);
+    Cancel(&AvatarIk::NoNani);
+    After(kNaniTime, &AvatarIk::NoNani);
+    After(kNaniMouth[0], &AvatarIk::PlayMouth);
+    After(kNaniMouth[1], &AvatarIk::PlayMouth);
+    EnableOutline(kNaniColor);
+}
+
+void AvatarIk::NoNani()
+{
+    ShowRedEyes(false);
+    DisableOutline();
+    Cancel(&AvatarIk::NoNani);
+}
+
+void AvatarIk::ShowRedEyes(bool show)
+{
+    if (!smr)
+        return;
+    if (show && !naniEyes)
+        naniEyes = MakeMaterial({.color = kNaniColor, .emission = kNaniColor});
+    for (std::size_t i = 0; i < smr->eyes.size(); ++i) {
+        MeshRenderer* eye = smr->eyes[i].Ptr();
+        if (!eye)
+            continue;
+        if (show && eye->material != naniEyes)
+            ownEyes[i] = eye->material;
+        eye->material = show ? naniEyes : ownEyes[i];
+    }
+}
+
+void AvatarIk::EnableOutline(Color colour)
+{
+    SetShader(Shader::Outlined, colour);
+}
+
+void AvatarIk::DisableOutline()
+{
+    SetShader(Shader::Diffuse, kBlack);
+}
+
+void AvatarIk::SetShader(Shader shader, Color outline)
+{
+    if (!smr || !smr->body || !smr->body->material)
+        return;
+    // The body's own copy, so that no other figure that shares the material changes with it.
+    auto own = std::make_shared<Material>(*smr->body->material);
+    own->shader = shader;
+    own->outlineColor = outline;
+    smr->body->material = own;
 }
 
 void AvatarIk::SetShootingTrue()

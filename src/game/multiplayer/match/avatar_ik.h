@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/ik.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/core/state/costume.h"
@@ -43,6 +44,7 @@ public:
     Quat gunDefaultRot;
     Ref<Object> leftHandPos; ///< Where the left hand holds the gun; none for melee and thrown weapons.
     float ikWeight = 0.0f;
+    MaterialPtr naniEyes; ///< What the eyes wear in the power-up look.
 
     void OnStart() override;
     void OnFrame() override;
@@ -60,11 +62,24 @@ public:
     void UnShoot() { IsShooting = false; }
     void EnableIK() { applyIK = true; }
 
+    /// The power-up look: glowing red eyes and a red rim, for ten seconds.
+    static constexpr float kNaniTime = 10.0f;
+    static constexpr Color kNaniColor{1, 0, 0, 1};
+    void Nani();
+    void NoNani();
+    /// A rim of `colour` round the body, or none.
+    void EnableOutline(Color colour);
+    void DisableOutline();
+
     /// Whether the quote is being said.
     bool IsSpeaking() const { return IsPending(&AvatarIk::PlayQuote); }
 
 private:
     void Wear(Object* mount, const Object* catalogue, int item);
+    void ShowRedEyes(bool show);
+
+    std::array<MaterialPtr, 2> ownEyes;
+    void SetShader(Shader shader, Color outline);
 };
 
 /// Keeps the dance camera behind and above the dancer, its parent, and in front of any wall in between.

@@ -124,6 +124,7 @@ public:
     void SpeakOnOthers();
     void RecieveChatMessage(std::string sender, std::string msg, const NetMessageInfo& info);
     void Jump();
+    void Naani();
     void DanceOnOthers(int danceId);
     void DanceToBoogieNade();
     void CrouchAvatar();

@@ -61,6 +61,7 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::SpeakOnOthers>("SpeakOnOthers");
     RemoteCalls::Bind<&MPPlayerController::RecieveChatMessage>("RecieveChatMessage");
     RemoteCalls::Bind<&MPPlayerController::Jump>("Jump");
+    RemoteCalls::Bind<&MPPlayerController::Naani>("Naani");
     RemoteCalls::Bind<&MPPlayerController::DanceOnOthers>("DanceOnOthers");
     RemoteCalls::Bind<&MPPlayerController::DanceToBoogieNade>("DanceToBoogieNade");
     RemoteCalls::Bind<&MPPlayerController::CrouchAvatar>("CrouchAvatar");
@@ -180,6 +181,12 @@ void MPPlayerController::Jump()
 {
     if (avatarAnim && !IsMine())
         avatarAnim->SetTrigger("Jump");
+}
+
+void MPPlayerController::Naani()
+{
+    if (avik && !IsMine())
+        avik->Nani();
 }
 
 void MPPlayerController::CrouchAvatar()
