@@ -10,6 +10,7 @@
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/look/look.h"
@@ -194,6 +195,10 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     match.Tell("RecieveChatMessage", {std::string("PLAYER"), std::string("<b>hi</b>")}, RpcTarget::Others);
     match.Require([&] { return bubble.IsActive(); }, "the bubble");
     EXPECT_EQ(theirs.chatBubbleTxt->PlainText(), "<b>hi</b>");
+    const Object& chat = *MPUIManager::Instance->chatContainer;
+    ASSERT_GT(chat.ChildCount(), 0);
+    EXPECT_EQ(chat.Child(chat.ChildCount() - 1)->Get<Label>()->PlainText(), std::string(kGuestName) + " : <b>hi</b>")
+        << "the chat names the true sender";
     match.FaceEachOther({0, 0, 0, 100, 180});
     Picture("another player chatting");
     match.Run(2.0f);

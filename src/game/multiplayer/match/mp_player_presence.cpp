@@ -13,6 +13,7 @@
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/remote_calls.h"
 #include "game/multiplayer/net/room_service.h"
 #include "game/player/look/look.h"
@@ -170,7 +171,9 @@ void MPPlayerController::OnLateFrame()
         return;
     const MPGameManager* hub = MPGameManager::Instance.Ptr();
     const Object* viewer = nullptr;
-    if (hub && hub->playerAvatar && hub->playerAvatar->lookCamera)
+    if (hub && hub->deathCam && hub->deathCam->IsActive())
+        viewer = hub->deathCam.Ptr();
+    else if (hub && hub->playerAvatar && hub->playerAvatar->lookCamera)
         viewer = hub->playerAvatar->lookCamera.Ptr();
     // A canvas in the world reads from behind: it looks along the line from the viewer.
     if (viewer)
@@ -340,8 +343,11 @@ void MPPlayerController::SendChatMessage(const std::string& msg)
         pv->RPC("RecieveChatMessage", RpcTarget::Others, RoomService::LocalPlayer().nickName, msg);
 }
 
-void MPPlayerController::RecieveChatMessage(std::string /*sender*/, std::string msg, const NetMessageInfo& /*info*/)
+void MPPlayerController::RecieveChatMessage(std::string /*sender*/, std::string msg, const NetMessageInfo& info)
 {
+    // The line bears the nickname of whoever truly sent it, whatever name it carries.
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->AddChatMessage(info.sender ? info.sender->nickName : std::string(), msg, false);
     if (!chatBubbleTxt)
         return;
     chatBubbleTxt->text = Literal(Shortened(msg, kMaxChatLength));
