@@ -93,6 +93,7 @@ public:
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
 
     bool IsMine() const;
+    Ref<MPShooter> GetShooter() const { return shooter; }
     /// Places the avatar at the hub's spawn point and revives it.
     void Respawn();
 
@@ -124,6 +125,14 @@ public:
     void SpeakOnOthers();
     void RecieveChatMessage(std::string sender, std::string msg, const NetMessageInfo& info);
     void Jump();
+    // Hooks that nothing in the game calls yet: the master can send an avatar's owner away, and an owner can hide
+    // its body from the others, as a seat in a car would.
+    void KickPlayer();
+    void LeaveRoom_Forced();
+    void SendShowPlayer();
+    void RPC_ShowMyPlayer();
+    void SendHidePlayer(const Object* car);
+    void RPC_HideMyPlayer();
     void Naani();
     void DanceOnOthers(int danceId);
     void DanceToBoogieNade();

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/remote_calls.h"
 #include "game/multiplayer/net/room_service.h"
 #include "game/player/look/look.h"
@@ -63,6 +65,9 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::RecieveChatMessage>("RecieveChatMessage");
     RemoteCalls::Bind<&MPPlayerController::Jump>("Jump");
     RemoteCalls::Bind<&MPPlayerController::Naani>("Naani");
+    RemoteCalls::Bind<&MPPlayerController::LeaveRoom_Forced>("LeaveRoom_Forced");
+    RemoteCalls::Bind<&MPPlayerController::RPC_ShowMyPlayer>("RPC_ShowMyPlayer");
+    RemoteCalls::Bind<&MPPlayerController::RPC_HideMyPlayer>("RPC_HideMyPlayer");
     RemoteCalls::Bind<&MPPlayerController::DanceOnOthers>("DanceOnOthers");
     RemoteCalls::Bind<&MPPlayerController::DanceToBoogieNade>("DanceToBoogieNade");
     RemoteCalls::Bind<&MPPlayerController::CrouchAvatar>("CrouchAvatar");
@@ -184,6 +189,43 @@ void MPPlayerController::Jump()
 {
     if (avatarAnim && !IsMine())
         avatarAnim->SetTrigger("Jump");
+}
+
+void MPPlayerController::KickPlayer()
+{
+    if (const NetPlayer* owner = pv ? pv->OwnerPlayer() : nullptr)
+        pv->RPC("LeaveRoom_Forced", *owner);
+}
+
+void MPPlayerController::LeaveRoom_Forced()
+{
+    if (IsMine() && NetManager::Instance)
+        NetManager::Instance->LeaveRoom();
+}
+
+void MPPlayerController::SendShowPlayer()
+{
+    if (pv)
+        pv->RPC("RPC_ShowMyPlayer", RpcTarget::Others);
+}
+
+void MPPlayerController::RPC_ShowMyPlayer()
+{
+    LogInfo("RPC SHOW PLAYER");
+    if (!IsMine())
+        ShowBody(true);
+}
+
+void MPPlayerController::SendHidePlayer(const Object* /*car*/)
+{
+    if (pv)
+        pv->RPC("RPC_HideMyPlayer", RpcTarget::Others);
+}
+
+void MPPlayerController::RPC_HideMyPlayer()
+{
+    if (!IsMine())
+        ShowBody(false);
 }
 
 void MPPlayerController::Naani()
