@@ -5,6 +5,7 @@
 #include "services/rooms/room_client.h"
 #include "services/rooms/room_server.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 
@@ -46,6 +47,17 @@ public:
         NetStream stream;
         stream.Write(at);
         stream.Write(facing);
+        client.SendStream(avatar, stream.Bytes());
+    }
+
+    /// As StandAt, with the owner's state after the pose: stick forward and sideways, look pitch, health, look yaw.
+    void Moves(Vec3 at, Quat facing, const std::array<float, 5>& state)
+    {
+        NetStream stream;
+        stream.Write(at);
+        stream.Write(facing);
+        for (const float value : state)
+            stream.Write(value);
         client.SendStream(avatar, stream.Bytes());
     }
 

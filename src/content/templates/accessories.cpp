@@ -120,7 +120,47 @@ void AddHeadwear(const Figure& figure)
     }
 }
 
+/// A few faces that no passer-by has.
+constexpr std::array kOddSkins{Color::Hex(0x93C47A), Color::Hex(0x8FB8F0)};
+
+/// The first swatch dresses a new avatar, whose shirt, trousers and shoes all wear it: so it carries a colour for each,
+/// in the suit's bands, and shows as three stripes.
+TexturePtr ClassicSwatch()
+{
+    const Outfit classic;
+    Bitmap stripes(suit::kWidth, suit::kHeight, classic.shirt);
+    const auto paint = [&](suit::Band band, Color color) {
+        for (int y = band.firstRow; y < band.firstRow + band.rows; ++y) {
+            for (int x = 0; x < suit::kWidth; ++x)
+                stripes.At(x, y) = color;
+        }
+    };
+    paint(suit::kTrousers, classic.trousers);
+    paint(suit::kShoes, classic.shoes);
+    auto swatch = std::make_shared<Texture>(std::move(stripes));
+    swatch->isSmooth = false;
+    return swatch;
+}
+
 } // namespace
+
+std::vector<TexturePtr> WardrobeSkins()
+{
+    std::vector<TexturePtr> swatches;
+    for (const Color tone : outfits::SkinTones())
+        swatches.push_back(MakeSwatch(tone));
+    for (const Color tone : kOddSkins)
+        swatches.push_back(MakeSwatch(tone));
+    return swatches;
+}
+
+std::vector<TexturePtr> WardrobeClothes()
+{
+    std::vector<TexturePtr> swatches{ClassicSwatch()};
+    for (const Color color : outfits::ClothColors())
+        swatches.push_back(MakeSwatch(color));
+    return swatches;
+}
 
 ZorpTemplate& AddAccessoryCatalogue(const Figure& figure)
 {

@@ -11,4 +11,8 @@ class ZorpTemplate;
 /// two characters' own hair, by character. Build the figure bald, and the items take their colours from its suit.
 ZorpTemplate& AddAccessoryCatalogue(const Figure& figure);
 
+/// The wardrobe's skins and clothes, by swatch: what a player picks is what every other player sees.
+std::vector<TexturePtr> WardrobeSkins();
+std::vector<TexturePtr> WardrobeClothes();
+
 } // namespace vex

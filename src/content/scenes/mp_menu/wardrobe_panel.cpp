@@ -3,6 +3,7 @@
 #include "content/scenes/mp_menu/lobby_panels.h"
 #include "content/scenes/mp_menu/lobby_set.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/templates/accessories.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/figure.h"
 #include "game/multiplayer/costume/character_customiser.h"
@@ -20,9 +21,6 @@ constexpr Vec2 kSwatchCell{72, 72};
 constexpr int kItemColumns = 5;
 constexpr int kSwatchColumns = 6;
 const Box kPageBox = At(side::kTop, {0, -106}, {526, 420});
-
-/// A few faces that no passer-by has.
-constexpr std::array kOddSkins{Color::Hex(0x93C47A), Color::Hex(0x8FB8F0)};
 
 /// A thin ring on the chosen entry.
 Object& AddRing(Parent parent, Vec2 size)
@@ -69,43 +67,6 @@ std::vector<Ref<Image>> AddSwatches(Parent page, const std::string& name, const 
     return images;
 }
 
-std::vector<TexturePtr> SkinSwatches()
-{
-    std::vector<TexturePtr> swatches;
-    for (const Color tone : outfits::SkinTones())
-        swatches.push_back(MakeSwatch(tone));
-    for (const Color tone : kOddSkins)
-        swatches.push_back(MakeSwatch(tone));
-    return swatches;
-}
-
-/// The first swatch dresses a new avatar, whose shirt, trousers and shoes all wear it: so it carries a colour for each,
-/// in the suit's bands, and shows as three stripes.
-TexturePtr ClassicSwatch()
-{
-    const Outfit classic;
-    Bitmap stripes(suit::kWidth, suit::kHeight, classic.shirt);
-    const auto paint = [&](suit::Band band, Color color) {
-        for (int y = band.firstRow; y < band.firstRow + band.rows; ++y) {
-            for (int x = 0; x < suit::kWidth; ++x)
-                stripes.At(x, y) = color;
-        }
-    };
-    paint(suit::kTrousers, classic.trousers);
-    paint(suit::kShoes, classic.shoes);
-    auto swatch = std::make_shared<Texture>(std::move(stripes));
-    swatch->isSmooth = false;
-    return swatch;
-}
-
-std::vector<TexturePtr> ClothSwatches()
-{
-    std::vector<TexturePtr> swatches{ClassicSwatch()};
-    for (const Color color : outfits::ClothColors())
-        swatches.push_back(MakeSwatch(color));
-    return swatches;
-}
-
 Object& AddPage(Parent card, const std::string& name)
 {
     return Add(card, name, kPageBox).Owner();
@@ -131,7 +92,7 @@ void AddShop(Image& card, CharacterCustomiser& customiser)
 
     Object& skins = AddPage(card, "Skin page");
     Object& skinGrid = Add(skins, "Skin swatches", Fill(0, 0, 0, 70)).Owner();
-    customiser.Skins = AddSwatches(skinGrid, "Skin", SkinSwatches(), customiser, &CharacterCustomiser::ChangeSkin);
+    customiser.Skins = AddSwatches(skinGrid, "Skin", WardrobeSkins(), customiser, &CharacterCustomiser::ChangeSkin);
     Text(skins, "Face text", At(side::kTopLeft, {10, -12}, {200, 44}), "Your face:", 26, kInk, side::kLeft);
     Image& face = Disc(skins, "Face colour", At(side::kTopLeft, {180, -8}, {52, 52}), kWhite);
     face.outline = 3;
@@ -140,17 +101,17 @@ void AddShop(Image& card, CharacterCustomiser& customiser)
     pages.emplace_back("Skin", skins);
 
     Object& shirts = AddPage(card, "Shirt page");
-    customiser.Tops = AddSwatches(shirts, "Shirt", ClothSwatches(), customiser, &CharacterCustomiser::WearShirt);
+    customiser.Tops = AddSwatches(shirts, "Shirt", WardrobeClothes(), customiser, &CharacterCustomiser::WearShirt);
     pages.emplace_back("Shirt", shirts);
     Object& trousers = AddPage(card, "Trousers page");
     customiser.PantsPanel =
-        AddSwatches(trousers, "Trousers", ClothSwatches(), customiser, &CharacterCustomiser::WearPant)
+        AddSwatches(trousers, "Trousers", WardrobeClothes(), customiser, &CharacterCustomiser::WearPant)
             .front()
             ->Owner()
             .Parent();
     pages.emplace_back("Trousers", trousers);
     Object& shoes = AddPage(card, "Shoes page");
-    customiser.ShoesPanel = AddSwatches(shoes, "Shoes", ClothSwatches(), customiser, &CharacterCustomiser::WearShoes)
+    customiser.ShoesPanel = AddSwatches(shoes, "Shoes", WardrobeClothes(), customiser, &CharacterCustomiser::WearShoes)
                                 .front()
                                 ->Owner()
                                 .Parent();

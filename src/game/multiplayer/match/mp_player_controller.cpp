@@ -1,6 +1,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
@@ -33,6 +34,7 @@ void MPPlayerController::OnCreate()
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(!mine);
+    CreateSocial();
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (mine) {
         if (hub)
@@ -70,7 +72,13 @@ void MPPlayerController::OnStart()
 
 void MPPlayerController::OnFrame()
 {
-    if (!IsMine() || !IsAlive || !regenHealth || health >= kMaxHealth)
+    if (!IsMine()) {
+        FollowOwner();
+        return;
+    }
+    if (pv && (KeyPressed(Key::Space) || VirtualButtonPressed("Jump")))
+        pv->RPC("Jump", RpcTarget::Others);
+    if (!IsAlive || !regenHealth || health >= kMaxHealth)
         return;
     health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())

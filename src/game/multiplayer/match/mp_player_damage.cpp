@@ -2,6 +2,7 @@
 // it and confirms the kill, the attacker's counts it, and every client shows the death.
 
 #include "engine/base/log.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -44,6 +45,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::ForceSwitchTeam>("ForceSwitchTeam");
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo>("RPC_UpdateTeamInfo");
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo_OnSwitch>("RPC_UpdateTeamInfo_OnSwitch");
+        BindPresenceCalls();
         return true;
     }();
     (void)bound;
@@ -208,6 +210,8 @@ void MPPlayerController::ShootRPC()
 {
     if (shooter)
         shooter->ShootRPC();
+    if (avik)
+        avik->SetShootingTrue();
 }
 
 } // namespace vex

@@ -93,6 +93,8 @@ void MPUIManager::SendChatMessage()
     std::string text = chatInput->Text().substr(0, kMaxChatLength);
     text = BadWordFilter::ReplaceBadWords(text);
     AddChatMessage(myname, text, true);
+    if (MPGameManager::Instance && MPGameManager::Instance->playerAvatar)
+        MPGameManager::Instance->playerAvatar->SendChatMessage(text);
     chatInput->SetText("");
 }
 

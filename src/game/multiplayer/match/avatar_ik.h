@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/animation/ik.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "game/core/state/costume.h"
+
+#include <array>
+
+namespace vex {
+
+class Animator;
+class Figure;
+class SoundClip;
+class SoundSource;
+class ZorpTemplate;
+
+/// How an avatar looks: it dresses the body in its player's costume, turns the head to where the player looks, brings
+/// the left hand to the held gun and says the player's three-word quote. The owner's copy has it switched off, so the
+/// head and hands of remote copies alone are bent; the dressing works on both.
+class AvatarIk : public Component, public IkUser {
+public:
+    static constexpr float kIkDelay = 4.0f;      ///< After the start, before the head and hands are bent.
+    static constexpr float kShootingTime = 0.3f; ///< A shot keeps the left hand on the gun this long.
+
+    Ref<ZorpTemplate> zorpTemplate; ///< The accessories by child index, and the skins and clothes.
+    Ref<Animator> anim;
+    Ref<SoundSource> aud; ///< The voice; the owner's avatar hands over its own.
+    Ref<Object> headwear;
+    Ref<Object> eyewear;
+    Ref<Object> moustaches;
+    Ref<Figure> smr; ///< The body, which takes the skin and the clothes.
+
+    Costume myCostume;
+    std::array<int, 3> myQuote{};
+    int currentWord = 0;
+    Vec3 lookAtPos;
+    Ref<Object> LookTarget;
+    bool applyIK = false;
+    bool IsAiming = false;
+    bool IsShooting = false;
+    Ref<Object> myGun; ///< The third-person gun on show.
+    Quat gunDefaultRot;
+    Ref<Object> leftHandPos; ///< Where the left hand holds the gun; none for melee and thrown weapons.
+    float ikWeight = 0.0f;
+    MaterialPtr naniEyes; ///< What the eyes wear in the power-up look.
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnIkPass(Ik& ik) override;
+
+    /// Dresses the body. An item that the catalogue lacks, as a peer may send, is item 0 of its kind.
+    void SetMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant, int shoes);
+    void SetMyQuote(int w1, int w2, int w3, float pitch);
+    TexturePtr GetSkinTexture() const;
+    /// Says the quote's words in turn, each after a pause as long as itself; nothing while it is being said.
+    void PlayQuote();
+    void PlayMouth();
+    void PlayAudio(const SoundClip& clip);
+    void SetShootingTrue();
+    void UnShoot() { IsShooting = false; }
+    void EnableIK() { applyIK = true; }
+
+    /// The power-up look: glowing red eyes and a red rim, for ten seconds.
+    static constexpr float kNaniTime = 10.0f;
+    static constexpr Color kNaniColor{1, 0, 0, 1};
+    void Nani();
+    void NoNani();
+    /// A rim of `colour` round the body, or none.
+    void EnableOutline(Color colour);
+    void DisableOutline();
+
+    /// Whether the quote is being said.
+    bool IsSpeaking() const { return IsPending(&AvatarIk::PlayQuote); }
+
+private:
+    void Wear(Object* mount, const Object* catalogue, int item);
+    void ShowRedEyes(bool show);
+
+    std::array<MaterialPtr, 2> ownEyes;
+    void SetShader(Shader shader, Color outline);
+};
+
+/// Keeps the dance camera behind and above the dancer, its parent, and in front of any wall in between.
+class DanceCam : public Component {
+public:
+    Vec3 offset{0, 2, 4}; ///< y is the height, z the distance behind.
+
+    void OnLateFrame() override;
+};
+
+} // namespace vex
