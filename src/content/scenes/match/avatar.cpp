@@ -63,9 +63,12 @@ Object& AddAvatarTemplate()
     shooter.avatar = controller;
     shooter.source = eyes.Add<SoundSource>();
     shooter.layers = mask::kShot;
+    shooter.eyes = camera;
     shooter.currentGun = ProgressManager::Instance ? ProgressManager::Instance->primaryWeapon : kDefaultGun;
     for (const Ref<MPWeapon>& gun : shooter.Guns) {
         gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));
+        gun->avatar = controller;
+        gun->reload = sounds::Reload(ShotSoundOf(gun->type));
         if (gun->type == WeaponType::Hand)
             gun->range = kArmsReach;
         // The clips time the loadout screen; in a match there are no first-person models for them yet.

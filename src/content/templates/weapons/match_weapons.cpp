@@ -2,6 +2,7 @@
 
 #include "content/models/people/hand_props.h"
 #include "content/models/weapons/weapon_models.h"
+#include "content/templates/weapons/weapon_catalogue.h"
 #include "content/templates/weapons/weapon_clips.h"
 #include "engine/animation/animator.h"
 #include "engine/render/picture.h"
@@ -56,6 +57,29 @@ TexturePtr BatonPicture()
     return MakePicture(setup, {Model{.mesh = hand_props::Baton()}});
 }
 
+constexpr int kMagazinesAtStart = 4;
+constexpr float kSniperZoom = 4.0f;
+
+/// Spread, recoil, reach and force come from the city's weapon that it looks like.
+void FitCityNumbers(MPWeapon& gun, int model, int id)
+{
+    const WeaponEntry& city = WeaponEntryOf(model);
+    gun.spread = city.spread;
+    gun.recoil = city.recoil;
+    gun.range = static_cast<float>(city.range > 0 ? city.range : 100);
+    gun.damageForce = city.damageForce;
+    gun.extraLoadTime = city.extraLoadTime;
+    gun.explosionDelay = city.explosionDelay;
+    gun.throwPow = city.throwPow;
+    gun.minDamage = gun.gunDamage / 2;
+    gun.shopAmmo = gun.type == Type::Hand ? 0 : 1;
+    gun.ammo_at_start = gun.type == Type::Grenade ? 2 : gun.magSize * kMagazinesAtStart;
+    if (id == MPShooter::kSniper || id == MPShooter::kSniperScoped)
+        gun.scopeX = kSniperZoom;
+    else if (id == MPShooter::kSniper8x)
+        gun.scopeX = 2 * kSniperZoom;
+}
+
 } // namespace
 
 const MatchWeaponEntry& MatchWeaponOf(int id)
@@ -91,6 +115,7 @@ MPShooter& AddMatchRack(Object& look)
         gun.raysPerBullet = entry.raysPerBullet;
         gun.magSize = entry.magSize;
         gun.unlockTime = entry.unlockTime;
+        FitCityNumbers(gun, model == kBatonModel ? slot::kHand : model, id);
         gun.anim = object.Add<Animator>(WeaponStates(model == kBatonModel ? slot::kHand : model));
         shooter.Guns.emplace_back(gun);
     }

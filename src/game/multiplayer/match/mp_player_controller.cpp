@@ -9,6 +9,7 @@
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 
 #include <algorithm>
@@ -98,6 +99,8 @@ void MPPlayerController::Respawn()
     }
     health = kMaxHealth;
     IsAlive = true;
+    if (shooter)
+        shooter->ResetAmmo();
     LogInfo("Start match recieved aND RESPAWNED");
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->SetHealth(health);
