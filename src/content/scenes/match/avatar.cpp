@@ -64,6 +64,7 @@ Object& AddAvatarTemplate()
     shooter.source = eyes.Add<SoundSource>();
     shooter.layers = mask::kShot;
     shooter.eyes = camera;
+    AddMatchRigs(shooter, MakeMaterial({.color = AvatarOutfit().skin}));
     shooter.currentGun = ProgressManager::Instance ? ProgressManager::Instance->primaryWeapon : kDefaultGun;
     for (const Ref<MPWeapon>& gun : shooter.Guns) {
         gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));

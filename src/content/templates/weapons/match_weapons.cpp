@@ -1,11 +1,16 @@
 #include "content/templates/weapons/match_weapons.h"
 
+#include "content/models/attach_mesh.h"
 #include "content/models/people/hand_props.h"
 #include "content/models/weapons/weapon_models.h"
+#include "content/templates/weapons/rig_parts.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "content/templates/weapons/weapon_clips.h"
+#include "content/templates/weapons/weapon_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/render/picture.h"
+#include "game/core/layers.h"
+#include "game/player/weapons/weapon.h"
 
 namespace vex {
 namespace {
@@ -80,7 +85,32 @@ void FitCityNumbers(MPWeapon& gun, int model, int id)
         gun.scopeX = 2 * kSniperZoom;
 }
 
+/// The city's rig of the weapon that it looks like, without its workings: the match's weapon works it.
+void AddMatchRig(MPWeapon& gun, int model, const MaterialPtr& skin)
+{
+    Weapon& city = AddWeaponRig(gun.Owner(), model == kBatonModel ? slot::kHand : model, skin);
+    Object& rig = city.Owner();
+    rig.SetLayer(layer::kHeldItems);
+    gun.rig = rig;
+    gun.aimShift = AimShift(model == kBatonModel ? slot::kHand : model);
+    gun.muzzle = city.muzzle;
+    gun.fakeRocket = city.fakeRocket;
+    gun.fakeGrenade = city.fakeGrenade;
+    if (model == kBatonModel)
+        AttachMesh(*rig.FindChild(rig::kHold), "Baton", hand_props::Baton(), {0, 0.02f, 0.05f}, Euler(80, 0, 0));
+    rig.Get<Animator>()->SetEnabled(false);
+    city.SetEnabled(false);
+    for (const Ref<MeshRenderer>& renderer : rig.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        renderer->Owner().SetLayer(layer::kHeldItems);
+}
+
 } // namespace
+
+void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
+{
+    for (int id = 0; id < kMatchWeaponCount; ++id)
+        AddMatchRig(*shooter.Guns.at(static_cast<size_t>(id)), ListedAt(id).model, skin);
+}
 
 const MatchWeaponEntry& MatchWeaponOf(int id)
 {

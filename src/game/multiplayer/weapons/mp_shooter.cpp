@@ -150,6 +150,7 @@ void MPShooter::Shoot()
     const Vec3 origin = Position() + forward * 0.5f;
     const auto hit = CastRay(origin, direction, reach, layers, Triggers::Ignore);
     const bool blast = gun.type == WeaponType::Grenade || gun.type == WeaponType::launcher;
+    gun.ShootGunFx();
     gun.UseBullet(nani);
     if (blast) {
         Explode(hit ? hit->point : origin + direction * reach, gun);
@@ -206,9 +207,11 @@ void MPShooter::SwitchTo(int id)
 
 void MPShooter::ShowRig()
 {
+    // Only the owner holds the rigs in view; others see the avatar's own gun.
+    const bool mine = avatar && avatar->IsMine();
     for (int id = 0; id < static_cast<int>(Guns.size()); ++id)
         if (Guns[id] && Guns[id]->rig)
-            Guns[id]->rig->SetActive(id == currentGun);
+            Guns[id]->rig->SetActive(mine && id == currentGun);
 }
 
 void MPShooter::ReloadCurrentGun()
@@ -223,6 +226,8 @@ void MPShooter::Aim(bool on)
     if (on && (!gun || gun->IsReloading || gun->type == WeaponType::Hand || gun->Thrown()))
         on = false;
     aiming = on;
+    if (gun && gun->rig)
+        gun->rig->SetLocalPosition(on ? gun->aimShift : Vec3{});
     if (eyes && normalFov > 0.0f)
         eyes->fieldOfView = on ? normalFov / gun->scopeX : normalFov;
 }

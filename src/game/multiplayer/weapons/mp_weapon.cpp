@@ -54,6 +54,7 @@ void MPWeapon::Reload()
         anim->SetTrigger("Reload");
     CanShoot = false;
     IsReloading = true;
+    Cancel(&MPWeapon::FinishReload);
     After(reloadTime, &MPWeapon::FinishReload);
 }
 
@@ -80,6 +81,24 @@ void MPWeapon::UseBullet(bool powerUp)
     --loadedBullets;
     if (loadedBullets <= 0)
         Reload();
+}
+
+void MPWeapon::ShootGunFx()
+{
+    constexpr float kFlashTime = 0.05f;
+    if (anim && anim->IsEnabled())
+        anim->SetTrigger("Shoot");
+    if (!muzzle)
+        return;
+    muzzle->SetActive(true);
+    Cancel(&MPWeapon::HideFlash);
+    After(kFlashTime, &MPWeapon::HideFlash);
+}
+
+void MPWeapon::HideFlash()
+{
+    if (muzzle)
+        muzzle->SetActive(false);
 }
 
 std::string MPWeapon::BulletCounterText() const

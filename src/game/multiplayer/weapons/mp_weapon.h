@@ -49,6 +49,8 @@ public:
     float headHeight = 1.55f; ///< Above the victim's feet, a hit counts double.
     Ref<Animator> anim;       ///< Its clips include the reload, which the loadout screen times.
     Ref<Object> rig;          ///< What the owner sees in hands; shown only while it is the current weapon.
+    Vec3 aimShift{};          ///< Where the rig moves while aiming, to bring its sights to the eye.
+    Ref<Object> muzzle;       ///< The flash, shown for a moment at each shot.
     Ref<Object> fakeGrenade;  ///< The grenade in the hand.
     Ref<Object> fakeRocket;   ///< The rocket on the launcher.
     Ref<MPPlayerController> avatar;
@@ -71,10 +73,13 @@ public:
     void UseBullet(bool powerUp);
     /// "6/100", or the sum for thrown things, or nothing for melee.
     std::string BulletCounterText() const;
+    /// The flash of a shot.
+    void ShootGunFx();
     bool Thrown() const { return type == WeaponType::Grenade; }
 
 private:
     void FinishReload();
+    void HideFlash();
 };
 
 /// The rack of a match avatar: `Guns[id]` is the weapon of gun id `id`.
