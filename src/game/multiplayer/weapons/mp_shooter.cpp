@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "game/core/state/progress_manager.h"
@@ -172,6 +173,12 @@ void MPShooter::Explode(Vec3 point, const MPWeapon& gun)
     if (!avatar)
         return;
     lastBlast = point;
+    if (blast) {
+        blast->Owner().SetPosition(point);
+        blast->Play();
+    }
+    if (source)
+        source->PlayOneShot(blastSound);
     // A rocket's kill shows as gun 0; a grenade's as the grenade.
     const int gunId = gun.type == WeaponType::launcher ? kSlap : currentGun;
     std::vector<Ref<MPPlayerController>> struck;

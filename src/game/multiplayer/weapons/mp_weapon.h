@@ -9,6 +9,7 @@ namespace vex {
 
 class Animator;
 class Camera;
+class ParticleSystem;
 class MPPlayerController;
 class SoundSource;
 
@@ -104,7 +105,9 @@ public:
     int currentGun = kSlap;
     Ref<MPPlayerController> avatar;
     Ref<SoundSource> source;
-    Ref<Camera> eyes; ///< Zoomed while aiming.
+    Ref<Camera> eyes;          ///< Zoomed while aiming.
+    Ref<ParticleSystem> blast; ///< Moved to where a grenade or rocket goes off, and played.
+    SoundClip blastSound;
     LayerMask layers = kAllLayers;
     bool shoot = false;
     float timer = kReady;
