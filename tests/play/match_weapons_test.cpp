@@ -51,6 +51,7 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
     ProgressManager::Instance->primaryWeapon = kShotgun;
     ProgressManager::Instance->secondaryWeapon = kPopper;
     ProgressManager::Instance->grenadeWeapon = kGrenade;
+    ProgressManager::Instance->meleeWeapon = MPShooter::kSlap;
     shooter.UpdateInventory();
     const Object& me = match.Hub().playerAvatar->Owner();
     const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 5.0f;
@@ -114,6 +115,17 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
     Press(Key::MouseLeft);
     match.Require([&] { return HitsWith(match.guest, kGrenade) >= 1; }, "the grenade's blast on the guest");
     Picture("grenade");
+
+    // A slap reaches the guest at arm's length.
+    const Vec3 close = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 1.5f;
+    match.guest.StandAt(close);
+    match.Require([&] { return Distance(theirs.Position(), close) < 0.3f; }, "the guest at arm's length");
+    Press(Key::Digit1);
+    ASSERT_EQ(shooter.currentGun, MPShooter::kSlap);
+    Press(Key::MouseLeft);
+    match.Require([&] { return HitsWith(match.guest, MPShooter::kSlap) == 1; }, "the slap");
+    match.guest.StandAt(facing);
+    match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest back in the way");
 
     // A rocket's kill shows as gun 0.
     ProgressManager::Instance->primaryWeapon = kLauncher;

@@ -2,12 +2,14 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
 #include "game/player/look/look.h"
@@ -19,7 +21,9 @@ namespace vex {
 namespace {
 
 constexpr float kBlastRadius = 6.0f;
-constexpr float kThrowReach = 25.0f; ///< Where a thrown grenade comes down, at most.
+constexpr float kThrowReach = 25.0f;
+constexpr float kUnAimDelay = 0.2f;
+constexpr float kReAimDelay = 0.9f; ///< Where a thrown grenade comes down, at most.
 
 bool InPlay()
 {
@@ -59,7 +63,10 @@ void MPShooter::OnFrame()
             SwitchTo(id);
     if (KeyPressed(Key::R))
         ReloadCurrentGun();
-    Aim(MouseCapture::GetMouseButton(MouseButton::Location::Right));
+    const bool aimNow = MouseCapture::GetMouseButton(MouseButton::Location::Right);
+    if (aimNow != aimHeld)
+        Aim(aimNow);
+    aimHeld = aimNow;
     shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
     Gun(FrameTime());
 }
@@ -84,8 +91,12 @@ bool MPShooter::Gun(float dt)
             } else {
                 if (gun->type != WeaponType::Hand && source)
                     source->PlayOneShot(gun->shotSound);
-                for (int ray = 0; ray < gun->raysPerBullet; ++ray)
-                    Shoot();
+                for (int ray = 0; ray < gun->raysPerBullet; ++ray) {
+                    if (gun->type == WeaponType::Hand)
+                        DoSphereCastDamage();
+                    else
+                        Shoot();
+                }
                 fired = true;
                 gun->extraLoadTime = 0.0f;
             }
@@ -153,6 +164,12 @@ void MPShooter::Shoot()
     const bool blast = gun.type == WeaponType::Grenade || gun.type == WeaponType::launcher;
     gun.ShootGunFx();
     gun.UseBullet(nani);
+    // A bolt or lever is worked between shots: the sights come down a moment.
+    constexpr float kBoltGaps[] = {1.0f, 1.2f};
+    if (aiming && std::ranges::find(kBoltGaps, gun.timeGap) != std::end(kBoltGaps)) {
+        After(kUnAimDelay, &MPShooter::UnAim);
+        After(kReAimDelay, &MPShooter::ReAim);
+    }
     if (blast) {
         Explode(hit ? hit->point : origin + direction * reach, gun);
         return;
@@ -165,7 +182,45 @@ void MPShooter::Shoot()
     const bool headShot = hit->point.y - victim->Position().y > gun.headHeight;
     const float distance = avatar ? Distance(avatar->Position(), hit->point) : hit->distance;
     const int damage = gun.GetDamageOverDistance(distance) * (headShot ? 2 : 1);
-    avatar->SendDamageToEnemy(*victim->pv, damage, hit->point, currentGun, headShot);
+    const bool tooSlow = use_lag_comp && RoomService::Client().Ping() > max_ping;
+    if (!tooSlow)
+        avatar->SendDamageToEnemy(*victim->pv, damage, hit->point, currentGun, headShot);
+}
+
+void MPShooter::DoSphereCastDamage()
+{
+    MPWeapon& gun = *Current();
+    ++shotsFired;
+    if (avatar && avatar->pv)
+        avatar->pv->RPC("ShootRPC", RpcTarget::Others);
+    gun.ShootGunFx();
+    const Vec3 hand = Position() + Forward() * 0.5f;
+    Ref<MPPlayerController> target;
+    Vec3 point{};
+    float nearest = kEndless;
+    for (const Ref<Collider>& collider : CollidersInSphere(hand, gun.range, layers, Triggers::Ignore)) {
+        const Ref<MPPlayerController> victim = collider->Owner().GetInParents<MPPlayerController>();
+        if (!victim || victim == avatar || !victim->pv)
+            continue;
+        const Vec3 closest = collider->WorldBounds().ClosestPoint(hand);
+        if (const float distance = Distance(closest, hand); distance < nearest) {
+            nearest = distance;
+            target = victim;
+            point = closest;
+        }
+    }
+    if (source)
+        source->PlayOneShot(gun.shotSound);
+    if (!target || !avatar)
+        return;
+    const bool headShot = point.y - target->Position().y > gun.headHeight;
+    avatar->SendDamageToEnemy(*target->pv, headShot ? 2 * gun.gunDamage : gun.gunDamage, hand, currentGun, headShot);
+}
+
+void MPShooter::ReAim()
+{
+    if (!aiming && aimHeld)
+        Aim(true);
 }
 
 void MPShooter::Explode(Vec3 point, const MPWeapon& gun)

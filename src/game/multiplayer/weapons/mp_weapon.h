@@ -109,6 +109,8 @@ public:
     Ref<ParticleSystem> blast; ///< Moved to where a grenade or rocket goes off, and played.
     SoundClip blastSound;
     LayerMask layers = kAllLayers;
+    bool use_lag_comp = false; ///< With it, a shot from a link slower than `max_ping` ms deals no damage.
+    int max_ping = 250;
     bool shoot = false;
     float timer = kReady;
     float rateOfFireMultiplier = 1.0f;
@@ -125,6 +127,11 @@ public:
     bool Gun(float dt);
     /// One ray of the current gun.
     void Shoot();
+    /// One swing of a melee weapon: the nearest avatar within reach of the hand takes it, double on the head.
+    void DoSphereCastDamage();
+    void UnAim() { Aim(false); }
+    /// Back to the sights after a bolt is worked, unless the player let go meanwhile.
+    void ReAim();
     /// One shot of the current gun, as a press of the button would.
     void Fire();
     /// Takes up a gun of the rack and tells the others; a gun id out of the rack changes nothing.
@@ -150,6 +157,7 @@ public:
 
 private:
     float normalFov = 0.0f;
+    bool aimHeld = false;
     bool resetPending = false;
     bool powPending = false;
     /// A grenade or rocket goes off: avatars within reach take damage that falls to nothing at its edge.
