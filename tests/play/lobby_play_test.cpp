@@ -8,12 +8,15 @@
 #include "game/core/figure.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/room_service.h"
 #include "services/ads/ad_network.h"
 #include "services/config/configuration.h"
 #include "services/config/version.h"
 #include "services/rooms/room_server.h"
+#include "support/peer_game.h"
 #include "support/play_test.h"
 
 #include <fstream>
@@ -25,61 +28,6 @@ namespace {
 constexpr float kGlide = 1.5f; ///< The camera's time to reach a station.
 constexpr float kWholeAdvert = AdNetwork::kAdvertLength + 0.5f;
 constexpr float kEuropeDelay = 1.5f; ///< The menu moves the client to Europe a second after it loads.
-
-/// Another copy of the game, as the room service sees it: a client of its own on the service that the game hosts.
-class OtherGame {
-public:
-    explicit OtherGame(std::string_view nickname) : client(std::string(GameVersion())) { client.SetNickname(nickname); }
-
-    void Connect(std::string_view region = "eu")
-    {
-        client.Connect(fmt::format("127.0.0.1:{}", RoomService::localPort), region);
-    }
-
-    void Service()
-    {
-        client.Service();
-        while (std::optional<RoomEvent> event = client.NextEvent())
-            events.push_back(std::move(*event));
-    }
-
-    /// Takes the first event of that kind, if one has come.
-    template <class E>
-    std::optional<E> Take()
-    {
-        for (auto it = events.begin(); it != events.end(); ++it) {
-            if (E* found = std::get_if<E>(&*it)) {
-                E event = std::move(*found);
-                events.erase(it);
-                return event;
-            }
-        }
-        return std::nullopt;
-    }
-
-    RoomClient client;
-    std::deque<RoomEvent> events;
-};
-
-/// A room such as the menu's Play makes for a map and a mode.
-RoomOptions MatchRoom(int map, int mode, bool isVisible = true)
-{
-    return {.maxPlayers = NetManager::Instance->mapInfos.at(static_cast<size_t>(map)).maxPlayers,
-            .isVisible = isVisible,
-            .lobbyProperties = {NetManager::kMapKey, NetManager::kModeKey},
-            .customProperties = {{NetManager::kMapKey, map}, {NetManager::kModeKey, mode}}};
-}
-
-/// The network keeps real time, which frames outrun: each frame of a wait for it lets a little real time pass.
-bool RunUntilOnline(Playthrough& play, const std::function<bool()>& condition, float seconds = 30.0f)
-{
-    return play.RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return condition();
-        },
-        seconds);
-}
 
 void WaitForLobby(Playthrough& play)
 {
@@ -99,89 +47,171 @@ void EnterLobby(Playthrough& play)
     play.RunFor(kEuropeDelay);
 }
 
-/// Runs the game, and the other copy beside it, until `condition` holds.
-void Await(Playthrough& play, OtherGame& other, const std::function<bool()>& condition, const std::string& what)
-{
-    if (!RunUntilOnline(play, [&] {
-            other.Service();
-            return condition();
-        }))
-        throw std::runtime_error("Never came: " + what);
-}
-
-template <class E>
-E AwaitEvent(Playthrough& play, OtherGame& other, const std::string& what)
-{
-    std::optional<E> event;
-    Await(
-        play, other, [&] { return (event = other.Take<E>()).has_value(); }, what);
-    return *event;
-}
-
 /// Where the prize chest shows on the screen. The avatar has a chest too.
 Vec2 ChestOnScreen(const Playthrough& play)
 {
     return Camera::Main()->WorldToScreen(play.Find("Podium").FindChild("Chest")->Position() + kUp * 0.4f);
 }
 
+/// Each player's nickname in the room, in join order, with commas.
+std::string NicknamesInRoom()
+{
+    std::vector<std::string> names;
+    for (const NetPlayer& player : RoomService::Client().Players())
+        names.push_back(player.nickName);
+    return fmt::format("{}", fmt::join(names, ","));
+}
+
+/// Waits for the match scene and for the avatar of the other player in it.
+void AwaitTheOtherAvatar(Playthrough& play)
+{
+    if (!RunUntilOnline(play, [] {
+            return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                   MPGameManager::Instance->otherPlayers.size() == 1;
+        }))
+        throw std::runtime_error("The other player's avatar never came into the match.");
+}
+
+/// The other player's avatar, as this one would see it on turning round to it.
+void PictureTheOther(Playthrough& play)
+{
+    const MPGameManager& hub = *MPGameManager::Instance;
+    const Vec3 eye = hub.playerAvatar->Owner().Position() + kUp * 1.6f;
+    play.PictureFrom("the-other", eye, hub.otherPlayers.front()->Position() + kUp, true);
+}
+
+/// What a game in a room of two tells: whether it hosts the service, its nickname, the room and who is in it.
+void TellTheRoom(Playthrough& play)
+{
+    PeerSide::Tell("hosting", RoomService::IsHosting() ? "yes" : "no");
+    PeerSide::Tell("nickname", RoomService::Client().Nickname());
+    PeerSide::Tell("room", NetManager::Instance->GetRoomName());
+    PeerSide::Tell("players", NicknamesInRoom());
+    AwaitTheOtherAvatar(play);
+    EXPECT_TRUE(RunUntilOnline(play, [&] { return play.SeesText("Waiting for players"); }));
+    play.Picture("met");
+    PictureTheOther(play);
+    PeerSide::Tell("met");
+}
+
+/// The game that hosts checks what the other tells against what it sees itself.
+void CheckTheMeeting(Playthrough& play, PeerGame& other)
+{
+    EXPECT_EQ(other.Await("hosting"), "no") << "the second game joins the copy that hosts the service";
+    EXPECT_EQ(other.Await("room"), NetManager::Instance->GetRoomName());
+    const std::string nickname = other.Await("nickname");
+    EXPECT_TRUE(RunUntilOnline(play, [&] { return play.SeesText(nickname + " has joined the game."); }));
+    EXPECT_EQ(other.Await("players"), fmt::format("{},{}", RoomService::Client().Nickname(), nickname));
+    EXPECT_TRUE(RunUntilOnline(play, [] { return RoomService::Client().Players().size() == 2; }));
+    EXPECT_EQ(NicknamesInRoom(), fmt::format("{},{}", RoomService::Client().Nickname(), nickname));
+    other.Await("met");
+    AwaitTheOtherAvatar(play);
+    play.Picture("met");
+    PictureTheOther(play);
+    other.Tell("done");
+    EXPECT_TRUE(other.AwaitEnd()) << "the other game's own checks failed";
+}
+
+/// The other copy of the game: this program again, on `LobbyPlay.PeerGame`, on the service that this one hosts.
+PeerRole OtherGame(std::string name, std::map<std::string, std::string> details = {})
+{
+    return {.name = std::move(name),
+            .server = fmt::format("127.0.0.1:{}", RoomService::localPort),
+            .details = std::move(details)};
+}
+
+void PlayTheRandomJoiner(Playthrough& play, const PeerRole&)
+{
+    EnterLobby(play);
+    play.Click("Jack's Street");
+    play.Click("Free for all");
+    play.Click("Play");
+    EXPECT_TRUE(RunUntilOnline(play, [&] { return play.SeesText("Match Found!"); }));
+    TellTheRoom(play);
+    PeerSide::Await(play, "done");
+}
+
+void PlayTheCodeJoiner(Playthrough& play, const PeerRole& role)
+{
+    EnterLobby(play);
+    play.Click("Private match");
+    play.RunFor(0.5f);
+    play.Click("Room code");
+    play.Type("111111");
+    play.Press(Key::Return);
+    play.Click("Join code");
+    EXPECT_TRUE(RunUntilOnline(play, [&] { return play.Sees("Error window"); }));
+    play.Picture("wrong-code");
+    PeerSide::Tell("after-wrong-code", RoomService::InRoom() ? "in a room" : "in no room");
+    play.Click("Error window OK");
+    PeerSide::Await(play, "try-the-code");
+
+    play.Click("Room code");
+    for (int i = 0; i < 6; ++i)
+        play.Press(Key::Backspace);
+    play.Type(role.Detail("code"));
+    play.Press(Key::Return);
+    play.Picture("private-match");
+    play.Click("Join code");
+    EXPECT_TRUE(RunUntilOnline(play, [&] { return play.SeesText("Match Found!"); }));
+    TellTheRoom(play);
+    PeerSide::Await(play, "done");
+}
+
+/// The parts that the other game can play, by the name of its role.
+const std::map<std::string, void (*)(Playthrough&, const PeerRole&)> kPeerParts{
+    {"random-joiner", PlayTheRandomJoiner},
+    {"code-joiner", PlayTheCodeJoiner},
+};
+
+/// The other game of the tests below, in a process of its own; run alone, it has no role and is skipped.
+TEST_F(LobbyPlay, PeerGame)
+{
+    const std::optional<PeerRole> role = PeerRole::Mine();
+    if (!role)
+        GTEST_SKIP() << "played only as the other game of another test";
+    RoomService::localPort = role->Port();
+    kPeerParts.at(role->name)(*this, *role);
+}
+
 TEST_F(LobbyPlay, TwoGamesMeetByRandomJoin)
 {
     EnterLobby(*this);
+    EXPECT_TRUE(RoomService::IsHosting()) << "with nothing set up, the first game hosts the service";
     Picture("home");
     Click("Name");
     Type(" sassy");
     Press(Key::Return);
     Click("Jack's Street");
-    Click("Team deathmatch");
+    Click("Free for all");
     Click("Play");
     EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
     Picture("match-found");
-
-    OtherGame other("SECOND");
-    other.Connect();
-    AwaitEvent<room_events::ConnectedToMaster>(*this, other, "the other game's arrival");
-    other.client.JoinRandomRoom({{NetManager::kMapKey, 1}, {NetManager::kModeKey, 2}},
-                                NetManager::Instance->mapInfos[1].maxPlayers);
-    const auto joined = AwaitEvent<room_events::JoinedRoom>(*this, other, "the other game in the room");
-    ASSERT_EQ(joined.players.size(), 2);
-    const std::string& name = joined.players.front().nickName;
+    const std::string name = RoomService::Client().Nickname();
     EXPECT_TRUE(name.starts_with("ZORP")) << name;
     EXPECT_EQ(name.find("ASS"), std::string::npos) << "the word filter lets " << name << " through";
     EXPECT_EQ(Settings().GetString("NAME"), name);
+
+    PeerGame other(*this, "LobbyPlay.PeerGame", OtherGame("random-joiner"));
+    CheckTheMeeting(*this, other);
 }
 
 TEST_F(LobbyPlay, TwoGamesMeetByCodeAndAWrongCodeMakesNoRoom)
 {
-    OtherGame other("HOST");
     EnterLobby(*this);
-    other.Connect();
-    AwaitEvent<room_events::ConnectedToMaster>(*this, other, "the other game's arrival");
-    other.client.CreateRoom("482913", MatchRoom(0, 1, false));
-    AwaitEvent<room_events::JoinedRoom>(*this, other, "the private room");
-
     Click("Private match");
     RunFor(0.5f);
-    Click("Room code");
-    Type("111111");
-    Press(Key::Return);
-    Click("Join code");
-    EXPECT_TRUE(RunUntilOnline(*this, [&] { return Sees("Error window"); }));
-    Picture("wrong-code");
-    EXPECT_FALSE(RoomService::InRoom()) << "a failed join by code must create nothing";
-    Click("Error window OK");
-
-    Click("Room code");
-    for (int i = 0; i < 6; ++i)
-        Press(Key::Backspace);
-    Type("482913");
-    Press(Key::Return);
-    Picture("private-match");
-    Click("Join code");
-    Picture("joining");
-    const auto entered = AwaitEvent<room_events::PlayerEntered>(*this, other, "the game in the private room");
+    Click("Create room");
     EXPECT_TRUE(RunUntilOnline(*this, [&] { return SeesText("Match Found!"); }));
-    EXPECT_EQ(NetManager::Instance->GetRoomName(), "482913");
-    EXPECT_FALSE(entered.player.nickName.empty());
+    const std::string code = NetManager::Instance->GetRoomName();
+    ASSERT_EQ(code.size(), 6) << code;
+    Picture("private-room");
+
+    PeerGame other(*this, "LobbyPlay.PeerGame", OtherGame("code-joiner", {{"code", code}}));
+    EXPECT_EQ(other.Await("after-wrong-code"), "in no room") << "a failed join by code must create nothing";
+    EXPECT_EQ(RoomService::Client().Players().size(), 1);
+    other.Tell("try-the-code");
+    CheckTheMeeting(*this, other);
 }
 
 TEST_F(LobbyPlay, ARegionLastsUntilTheMenuLoadsAgain)

@@ -1,10 +1,13 @@
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/label.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -77,14 +80,19 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
     EXPECT_FALSE(match.Hub().playerAvatar->IsAlive);
     match.Require([&] { return Sees("Respawn menu"); }, "the respawn menu");
-    EXPECT_EQ(TextOf("Spectating"), "Spectating: GUEST");
-    EXPECT_NE(TextOf("Kill feed").find("GUEST"), std::string::npos);
+    EXPECT_EQ(TextOf("Killer"), "GUEST");
+    ASSERT_FALSE(MPUIManager::Instance->killFeedInfos.empty());
+    EXPECT_EQ(MPUIManager::Instance->killFeedInfos.back().killer, "GUEST");
     match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
     (void)match.Until([] { return false; }, 0.5f);
     EXPECT_EQ(match.Hub().playerAvatar->l_ds, 1) << "the dead die once";
 
-    // Back in at a spawn point, the game finds the guest before it and shoots it twice.
-    Click("Respawn");
+    // Back in at a spawn point once the respawn button opens, the game finds the guest before it and shoots it
+    // twice.
+    // (The wait for the real network may outlast the menu, which respawns by itself 8 s after death.)
+    match.Require([&] { return !Sees("Respawn menu") || TextOf("Respawn words") == "Respawn"; }, "the respawn button");
+    if (Sees("Respawn menu"))
+        Click("Respawn");
     EXPECT_TRUE(match.Hub().playerAvatar->IsAlive);
     match.Require([&] { return match.guest.GotCall("RespawnOnOthers"); }, "the guest told of the respawn");
     RunFor(0.5f);
@@ -129,9 +137,16 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 
     const std::string nickname = RoomService::LocalPlayer().nickName;
     match.Require([&] { return Sees("Result"); }, "the result list", 10);
-    EXPECT_NE(TextOf("Result list").find(fmt::format("1. {}   1 kills   1 deaths", nickname)), std::string::npos)
-        << TextOf("Result list");
-    EXPECT_NE(TextOf("Result list").find("2. GUEST"), std::string::npos);
+    const Object& results = Find("Result list");
+    ASSERT_EQ(results.ChildCount(), 3) << "the headings and a row for each player";
+    const auto cell = [&](int row, int column) { return results.Child(row + 1)->Child(column)->Get<Label>()->text; };
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 1), nickname);
+    EXPECT_EQ(cell(0, 2), "1");
+    EXPECT_EQ(cell(0, 3), "1");
+    EXPECT_EQ(cell(0, 4), "1.00");
+    EXPECT_EQ(cell(1, 0), "2");
+    EXPECT_EQ(cell(1, 1), "GUEST");
     EXPECT_EQ(TextOf("Winner"), nickname + " is the best zorp");
     EXPECT_EQ(TextOf("Score"), "Kills : 1");
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
@@ -251,7 +266,8 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     EXPECT_FALSE(avatar.IsAlive);
     EXPECT_EQ(avatar.l_ds, 1);
     EXPECT_EQ(match.Hub().score_team_1 + match.Hub().score_team_2, 0);
-    Press(Key::R);
+    RunFor(3.1f); // The respawn menu opens its button after three seconds.
+    Press(Key::Space);
     EXPECT_TRUE(avatar.IsAlive);
     EXPECT_FALSE(guest.GotCall("ConfirmKill"));
 
@@ -269,6 +285,144 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     match.Require([&] { return match.Hub().gameEnded; }, "the end after extra time", 40);
     EXPECT_FALSE(match.Hub().we_won);
     match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
+}
+
+} // namespace
+} // namespace vex
+
+namespace vex {
+namespace {
+
+/// A longer match on the street, for the HUD to be played through.
+void StartLongMatch(Match& match)
+{
+    match.ConnectGame(1, kFreeForAll);
+    for (MPMapInfo& info : match.Net().mapInfos)
+        info.matchTime = 300;
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    match.GuestJoins();
+    match.GuestArrives({0, 0, 1508});
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+}
+
+TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
+{
+    Match match(*this);
+    StartLongMatch(match);
+    MPUIManager& hud = *MPUIManager::Instance;
+    const int guest = match.guest.client.LocalPlayer().actorNumber;
+    const int me = RoomService::LocalPlayer().actorNumber;
+    EXPECT_TRUE(match.Until([&] { return Sees("Weapons") && Sees("Health") && Sees("Mini map"); }, 3));
+    EXPECT_TRUE(Sees("Scoreboard"));
+    EXPECT_FALSE(Sees("Team score")) << "a free-for-all has no team score";
+    const Object& myRow = Find(std::to_string(me));
+    EXPECT_EQ(myRow.Child(6)->Get<Label>()->text.empty(), false);
+
+    // The guest scores a streak: the ranking moves them up and badges their row.
+    match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 3}, {NetManager::kKillStreak, 3}});
+    match.Require([&] { return hud.scoreBlocks.front()->name == std::to_string(guest); }, "the guest ranked first");
+    const Object& theirRow = *hud.scoreBlocks.front();
+    EXPECT_EQ(theirRow.Child(1)->Get<Label>()->text, "GUEST");
+    EXPECT_TRUE(theirRow.Child(4)->IsActive()) << "the streak badge";
+    EXPECT_EQ(theirRow.Child(4)->Child(0)->Get<Label>()->text, "3");
+    EXPECT_EQ(TextOf("My rank"), "2");
+
+    // Kills as the fight reports them: the feed, the banner and the badges of the killer's screen.
+    hud.ShowKillFeed("GUEST", hud.myname, 3, false, true, guest, me);
+    hud.ShowKillFeed(hud.myname, "GUEST", 1, false, false, me, guest);
+    hud.ShowKillUI("GUEST");
+    hud.badgesToShow = {0, 3};
+    hud.ShowKillBadge();
+    RunFor(0.4f);
+    EXPECT_TRUE(Sees("First blood"));
+    EXPECT_TRUE(Sees("Eliminated"));
+    Picture("scoreboard and kill feed");
+    RunFor(1.5f);
+    EXPECT_TRUE(Sees("Double kill")) << "the second badge follows after a second and a half";
+
+    // Q and E step along the weapon bar, and the avatar takes up the loadout's gun of the slot.
+    const MPShooter& rack = *match.Hub().playerAvatar->shooter;
+    Press(Key::Q);
+    EXPECT_EQ(hud.currWeapon, 0);
+    EXPECT_EQ(rack.currentGun, ProgressManager::Instance->meleeWeapon);
+    Press(Key::E);
+    Press(Key::E);
+    EXPECT_EQ(hud.currWeapon, 2);
+    EXPECT_EQ(rack.currentGun, ProgressManager::Instance->secondaryWeapon);
+    EXPECT_TRUE(Find("Secondary slot").Child(0)->IsActiveSelf()) << "the slot's frame";
+    Press(Key::Q);
+
+    // Return opens the chat; the keys that follow are typed, not played.
+    Press(Key::Return);
+    EXPECT_TRUE(Sees("Chat"));
+    const int weapon = hud.currWeapon;
+    Type("hello <b>you</b>");
+    Press(Key::Q);
+    Press(Key::E);
+    EXPECT_EQ(hud.currWeapon, weapon) << "Q and E belong to the message";
+    Press(Key::Return);
+    RunFrames(2);
+    const std::string line = hud.chatContainer->Children().back()->Get<Label>()->PlainText();
+    EXPECT_EQ(line, fmt::format("{} :HELLO <B>YOU</B>", hud.myname));
+    Picture("chat");
+    Click("Chat button");
+    EXPECT_FALSE(Sees("Chat"));
+
+    // The pause menu leads to the layout editor, where a control is dragged, sized and saved.
+    Press(Key::Escape);
+    EXPECT_TRUE(match.Until([&] { return Sees("Move controls"); }, 2));
+    Click("Move controls");
+    EXPECT_TRUE(match.Until([&] { return Sees("Layout editor") && Sees("Fire pad"); }, 2));
+    RunFor(0.3f); // The pause menu fades.
+    const Vec2 before = hud.movableControls[2]->AnchoredPosition();
+    Drag(PointOn("Fire pad"), PointOn("Fire pad") + Vec2(-160, 40));
+    EXPECT_TRUE(Sees("Size panel"));
+    Drag(PointOn("Size slider", {0.33f, 0.5f}), PointOn("Size slider", {0.6f, 0.5f}));
+    EXPECT_GT(hud.movableControls[2]->Owner().LocalScale().x, 1.1f);
+    Picture("layout editor");
+    Click("Save layout");
+    Click("Done");
+    EXPECT_FALSE(Sees("Layout editor"));
+    EXPECT_FALSE(Sees("Fire pad")) << "with a mouse the pads show only in the editor";
+    EXPECT_EQ(Settings().GetInt("CustomLayout"), 1);
+    EXPECT_NE(Settings().GetFloat("b2x"), before.x);
+
+    // Death: the respawn menu holds for three seconds, then Space brings the avatar back.
+    // Death: the killer's name and gun, and a camera that follows the killer from behind, then from the front.
+    MPGameManager& hub = match.Hub();
+    Object& killer = *hub.otherPlayers.front();
+    hud.ShowDeadUI("GUEST", 3);
+    hud.ShowRespawnMenu();
+    hub.deathCamTarget = killer;
+    hub.deathCam->SetActive(true);
+    RunFor(1.0f);
+    const Vec3 facing = killer.Position() + killer.Forward() * 4.0f;
+    EXPECT_LT(Distance(Vec2(hub.deathCam->Position().x, hub.deathCam->Position().z), Vec2(facing.x, facing.z)), 0.5f);
+    EXPECT_NEAR(hub.deathCam->Position().y, killer.Position().y + 1.5f, 0.2f);
+    EXPECT_LT(Dot(hub.deathCam->Forward(), killer.Forward()), -0.9f) << "facing the killer";
+    Picture("death camera");
+    Click("Change view");
+    RunFor(1.0f);
+    EXPECT_LT(Dot(hub.deathCam->Position() - killer.Position(), killer.Forward()), -3.0f) << "over their shoulder";
+    EXPECT_EQ(TextOf("Respawn words"), "Respawn in 1");
+    Press(Key::Space);
+    EXPECT_TRUE(Sees("Respawn menu")) << "too early to respawn";
+    RunFor(1.5f);
+    EXPECT_EQ(TextOf("Respawn words"), "Respawn");
+    Picture("respawn");
+    Press(Key::Space);
+    RunFrames(2);
+    EXPECT_FALSE(Sees("Respawn menu"));
+    EXPECT_TRUE(Sees("Weapons"));
+    hub.deathCamTarget = {};
+    hub.deathCam->SetActive(false);
+
+    // Leaving from the pause menu lands in the multiplayer menu, out of the room.
+    Press(Key::Escape);
+    EXPECT_TRUE(match.Until([&] { return Sees("Leave match"); }, 2));
+    Click("Leave match");
+    EXPECT_TRUE(match.Until([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !RoomService::InRoom(); }));
 }
 
 } // namespace

@@ -414,11 +414,18 @@ TEST_F(RoomsPlay, GarbageAndTooManyConnectionsFromOneAddressLeaveTheServerServin
     int open = 0;
     for (auto& peer : crowd)
         open += peer->Open() ? 1 : 0;
+    // The connections over the limit are accepted and then closed by the server, which a busy machine may take a
+    // while to deliver.
+    const auto stillOpen = [&] {
+        return std::count_if(crowd.begin(), crowd.end(), [](const auto& p) { return p->isOpen; });
+    };
     Settle(200ms);
-    for (auto& peer : crowd)
-        peer->Service();
-    EXPECT_LE(std::count_if(crowd.begin(), crowd.end(), [](const auto& p) { return p->isOpen; }),
-              room_limits::kMaxConnectionsPerAddress);
+    for (int i = 0; i < 5000 && stillOpen() > room_limits::kMaxConnectionsPerAddress; ++i) {
+        for (auto& peer : crowd)
+            peer->Service();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LE(stillOpen(), room_limits::kMaxConnectionsPerAddress);
 
     RoomClient& fine = Connected("Fine");
     EXPECT_TRUE(fine.CreateRoom("", kOpenRoom));

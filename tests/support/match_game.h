@@ -21,6 +21,9 @@ constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
 constexpr Vec3 kTownSquare{1000, 0, 1000};
 constexpr int kSettleFrames = 10;
 
+/// Real seconds that a scene may take to build on a machine busy with other tests.
+constexpr float kSceneLoadSeconds = 90.0f;
+
 /// The game and a guest on a server of their own; the game makes the room or joins the guest's.
 class Match {
 public:
@@ -79,7 +82,7 @@ public:
         Require([] { return RoomService::Client().IsConnected() && !RoomService::InRoom(); }, "a connection");
         // Arrival brings up the multiplayer menu, from which a player makes or finds a room.
         Require([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !Loader::Instance->IsLoading; },
-                "the multiplayer menu");
+                "the multiplayer menu", kSceneLoadSeconds);
     }
 
     void EnterMatchScene()
@@ -89,7 +92,7 @@ public:
                 return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
                        MPGameManager::Instance->playerAvatar;
             },
-            "the match scene");
+            "the match scene", kSceneLoadSeconds);
         game.RunFor(0.5f);
     }
 

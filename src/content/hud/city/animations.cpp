@@ -1,27 +1,12 @@
 #include "content/hud/city/parts.h"
+#include "content/hud/clips.h"
 
 namespace vex::ui {
 namespace {
 
-constexpr auto kAlpha = &Widget::alpha;
-
-Clip Shown(const std::string& target)
-{
-    return Clip::Once(target).Drive<kAlpha>(target, {{0, 1}});
-}
-
-/// Springs up, stays, and fades.
-Clip PopUp(std::string name, const std::string& target, float seconds)
-{
-    return Clip::Once(std::move(name), seconds)
-        .Drive<kAlpha>(target, {{0, 0}, {0.08f, 1}, {seconds - 0.4f, 1}, {seconds, 0}})
-        .Scale(target, {{0, 0.6f}, {0.12f, 1.1f}, {0.24f, 1}});
-}
-
-Clip Glare(const std::string& target, float seconds)
-{
-    return Clip::Once(target, seconds).Drive<kAlpha>(target, {{0, 1}, {seconds, 0}});
-}
+using clips::Glare;
+using clips::PopUp;
+using clips::Shown;
 
 StateMachinePtr Build()
 {

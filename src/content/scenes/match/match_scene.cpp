@@ -2,6 +2,7 @@
 
 #include "content/animations/people_clips.h"
 #include "content/hud/kit.h"
+#include "content/hud/match/match_hud.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"
@@ -36,59 +37,6 @@ constexpr int kDancers = 5;
 constexpr float kDancerSpacing = 1.6f;
 /// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
 constexpr Vec3 kStageAuthored{0, 0, 1560};
-
-void BuildHud(MPUIManager& hud)
-{
-    Canvas& screen = AddScreen(hud.Owner());
-    hud.flash = Shape(screen, "Flash", Fill(), kWhite);
-    hud.flash->alpha = 0.0f;
-    Shape(screen, "Crosshair", Centered({}, {6, 6}), kWhite, 3);
-
-    hud.matchStatusTxt = Text(screen, "Match status", At(side::kTop, {0, -70}, {700, 110}), "", 40, kWhite);
-    hud.matchStatusTxt->outline = 2.0f;
-    hud.timerTxt = Text(screen, "Timer", At(side::kTop, {0, -24}, {200, 40}), "", 34, kYellow);
-    hud.timerTxt->outline = 2.0f;
-    hud.messageTxt = Text(screen, "Message", At(side::kBottom, {0, 120}, {900, 90}), "", 64, kYellow);
-    hud.messageTxt->outline = 3.0f;
-    hud.notificationTxt =
-        Text(screen, "Notification", At(side::kTopLeft, {20, -20}, {520, 34}), "", 24, kWhite, side::kLeft);
-
-    hud.healthBar = Bar(screen, "Health", At(side::kBottomLeft, {30, 30}, {320, 26}), kGreen);
-    hud.killFeed = Text(screen, "Kill feed", At(side::kTopLeft, {20, -60}, {520, 120}), "", 22, kWhite, side::kTopLeft);
-
-    Image& respawn = Card(screen, "Respawn menu", Centered({0, -120}, {420, 170}));
-    respawn.claim = Claim::Pointer;
-    hud.spectating = Text(respawn, "Spectating", At(side::kTop, {0, -16}, {380, 40}), "", 28, kInk);
-    PushButton(respawn, "Respawn", At(side::kBottom, {0, 24}, {240, 56}), {"Respawn", "reload", kGreen, Key::R},
-               Call(hud, &MPUIManager::RespawnLocalPlayer));
-    hud.respawnMenu = respawn.Owner();
-
-    Image& stats = Glass(screen, "Stats", At(side::kTopRight, {-16, -16}, {300, 260}));
-    Text(stats, "Stats title", At(side::kTop, {0, -8}, {280, 30}), "Kills", 24, kYellow);
-    Stack& board = Column(stats, "Scoreboard", At(side::kTop, {0, -44}, {280, 0}), 4);
-    hud.scoreBoard = board.Owner();
-    Object& row = Hidden(Add<Widget>(board, "Row", Sized(280, 26)));
-    Text(row, "Name", At(side::kLeft, {8, 0}, {200, 26}), "", 22, kWhite, side::kLeft);
-    Text(row, "Kills", At(side::kRight, {-8, 0}, {60, 26}), "", 22, kWhite, side::kRight);
-    hud.scoreRow = row;
-    hud.stats = Hidden(stats);
-
-    Image& result = Card(screen, "Result", At(side::kLeft, {30, -60}, {520, 380}));
-    result.claim = Claim::Pointer;
-    Text(result, "Result title", At(side::kTop, {0, -20}, {600, 50}), "Result", 40, kInk);
-    hud.resultList = Paragraph(result, "Result list", Fill(24, 90, 24, 80), "", 26, kInk, side::kTop);
-    PushButton(result, "Leave", At(side::kBottom, {0, 24}, {220, 56}), {"Leave", "exit-to-app", kBlue, Key::Return},
-               Call(hud, &MPUIManager::LeaveRoom));
-    hud.resultPanel = result.Owner();
-
-    if (!RoomService::Client().CurrentRoom().isVisible) {
-        Image& settings = Glass(screen, "Private match settings", At(side::kBottom, {0, 30}, {360, 90}));
-        settings.claim = Claim::Pointer;
-        PushButton(settings, "Start match", Centered({}, {300, 56}), {"Start match", "play", kGreen, Key::Return},
-                   [] { MPGameManager::Instance->StartPrivateMatch(); });
-        hud.privateMatchSettings = settings.Owner();
-    }
-}
 
 void AddSounds(MPAudioManager& audio)
 {
@@ -179,8 +127,7 @@ void BuildMatchScene()
     Object& hubObject = NewObject("Match");
     auto& audio = hubObject.Add<MPAudioManager>();
     AddSounds(audio);
-    auto& hud = NewObject("Match HUD").Add<MPUIManager>();
-    BuildHud(hud);
+    AddMatchHud();
 
     auto& spawner = hubObject.Add<SpawnManager>();
     auto& hub = hubObject.Add<MPGameManager>();
@@ -196,6 +143,7 @@ void BuildMatchScene()
     hub.Spawner = spawner;
     hub.victoryScene = BuildVictoryStage();
     hub.disconnectionCamera = BuildDisconnectionCamera();
+    hub.deathCam = AddDeathCamera();
 }
 
 } // namespace vex

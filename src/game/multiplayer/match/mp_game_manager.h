@@ -100,6 +100,20 @@ public:
 
     void StartPrivateMatch();
 
+    // The spectator camera that follows the killer while the local player is dead.
+    Ref<Object> deathCam;
+    Ref<Object> deathCamTarget; ///< Empty while alive.
+    Ref<Object> deathcamAvatarNeck;
+    std::vector<Vec3> DeathCamOffsets{{0, 2, 4}, {0, 2, -4}}; ///< Facing the killer, then over their shoulder.
+    int deathCamId = 0;
+    Vec3 neckOffset{0, 0.25f, 0.2f};
+    float KillCamYPos = 2.0f;
+
+    /// Each frame, from the HUD, while there is a killer to follow.
+    void UpdateDeathCamera();
+    /// Behind the killer, in front of them, then through their eyes.
+    void ChangeSpectateCamera();
+
     /// Seconds since a server-clock start, wrapping as the clock does.
     static double SecondsSince(int start);
     static int ServerNow();

@@ -75,7 +75,7 @@ void MPPlayerController::OnFrame()
         return;
     health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->SetHealth(health);
+        hud->UpdateHealthBar(health, 0);
 }
 
 void MPPlayerController::OnDestroy()
@@ -102,12 +102,19 @@ void MPPlayerController::Respawn()
     if (shooter)
         shooter->ResetAmmo();
     LogInfo("Start match recieved aND RESPAWNED");
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->SetHealth(health);
     if (pv && IsMine())
         pv->RPC("RespawnOnOthers", RpcTarget::Others);
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->ShowRespawnMenu(false);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && IsMine()) {
+        if (hud->respawnMenu)
+            hud->respawnMenu->SetActive(false);
+        hud->ShowFpsUI(true);
+        hud->UpdateHealthBar(static_cast<float>(health), 0);
+    }
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && IsMine()) {
+        hub->deathCamTarget = {};
+        if (hub->deathCam)
+            hub->deathCam->SetActive(false);
+    }
     if (MPGameManager::Instance && MPGameManager::Instance->gameStarted)
         if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->switchBtn)
             hud->switchBtn->SetActive(false);

@@ -86,7 +86,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     Cancel(&MPPlayerController::EnableHealthRegen);
     After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->SetHealth(health);
+        hud->UpdateHealthBar(std::max(0.0f, static_cast<float>(health)), damage);
     const MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");
@@ -104,8 +104,15 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     killStreak = 0;
     RoomService::Client().SetLocalPlayerProperties({{NetManager::kDeaths, l_ds}, {NetManager::kKillStreak, 0}});
     pv->RPC("ShowKillFeed", RpcTarget::All, attackerId, RoomService::LocalPlayer().nickName, gunId, headShot);
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->ShowRespawnMenu(true, info.sender ? info.sender->nickName : std::string());
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+        hud->ShowDeadUI(info.sender ? info.sender->nickName : std::string(), gunId);
+        hud->ShowRespawnMenu();
+    }
+    MPGameManager& spectator = *MPGameManager::Instance;
+    if (attacker && !suicide && spectator.deathCam) {
+        spectator.deathCamTarget = attacker->Owner();
+        spectator.deathCam->SetActive(true);
+    }
 }
 
 void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
@@ -151,7 +158,8 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
     const bool teamMate = teams && killer->myteamId == hub.localTeam_Id;
     const std::string victim = NicknameOf(*this);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->AddKillFeed(NicknameOf(*killer), victim, gunId, teamMate, headShot);
+        hud->ShowKillFeed(NicknameOf(*killer), victim, gunId, teamMate, headShot, killer->pv->OwnerActorNr(),
+                          pv->OwnerActorNr());
     // A suicide, known by who the killer is, scores nothing.
     if (killer == this || !teams)
         return;

@@ -1,197 +1,366 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 
-#include "engine/ui/image.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
+#include "game/core/state/loader.h"
+#include "game/core/state/my_player_prefs.h"
+#include "game/core/state/progress_manager.h"
+#include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 
-constexpr int kCountdownFrom = 5;
-constexpr int kRowName = 0;
-constexpr int kRowScore = 1;
+constexpr float kSwitchButtonTime = 50.0f;
+constexpr float kMessageHue = 0.5f;
+constexpr int kRowHeight = 20;
+constexpr float kBoardWidth = 183.0f;
+constexpr float kBoardEasing = 10.0f;
+constexpr float kRedDotEasing = 12.0f;
+constexpr int kFreeForAllScoreChild = 3;
 
-void SetText(const Ref<Label>& label, std::string text)
+constexpr int kPrimarySlot = 1;
+constexpr int kSecondarySlot = 2;
+constexpr int kGrenadeSlot = 3;
+constexpr int kMeleeSlot = 0;
+constexpr int kSlotImage = 1;
+constexpr int kSlotText = 2;
+
+int SelectedMode()
 {
-    if (label)
-        label->text = std::move(text);
+    return NetManager::Instance ? NetManager::Instance->selected_game_mode : kFreeForAll;
+}
+
+Ref<Image> SlotImage(const Object& bar, int slot)
+{
+    const Ref<Object> child = bar.Child(slot);
+    return child && child->Child(kSlotImage) ? child->Child(kSlotImage)->Get<Image>() : Ref<Image>{};
+}
+
+Ref<Label> SlotText(const Object& bar, int slot)
+{
+    const Ref<Object> child = bar.Child(slot);
+    return child && child->Child(kSlotText) ? child->Child(kSlotText)->Get<Label>() : Ref<Label>{};
 }
 
 } // namespace
 
-void MPUIManager::OnStart()
+void MPUIManager::OnCreate()
 {
-    MouseCapture::EnableMouseCaptureGameScene();
-    if (resultPanel)
-        resultPanel->SetActive(false);
-    ShowRespawnMenu(false);
+    Instance = *this;
+    anim = Get<Animator>();
+
+    killFeedBlocks.clear();
+    if (killFeedBlock && killFeedContainer)
+        for (int row = 0; row < kKillFeedRows; ++row) {
+            Object& block = Clone(*killFeedBlock, killFeedContainer);
+            block.name = fmt::format("{} {}", killFeedBlock->name, row);
+            block.SetActive(false);
+            killFeedBlocks.emplace_back(block);
+        }
+
+    if (InventoryBar) {
+        pGun = SlotImage(*InventoryBar, kPrimarySlot);
+        pGunAmmo = SlotText(*InventoryBar, kPrimarySlot);
+        sGun = SlotImage(*InventoryBar, kSecondarySlot);
+        sGunAmmo = SlotText(*InventoryBar, kSecondarySlot);
+        gGun = SlotImage(*InventoryBar, kGrenadeSlot);
+        gGunAmmo = SlotText(*InventoryBar, kGrenadeSlot);
+        mGun = SlotImage(*InventoryBar, kMeleeSlot);
+    }
+    if (chatPanel)
+        chatBoxAnim = chatPanel->Get<Animator>();
+    if (scoreBoardContainer)
+        scoreboard = scoreBoardContainer->Parent();
+
+    if (!NetManager::Instance)
+        return;
+    NetManager& net = *NetManager::Instance;
+    if (pingtxt)
+        net.SetPingText(pingtxt);
+    const int mode = net.selected_game_mode;
+    if (mode == kSandboxMode) {
+        if (scoreBoardContainer)
+            if (const Ref<Widget> rows = scoreBoardContainer->Get<Widget>())
+                RectTransformExtensions::SetRight(*rows, 125);
+        if (scoreboard)
+            scoreboard->SetActive(false);
+        return;
+    }
+    if (switchBtn) {
+        const bool privateTeamRoom = mode == kTeamDeathMatch && !RoomService::Client().CurrentRoom().isVisible;
+        switchBtn->SetActive(privateTeamRoom);
+        if (privateTeamRoom)
+            After(kSwitchButtonTime, &MPUIManager::DisableSwitchButton);
+    }
+    if (scoreboard)
+        scoreboard->SetActive(true);
 }
 
-void MPUIManager::LeaveRoom()
+void MPUIManager::OnStart()
 {
-    NetManager::Instance->LeaveRoom();
+    myname = RoomService::LocalPlayer().nickName;
+    LoadMyLayout();
+    ShowFpsUI(true);
+    StartMap();
+
+    crosshairs.clear();
+    for (const Ref<Object>& cross : {ch_dot, ch_spread, ch_zoom})
+        if (cross)
+            crosshairs.push_back(cross->Get<Image>());
+
+    if (ProgressManager::Instance && ProgressManager::Instance->ShowFps && fps) {
+        constexpr float kFpsPeriod = 0.5f;
+        Every(kFpsPeriod, kFpsPeriod, &MPUIManager::UpdateFPS);
+        fps->Owner().SetActive(true);
+    }
+    Settings().SetInt(MyPlayerPrefs::SessionCount, Settings().GetInt(MyPlayerPrefs::SessionCount, 0) + 1);
+
+    if (const ProgressManager* progress = ProgressManager::Instance.Ptr()) {
+        // Until the avatar's rack reports its magazines, the bar shows the chosen loadout.
+        ShowLoadoutLogos(progress->primaryWeapon, progress->secondaryWeapon, progress->grenadeWeapon,
+                         progress->meleeWeapon);
+        if (touchS)
+            touchS->SetValue(ProgressManager::Instance->sensitivity);
+        if (gyroS)
+            gyroS->SetValue(ProgressManager::Instance->gyro_sensitivity);
+        UpdateSensitivityValues();
+    }
+    if (MPGameManager::Instance && MPGameManager::Instance->IsMatchInProgress() && switchBtn)
+        switchBtn->SetActive(false);
+    killFeedInfos.clear();
+
+    if (GoogleDeviceUtilities::IsGooglePlayGames()) {
+        for (const Ref<Object>& control : HideControls)
+            if (control)
+                control->SetActive(false);
+        MouseCapture::EnableMouseCaptureGameScene();
+    }
+}
+
+void MPUIManager::StartMap()
+{
+    if (!NetManager::Instance)
+        return;
+    const NetManager& net = *NetManager::Instance;
+    const int map = net.selectedMapId;
+    const auto showOnly = [&](Ref<Object>& shown) {
+        for (Ref<Object>* picture : {&noobTownMap, &JackStreetMap, &ppGroundMap})
+            if (*picture && picture != &shown)
+                Destroy(*picture);
+        if (shown)
+            shown->SetActive(true);
+    };
+    const bool doubled = map == 0 || map == 2;
+    if (map == 0) {
+        mapOffset = 1000.0f;
+        showOnly(noobTownMap);
+    } else if (map == 1) {
+        showOnly(JackStreetMap);
+        if (net.selected_game_mode != kSandboxMode && RoomService::Client().Players().size() > 8 && tapToShow)
+            tapToShow->SetActive(true);
+    } else {
+        showOnly(ppGroundMap);
+    }
+    if (doubled && miniMapRotAnchor)
+        miniMapRotAnchor->Owner().SetLocalScale(miniMapRotAnchor->Owner().LocalScale() * 2.0f);
+    if (net.selected_game_mode == kFreeForAll && stats)
+        if (const Ref<Object> teamScore = stats->Child(kFreeForAllScoreChild))
+            Destroy(*teamScore);
 }
 
 void MPUIManager::OnFrame()
 {
-    if (flashLeft <= 0.0f || !flash)
-        return;
-    flashLeft -= RealFrameTime();
-    flash->alpha = std::max(0.0f, flashLeft / kFlashTime);
-}
+    GetKeyboardInput();
 
-std::string MPUIManager::ClockText(double seconds)
-{
-    const int whole = std::max(0, static_cast<int>(seconds));
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
-}
+    if (scoreboard && RoomService::Client().InRoom())
+        if (const Ref<Widget> panel = scoreboard->Get<Widget>()) {
+            const int players = static_cast<int>(RoomService::Client().Players().size());
+            const int rows = players > scoresToShow && !showFullScores ? scoresToShow : players;
+            const Vec2 wanted{SelectedMode() == kSandboxMode ? 275.0f : kBoardWidth,
+                              static_cast<float>(kRowHeight * rows + kRowHeight)};
+            panel->size = glm::mix(panel->size, wanted, std::min(1.0f, FrameTime() * kBoardEasing));
+        }
 
-void MPUIManager::DisplayRoundTime(double decTimer)
-{
-    const MPGameManager& hub = *MPGameManager::Instance;
-    if (hub.waitingForPlayers) {
-        SetText(matchStatusTxt, fmt::format("Waiting for players\n{}", static_cast<int>(decTimer)));
-    } else if (!hub.gameStarted) {
-        SetText(matchStatusTxt, fmt::format("Starting in\n{}", kCountdownFrom - static_cast<int>(decTimer)));
-    } else {
-        SetText(timerTxt, ClockText(decTimer));
+    UpdateMiniMap();
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr())
+        hub->UpdateDeathCamera();
+
+    ++frames;
+    if (redDOtCross && redDOtCross->Owner().IsActiveSelf()) {
+        Object& dot = redDOtCross->Owner();
+        dot.SetLocalScale(glm::mix(dot.LocalScale(), Vec3{1}, std::min(1.0f, FrameTime() * kRedDotEasing)));
     }
 }
 
-void MPUIManager::ShowMessage(const std::string& text)
+void MPUIManager::GetKeyboardInput()
 {
-    SetText(messageTxt, text);
-    Cancel(&MPUIManager::HideMessage);
-    After(kMessageTime, &MPUIManager::HideMessage);
+    // While a text field has the keys, the game reads none.
+    if (TextField::Focused())
+        return;
+    if (KeyPressed(Key::Return) && chatPanel) {
+        if (chatPanel->IsActiveSelf() && chatInput)
+            chatInput->Focus();
+        else
+            ShowChat();
+    }
+    if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
+        RespawnNow();
+    if (KeyPressed(Key::Q))
+        ChangeWeapon(-1);
+    if (KeyPressed(Key::E) && !KeyHeld(Key::LeftShift))
+        ChangeWeapon(1);
+    // One press presses one offer: the drive button is the first of them.
+    if (KeyPressed(Key::F))
+        PressFirstOffer();
+    if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
+        if (anim && anim->GetBool("Pause")) {
+            ResumeGame();
+            MouseCapture::EnableMouseCaptureGameScene();
+        } else {
+            PauseGame();
+            MouseCapture::DisableMouseCaptureGameScene();
+        }
+    }
 }
 
-void MPUIManager::HideMessage()
+void MPUIManager::PressFirstOffer()
 {
-    SetText(messageTxt, "");
+    if (driveButton && driveButton->IsActive())
+        EnterExitCar();
 }
 
-void MPUIManager::ShowNotification(const std::string& text)
+void MPUIManager::ChangeWeapon(int next)
 {
-    SetText(notificationTxt, Literal(text));
-    Cancel(&MPUIManager::HideNotification);
-    After(kMessageTime, &MPUIManager::HideNotification);
+    currWeapon = std::clamp(currWeapon + next, 0, kWeaponSlots - 1);
+    SelectWeapon(currWeapon);
 }
 
-void MPUIManager::HideNotification()
+void MPUIManager::EnterExitCar()
 {
-    SetText(notificationTxt, "");
+    // Vehicles of a match are driven through the match hub, which brings them in with the vehicles themselves.
+    if (driveButton)
+        driveButton->SetActive(false);
+}
+
+void MPUIManager::ShowMessage(const std::string& msg)
+{
+    if (taskCompleteTxt)
+        taskCompleteTxt->text = msg;
+    if (anim)
+        anim->SetTrigger("ShowMsg");
+    if (msg.find("Comp") != std::string::npos || msg.find("Fail") != std::string::npos)
+        Flash();
+}
+
+void MPUIManager::ShowNotification(const std::string& msg)
+{
+    if (notifText)
+        notifText->text = Literal(msg);
+    if (anim)
+        anim->SetTrigger("ShowNtf");
+}
+
+void MPUIManager::ShowOtherMessage(const std::string& s)
+{
+    if (actionText) {
+        actionText->text = s;
+        actionText->color = Color::Hsv(Random().Range(kMessageHue, 1.0f), Random().Range(kMessageHue, 1.0f),
+                                       Random().Range(kMessageHue, 1.0f));
+    }
+    if (anim)
+        anim->SetTrigger("AT");
+}
+
+void MPUIManager::ShowActionMessage(bool headShot)
+{
+    if (headShot)
+        ShowOtherMessage("HeadShot");
+    else if (!actionMsgs.empty())
+        ShowOtherMessage(Random().Pick(actionMsgs));
 }
 
 void MPUIManager::Flash()
 {
-    flashLeft = kFlashTime;
-    if (flash)
-        flash->alpha = 1.0f;
+    if (anim)
+        anim->SetTrigger("Flash");
+}
+
+void MPUIManager::HideUI(float alpha)
+{
+    if (const Ref<Widget> root = Get<Widget>()) {
+        root->alpha = alpha;
+        root->interactable = alpha != 0.0f;
+    }
 }
 
 void MPUIManager::ShowFpsUI(bool show)
 {
-    if (fpsUi)
-        fpsUi->SetActive(show);
+    if (anim)
+        anim->SetBool("ShowFps", show);
 }
 
-void MPUIManager::ShowMatchResult(const std::vector<PlayerScore>& scores)
+void MPUIManager::ShowDriveButton(bool show)
 {
-    std::string lines;
-    for (const PlayerScore& score : scores)
-        lines += fmt::format("{}. {}   {} kills   {} deaths\n", score.position, Literal(score.playerName), score.kills,
-                             score.deaths);
-    SetText(resultList, lines);
-    if (resultPanel)
-        resultPanel->SetActive(true);
-    if (MPGameManager::Instance && !scores.empty()) {
-        for (const NetPlayer& player : RoomService::Client().Players())
-            if (player.actorNumber == scores.front().actorNumber)
-                MPGameManager::Instance->winner = player;
-    }
+    if (driveButton)
+        driveButton->SetActive(show);
 }
 
-void MPUIManager::ShowRespawnMenu(bool show, const std::string& killer)
+void MPUIManager::DisableSwitchButton()
 {
-    if (respawnMenu)
-        respawnMenu->SetActive(show);
-    if (show)
-        SetText(spectating, killer.empty() ? std::string() : "Spectating: " + Literal(killer));
+    if (switchBtn)
+        switchBtn->SetActive(false);
 }
 
-void MPUIManager::SetHealth(float health)
+void MPUIManager::PauseGame()
 {
-    if (healthBar)
-        healthBar->fill = std::clamp(health / static_cast<float>(MPPlayerController::kMaxHealth), 0.0f, 1.0f);
+    if (anim)
+        anim->SetBool("Pause", true);
 }
 
-void MPUIManager::RespawnLocalPlayer()
+void MPUIManager::ResumeGame()
 {
-    if (MPGameManager::Instance && MPGameManager::Instance->playerAvatar &&
-        !MPGameManager::Instance->playerAvatar->IsAlive)
-        MPGameManager::Instance->playerAvatar->Respawn();
+    if (anim)
+        anim->SetBool("Pause", false);
 }
 
-void MPUIManager::AddKillFeed(const std::string& killer, const std::string& victim, int gunId, bool teamMate,
-                              bool headShot)
+void MPUIManager::GoToMenu()
 {
-    const char* colour = teamMate ? "#3D9BF5" : "#F2504B";
-    feed.push_back(fmt::format("<color={}>{}</color>  [{}{}]  {}", colour, Literal(killer), gunId,
-                               headShot ? " head" : "", Literal(victim)));
-    if (static_cast<int>(feed.size()) > killFeedLines)
-        feed.erase(feed.begin());
-    std::string text;
-    for (const std::string& line : feed)
-        text += line + "\n";
-    SetText(killFeed, text);
+    if (Loader::Instance)
+        Loader::Instance->StartLoading(kMultiplayerMenuScene, 0);
+    if (NetManager::Instance)
+        NetManager::Instance->LeaveRoom();
 }
 
-Ref<Object> MPUIManager::RowOf(int playerNumber) const
+void MPUIManager::GoToMainMenu()
 {
-    return scoreBoard ? scoreBoard->FindChild(std::to_string(playerNumber)) : Ref<Object>{};
+    if (Loader::Instance)
+        Loader::Instance->StartLoading(kMenuScene, 0);
+    // The main menu is no place to stay in a room.
+    if (NetManager::Instance && RoomService::Client().InRoom())
+        NetManager::Instance->LeaveRoom();
 }
 
-void MPUIManager::AddScoreBlock(const std::string& name, int score, int playerNumber)
+void MPUIManager::UpdateFPS()
 {
-    if (!scoreBoard || !scoreRow || RowOf(playerNumber))
-        return;
-    Object& row = Clone(*scoreRow, scoreBoard);
-    row.name = std::to_string(playerNumber);
-    row.SetActive(true);
-    if (Ref<Object> label = row.Child(kRowName))
-        label->Get<Label>()->text = Literal(name);
-    if (Ref<Object> label = row.Child(kRowScore))
-        label->Get<Label>()->text = std::to_string(score);
-}
-
-void MPUIManager::UpdateScoreBoard(const std::string& name, int score, int index, int playerNumber, int killStreak)
-{
-    const Ref<Object> row = RowOf(playerNumber);
-    if (!row)
-        return;
-    row->SetSiblingIndex(index);
-    if (Ref<Object> label = row->Child(kRowName))
-        label->Get<Label>()->text = fmt::format("{}. {}", index + 1, Literal(name));
-    if (Ref<Object> label = row->Child(kRowScore))
-        label->Get<Label>()->text = killStreak > 1 ? fmt::format("{}  x{}", score, killStreak) : std::to_string(score);
-}
-
-void MPUIManager::SetBlockColor(int playerNumber, bool mine)
-{
-    if (const Ref<Object> row = RowOf(playerNumber))
-        for (const Ref<Label>& label : row->GetAllInChildren<Label>())
-            label->color = mine ? myRowColor : rowColor;
-}
-
-void MPUIManager::RemoveOtherPlayerScoreBlock(const std::string& playerNumber)
-{
-    if (const Ref<Object> row = scoreBoard ? scoreBoard->FindChild(playerNumber) : Ref<Object>{})
-        Destroy(*row);
+    constexpr int kFpsUpdateFrequency = 2;
+    if (fps)
+        fps->text = std::to_string(kFpsUpdateFrequency * frames);
+    frames = 0;
 }
 
 } // namespace vex

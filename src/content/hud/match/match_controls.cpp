@@ -1,0 +1,213 @@
+#include "content/hud/city/parts.h"
+#include "content/hud/match/parts.h"
+#include "engine/animation/animator.h"
+#include "game/core/hud/touch_controls.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+
+#include <fmt/format.h>
+
+namespace vex::ui::match {
+namespace {
+
+constexpr auto kAlpha = &Widget::alpha;
+constexpr float kSlotWidth = 110.0f;
+constexpr float kSlotHeight = 66.0f;
+constexpr int kDamageNumbers = 3;
+constexpr int kHitArrows = 3;
+constexpr float kWorldToMap = 1.285f;
+constexpr float kMiniMapSize = 170.0f;
+
+void AddCrosshairs(MPUIManager& hud, Parent parent)
+{
+    Widget& crosshairs = Add(parent, "Crosshairs");
+    Image& dot = Disc(crosshairs, "Dot crosshair", Sized(8, 8), kWhite);
+    dot.outline = 1.5f;
+    hud.ch_dot = dot.Owner();
+    Image& spread = Icon(crosshairs, "Spread crosshair", Sized(40, 40), "panorama-fisheye");
+    hud.ch_spread = Hidden(spread);
+    Image& zoom = Disc(crosshairs, "Zoom crosshair", Sized(300, 300), kClear);
+    zoom.outline = 2.0f;
+    hud.ch_zoom = Hidden(zoom);
+    Image& rocket = Icon(crosshairs, "Rocket crosshair", Sized(76, 76), "crosshairs");
+    hud.ch_rocket = rocket;
+    Hidden(rocket);
+    const char* names[] = {"Bar up", "Bar down", "Bar right", "Bar left"};
+    for (int bar = 0; bar < 4; ++bar) {
+        const Vec2 size = bar < 2 ? Vec2{3, 12} : Vec2{12, 3};
+        Image& line = Shape(crosshairs, names[bar], Sized(size.x, size.y), kWhite, 1);
+        line.outline = 0.0f;
+        hud.crosshairBars[static_cast<std::size_t>(bar)] = line;
+    }
+    hud.redDOtCross = Disc(crosshairs, "Red dot", Sized(10, 10), kRed);
+    Hidden(*hud.redDOtCross);
+}
+
+void AddWeaponBar(MPUIManager& hud, Parent parent)
+{
+    Stack& bar = Row(parent, "Weapons", At(side::kBottom, {0, kMargin + 26}, {0, kSlotHeight}), 8);
+    const char* names[] = {"Melee slot", "Primary slot", "Secondary slot", "Grenade slot"};
+    for (int slot = 0; slot < MPUIManager::kWeaponSlots; ++slot) {
+        Image& box = Glass(bar, names[slot], Sized(kSlotWidth, kSlotHeight));
+        Image& frame = Shape(box, "Selected", Fill(-3), kClear, 12);
+        frame.outline = 3.0f;
+        frame.color = kYellow;
+        frame.Owner().SetActive(slot == hud.selectedWeapon);
+        Image& picture = Add<Image>(box, "Picture", At(side::kTop, {0, -4}, {96, 40}));
+        picture.keepsAspect = true;
+        picture.color = kClear; // Until a weapon is put in the slot.
+        Text(box, "Ammo", At(side::kBottom, {0, 3}, {100, 20}), "", 17, kWhite);
+        Clickable(box, Call(hud, &MPUIManager::SelectWeapon, slot));
+    }
+    hud.InventoryBar = bar.Owner();
+    Stack& keys = Row(parent, "Weapon keys", At(side::kBottom, {0, kMargin}, {0, 22}), 12);
+    Hint(keys, "Previous weapon", Sized(0, 22), {Key::Q}, "Previous");
+    Hint(keys, "Next weapon", Sized(0, 22), {Key::E}, "Next");
+    Hint(keys, "Chat key", Sized(0, 22), {Key::Return}, "Chat");
+    Hint(keys, "Menu key", Sized(0, 22), {Key::Escape}, "Menu");
+}
+
+void AddVitals(MPUIManager& hud, Parent parent)
+{
+    Image& box = Glass(parent, "Vitals", At(side::kBottomLeft, {kMargin, kMargin}, {250, 62}));
+    Icon(box, "Heart", At(side::kTopLeft, {10, -8}, {22, 22}), "heart", kRed);
+    hud.healthBarImg = Bar(box, "Health", At(side::kTopLeft, {40, -10}, {196, 18}), Color{0, 1, 0, 1});
+    Icon(box, "Power icon", At(side::kBottomLeft, {10, 8}, {22, 22}), "timer-sand", kBlue);
+    hud.slowMoSlider = Bar(box, "Power", At(side::kBottomLeft, {40, 12}, {150, 12}), kBlue);
+    hud.slowMoSlider->fill = 0.0f;
+    hud.slowMoTxt = Hidden(Text(box, "Power on", At(side::kBottomRight, {-6, 8}, {50, 20}), "Power!", 15, kYellow));
+    hud.powUI = box.Owner();
+}
+
+Clip DamageClip()
+{
+    return Clip::Once("Damage", 0.9f)
+        .Move("Damage holder", {{0, {0, 0}}, {0.9f, {0, 60}}})
+        .Drive<kAlpha>("Damage holder", {{0, 1}, {0.6f, 1}, {0.9f, 0}})
+        .Show("", {{0, 1}, {0.9f, 0}});
+}
+
+void AddHitMarks(MPUIManager& hud, Parent parent)
+{
+    static const StateMachinePtr numbers = StateMachineBuilder().State(DamageClip()).Build();
+    Widget& holder = Add(parent, "Damage numbers");
+    auto& indicator = holder.Owner().Add<UI_DamageIndicator>();
+    for (int i = 0; i < kDamageNumbers; ++i) {
+        Widget& number = Add(holder, fmt::format("Damage number {}", i + 1), Sized(120, 40));
+        Widget& inner = Add(number, "Damage holder", Fill());
+        Text(inner, "Damage", Fill(), "", 28, kYellow).outline = 2.0f;
+        indicator.damageText.emplace_back(number.Owner().Add<Animator>(numbers));
+        Hidden(number);
+    }
+    hud.damageUI = indicator;
+
+    for (int i = 0; i < kHitArrows; ++i) {
+        Widget& arrow = Add(parent, fmt::format("Hit arrow {}", i + 1), Sized(0, 0));
+        Icon(arrow, "Arrow", Centered({0, 140}, {44, 44}), "arrow-up-bold", kRed).outline = 1.5f;
+        hud.enemyDirMarkers.emplace_back(arrow.Owner().Add<UI_EnemyDirection>());
+        Hidden(arrow);
+    }
+}
+
+/// A pad that the layout editor can move and size.
+template <class T>
+T& Movable(MPUIManager& hud, T& pad)
+{
+    pad.Owner().template Add<MoveRect>().SetEnabled(false);
+    const Ref<Widget> box = pad.Owner().template Get<Widget>();
+    hud.movableControls.push_back(box);
+    hud.controlsDefaultPositions.push_back(box->AnchoredPosition());
+    return pad;
+}
+
+void AddFingerControls(MPUIManager& hud, Parent parent)
+{
+    Widget& pads = Add(parent, "Touch pads");
+    hud.HideControls.emplace_back(pads.Owner());
+    const auto at = [](Vec2 offset, float size) { return Around(side::kBottomRight, offset, {size, size}); };
+    Movable(hud, Stick(pads, "Move pad", At(side::kBottomLeft, {210, 90}, {170, 170}), {}));
+    Movable(hud, Pedal(pads, "Jump pad", at({-70, 190}, 76), {.icon = "chevron-double-up"})).virtualButton = "Jump";
+    Image& fire = Movable(hud, ButtonFace(pads, "Fire pad", at({-190, 230}, 110), {.icon = "target", .color = kRed}));
+    fire.Owner().Add<TouchControls>();
+    Movable(hud, ButtonFace(pads, "Crouch pad", at({-270, 70}, 60), {.icon = "chevron-down"}));
+    Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"}));
+    Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"}));
+    hud.myControlsPositions.resize(hud.movableControls.size());
+}
+
+/// The arena as the minimap draws it: ground, then its grid of streets.
+Object& AddArenaMap(Parent parent, const std::string& name, Vec3 centre, float mapOffset, Color ground)
+{
+    constexpr float kArena = 90.0f;
+    const Vec2 at{(centre.x - mapOffset) * kWorldToMap, centre.z * kWorldToMap};
+    Image& map = Shape(parent, name, Centered(at, Vec2{kArena * kWorldToMap}), ground, 10);
+    for (int line = -2; line <= 2; ++line) {
+        const float offset = static_cast<float>(line) * kArena * kWorldToMap / 5.0f;
+        Shape(map, "Street", Centered({offset, 0}, {4, kArena * kWorldToMap}), kWell, 2);
+        Shape(map, "Street", Centered({0, offset}, {kArena * kWorldToMap, 4}), kWell, 2);
+    }
+    return Hidden(map);
+}
+
+} // namespace
+
+void AddCombat(MPUIManager& hud, Parent parent)
+{
+    AddCrosshairs(hud, parent);
+    AddWeaponBar(hud, parent);
+    AddVitals(hud, parent);
+    AddHitMarks(hud, parent);
+    AddFingerControls(hud, parent);
+}
+
+void AddMiniMap(MPUIManager& hud, Parent parent)
+{
+    Image& frame = Disc(parent, "Mini map", At(side::kTopLeft, {kMargin, -kMargin}, Vec2{kMiniMapSize}), kGlass);
+    frame.pivot = side::kTopLeft;
+    frame.mask = Widget::Mask::Round;
+    Widget& anchor = Add(frame, "Map turner", Fill());
+    hud.miniMapRotAnchor = anchor;
+    Widget& map = Add(anchor, "Map picture", Centered({}, {}));
+    hud.miniMap = map;
+    hud.noobTownMap = AddArenaMap(map, "Town square map", {1000, 0, 1000}, 1000, Color::Hex(0x6BAA5A));
+    hud.JackStreetMap = AddArenaMap(map, "Jack Street map", {0, 0, 1500}, 0, Color::Hex(0x8C8C99));
+    hud.ppGroundMap = AddArenaMap(map, "Playground map", {1620, 0, 1560}, 0, Color::Hex(0xD9B36C));
+    Image& crime = Disc(map, "Crime area", Sized(60, 60), Color::Hex(0xF2504B, 0.35f));
+    crime.outline = 2.0f;
+    hud.crimeArea = Hidden(crime);
+    Icon(frame, "You", Sized(22, 22), "arrow-up-bold", kYellow).outline = 1.5f;
+    Disc(frame, "Rim", Fill(-2), kClear).outline = 3.0f;
+}
+
+void AddChat(MPUIManager& hud, Parent parent)
+{
+    Image& toggle = Disc(parent, "Chat button", At(side::kLeft, {kMargin, 90}, {48, 48}), kBlue);
+    Disc(toggle, "Unread", At(side::kTopRight, {2, 2}, {14, 14}), kRed);
+    hud.unreadMsg = Hidden(*toggle.Owner().Child(0));
+    Icon(toggle, "Chat icon", Sized(26, 26), "message-text");
+    Clickable(toggle, Call(hud, &MPUIManager::ShowChat));
+
+    Image& panel = Glass(parent, "Chat", At(side::kLeft, {kMargin + 60, 40}, {380, 250}));
+    panel.pivot = side::kLeft;
+    panel.claim = Claim::Pointer;
+    Widget& box = Add(panel, "Chat box");
+    Widget& lines = Add(box, "Chat lines", Fill(10, 54, 10, 10));
+    Stack& column = Column(lines, "Chat messages", {side::kBottom, side::kBottom, side::kBottom, {}, {360, 0}}, 2);
+    hud.chatContainer = column.Owner();
+    Label& line = Paragraph(parent, "Chat line", Sized(356, 22), "", 17, kWhite, side::kLeft);
+    line.fit = Label::Fit::GrowHeight;
+    hud.msgBlock = Hidden(line);
+    TextField& field = Field(panel, "Chat input", At(side::kBottomLeft, {10, 10}, {290, 36}), "Say something");
+    field.maxLength = static_cast<int>(MPUIManager::kMaxChatLength);
+    field.onSubmit = [target = Ref<MPUIManager>(hud)](const std::string&) { target->SendChatMessage(); };
+    hud.chatInput = field;
+    PushButton(panel, "Send", At(side::kBottomRight, {-10, 10}, {60, 36}), {.icon = "send", .color = kGreen},
+               Call(hud, &MPUIManager::SendChatMessage));
+    static const StateMachinePtr wobble =
+        StateMachineBuilder()
+            .OneShot("ShowChat", Clip::Once("Wobble", 0.3f).Scale("Chat box", {{0, 1}, {0.1f, 1.04f}, {0.3f, 1}}))
+            .Build();
+    panel.Owner().Add<Animator>(wobble).usesRealTime = true;
+    hud.chatPanel = Hidden(panel);
+}
+
+} // namespace vex::ui::match

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/hud/kit.h"
+#include "engine/animation/state_machine.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
+
+/// The pieces of the match HUD. Each builds under `parent` and fills in its fields of `hud`.
+namespace vex::ui::match {
+
+constexpr float kMargin = 20.0f;
+
+/// The clock, the scoreboard, the team scores, the kill feed, the badges and the banner of a kill.
+void AddScores(MPUIManager& hud, Parent parent);
+/// The crosshairs, the weapon bar, health and power, the marks of hits and the finger pads.
+void AddCombat(MPUIManager& hud, Parent parent);
+void AddMiniMap(MPUIManager& hud, Parent parent);
+void AddChat(MPUIManager& hud, Parent parent);
+/// The respawn menu, the pause menu, the editor of the controls' layout and the result.
+void AddScreens(MPUIManager& hud, Parent parent);
+StateMachinePtr MatchHudAnimations();
+
+} // namespace vex::ui::match
