@@ -8,6 +8,7 @@
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
@@ -50,6 +51,13 @@ void MPShooter::UpdateInventory()
         gGun = loadout->grenadeWeapon;
         mGun = loadout->meleeWeapon;
     }
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (!hud || !avatar || !avatar->IsMine() || !IsGun(pGun) || !IsGun(sGun) || !IsGun(gGun))
+        return;
+    const MPWeapon& primary = *Guns[pGun];
+    const MPWeapon& secondary = *Guns[sGun];
+    hud->InitMyInventory(pGun, primary.magSize, primary.ammo, sGun, secondary.magSize, secondary.ammo, gGun,
+                         Guns[gGun]->loadedBullets, mGun);
 }
 
 void MPShooter::OnFrame()
@@ -69,6 +77,8 @@ void MPShooter::OnFrame()
     aimHeld = aimNow;
     shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
     Gun(FrameTime());
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateSpreadCrosshair(spreadTimer);
 }
 
 bool MPShooter::Gun(float dt)
@@ -182,6 +192,8 @@ void MPShooter::Shoot()
     const bool headShot = hit->point.y - victim->Position().y > gun.headHeight;
     const float distance = avatar ? Distance(avatar->Position(), hit->point) : hit->distance;
     const int damage = gun.GetDamageOverDistance(distance) * (headShot ? 2 : 1);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->BlinkCrossHair(Color(1, 0, 0, 1));
     const bool tooSlow = use_lag_comp && RoomService::Client().Ping() > max_ping;
     if (!tooSlow)
         avatar->SendDamageToEnemy(*victim->pv, damage, hit->point, currentGun, headShot);
@@ -213,6 +225,8 @@ void MPShooter::DoSphereCastDamage()
         source->PlayOneShot(gun.shotSound);
     if (!target || !avatar)
         return;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->BlinkCrossHair(Color(1, 0, 0, 1));
     const bool headShot = point.y - target->Position().y > gun.headHeight;
     avatar->SendDamageToEnemy(*target->pv, headShot ? 2 * gun.gunDamage : gun.gunDamage, hand, currentGun, headShot);
 }
@@ -263,6 +277,12 @@ void MPShooter::SwitchTo(int id)
     gun.ResetExtraTimer();
     timer = kReady;
     ShowRig();
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && avatar && avatar->IsMine()) {
+        // The bar follows a switch by key; a switch from the bar has already moved it.
+        if (hud->selectedWeapon != static_cast<int>(gun.loadoutClass))
+            hud->SelectWeapon(static_cast<int>(gun.loadoutClass));
+        gun.UpdateBulletCounter();
+    }
     if (avatar && avatar->pv)
         avatar->pv->RPC("SwitchWeaponRPC", RpcTarget::Others, id);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void MPWeapon::LoadMagazine()
     }
     CanShoot = true;
     IsReloading = false;
+    UpdateBulletCounter();
     if (loadedBullets > 0) {
         if (fakeRocket)
             fakeRocket->SetActive(true);
@@ -79,6 +81,7 @@ void MPWeapon::UseBullet(bool powerUp)
     if (powerUp || shopAmmo <= 0)
         return;
     --loadedBullets;
+    UpdateBulletCounter();
     if (loadedBullets <= 0)
         Reload();
 }
@@ -101,11 +104,19 @@ void MPWeapon::HideFlash()
         muzzle->SetActive(false);
 }
 
+void MPWeapon::UpdateBulletCounter() const
+{
+    // Only the owner's rack speaks to the HUD; others' copies keep their numbers to themselves.
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && avatar && avatar->IsMine())
+        hud->UpdateBulletCounterText(static_cast<int>(loadoutClass), BulletCounterText());
+}
+
 std::string MPWeapon::BulletCounterText() const
 {
     switch (loadoutClass) {
     case LoadoutClass::primary:
-    case LoadoutClass::secondary: return fmt::format("{}/{}", loadedBullets, ammo);
+    // Pellets beyond the last shell still cost one each; the magazine shows empty, not below.
+    case LoadoutClass::secondary: return fmt::format("{}/{}", std::max(0, loadedBullets), ammo);
     case LoadoutClass::grenade: return std::to_string(loadedBullets + ammo);
     case LoadoutClass::melee: return {};
     }

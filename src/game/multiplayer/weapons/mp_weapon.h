@@ -72,6 +72,8 @@ public:
     int GetDamageOverDistance(float distance) const;
     /// Spends one bullet of a shot, unless the power-up is on or the weapon uses none; an emptied magazine reloads.
     void UseBullet(bool powerUp);
+    /// Shows the magazine and reserve on the HUD's weapon bar.
+    void UpdateBulletCounter() const;
     /// "6/100", or the sum for thrown things, or nothing for melee.
     std::string BulletCounterText() const;
     /// The flash of a shot.
