@@ -69,6 +69,7 @@ Object& AddAvatarTemplate()
     for (const Ref<MPWeapon>& gun : shooter.Guns) {
         gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));
         gun->avatar = controller;
+        gun->source = shooter.source;
         gun->reload = sounds::Reload(ShotSoundOf(gun->type));
         if (gun->type == WeaponType::Hand)
             gun->range = kArmsReach;

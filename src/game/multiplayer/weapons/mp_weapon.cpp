@@ -1,6 +1,7 @@
 #include "game/multiplayer/weapons/mp_weapon.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
@@ -54,6 +55,8 @@ void MPWeapon::Reload()
         return;
     if (anim && !Thrown() && anim->IsEnabled())
         anim->SetTrigger("Reload");
+    if (source && !Thrown())
+        source->PlayOneShot(reload);
     CanShoot = false;
     IsReloading = true;
     Cancel(&MPWeapon::FinishReload);

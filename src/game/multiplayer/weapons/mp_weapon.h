@@ -55,6 +55,7 @@ public:
     Ref<Object> fakeGrenade;  ///< The grenade in the hand.
     Ref<Object> fakeRocket;   ///< The rocket on the launcher.
     Ref<MPPlayerController> avatar;
+    Ref<SoundSource> source; ///< Where its reload is heard.
     SoundClip shotSound;
     SoundClip reload;
 
