@@ -15,7 +15,7 @@
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 #include "services/config/configuration.h"
-#include "support/match_guest.h"
+#include "support/match_game.h"
 #include "support/play_test.h"
 
 #include <chrono>
@@ -24,103 +24,6 @@ namespace vex {
 namespace {
 
 using namespace room_events;
-
-constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
-constexpr Vec3 kTownSquare{1000, 0, 1000};
-constexpr int kSettleFrames = 10;
-
-/// Real seconds that a scene may take to build on a machine busy with other tests.
-constexpr float kSceneLoadSeconds = 90.0f;
-
-/// The game and a guest on a server of their own; the game makes the room or joins the guest's.
-class Match {
-public:
-    explicit Match(Playthrough& game) : game(game)
-    {
-        RoomService::Reset();
-        game.Launch();
-        Config().servers = {{"default", guest.address}};
-    }
-    ~Match() { RoomService::Reset(); }
-
-    /// Frames run while both sides read the network, until `condition` holds or `seconds` of real time pass.
-    bool Until(const std::function<bool()>& condition, float seconds = 20.0f)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            guest.Service();
-            if (condition())
-                return true;
-            game.RunFrames();
-        }
-        return false;
-    }
-
-    void Require(const std::function<bool()>& condition, std::string_view what, float seconds = 20.0f)
-    {
-        if (!Until(condition, seconds))
-            throw std::runtime_error(fmt::format("Never: {}", what));
-    }
-
-    NetManager& Net() { return *NetManager::Instance; }
-    MPGameManager& Hub() { return *MPGameManager::Instance; }
-    Vec3 Me() { return Hub().playerAvatar->Owner().Position(); }
-
-    /// Puts the game's avatar at `spot`, facing `yaw`, and holds it there while it settles.
-    void Stand(Vec3 spot, float yaw)
-    {
-        for (int frame = 0; frame < kSettleFrames; ++frame) {
-            Hub().playerAvatar->Owner().SetPose(spot, Euler(0, yaw, 0));
-            Hub().playerAvatar->look->SetPitchYaw(0, yaw);
-            game.RunFrames();
-        }
-    }
-
-    /// Connects the game with a short match of `map` set up, in rooms of two.
-    void ConnectGame(int map, int mode)
-    {
-        for (MPMapInfo& info : Net().mapInfos) {
-            info.maxPlayers = 2;
-            info.matchTime = kShortMatch;
-        }
-        Net().SetNickName("PLAYER");
-        Net().selectedMapId = map;
-        Net().selected_game_mode = mode;
-        Net().ConnectToServer();
-        Require([] { return RoomService::Client().IsConnected() && !RoomService::InRoom(); }, "a connection");
-        // Arrival brings up the multiplayer menu, from which a player makes or finds a room.
-        Require([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !Loader::Instance->IsLoading; },
-                "the multiplayer menu", kSceneLoadSeconds);
-    }
-
-    void EnterMatchScene()
-    {
-        Require(
-            [] {
-                return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
-                       MPGameManager::Instance->playerAvatar;
-            },
-            "the match scene", kSceneLoadSeconds);
-        game.RunFor(0.5f);
-    }
-
-    void GuestJoins()
-    {
-        guest.Connect();
-        Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
-        guest.client.JoinRoom(RoomService::Client().CurrentRoom().name);
-        Require([&] { return guest.client.InRoom(); }, "the guest in the room");
-    }
-
-    void GuestArrives(Vec3 at)
-    {
-        guest.Arrive(at);
-        Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
-    }
-
-    Playthrough& game;
-    MatchGuest guest;
-};
 
 TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 {

@@ -147,9 +147,14 @@ Object& AddAvatarTemplate()
     shooter.avatar = controller;
     shooter.source = eyes.Add<SoundSource>();
     shooter.layers = mask::kShot;
+    shooter.eyes = camera;
+    AddMatchRigs(shooter, MakeMaterial({.color = AvatarOutfit().skin}));
     shooter.currentGun = ProgressManager::Instance ? ProgressManager::Instance->primaryWeapon : kDefaultGun;
     for (const Ref<MPWeapon>& gun : shooter.Guns) {
         gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));
+        gun->avatar = controller;
+        gun->source = shooter.source;
+        gun->reload = sounds::Reload(ShotSoundOf(gun->type));
         if (gun->type == WeaponType::Hand)
             gun->range = kArmsReach;
         // The clips time the loadout screen; in a match there are no first-person models for them yet.

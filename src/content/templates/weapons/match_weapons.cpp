@@ -1,10 +1,18 @@
 #include "content/templates/weapons/match_weapons.h"
 
+#include "content/effects/effects.h"
+#include "content/models/attach_mesh.h"
 #include "content/models/people/hand_props.h"
 #include "content/models/weapons/weapon_models.h"
+#include "content/sounds/weapon_sounds.h"
+#include "content/templates/weapons/rig_parts.h"
+#include "content/templates/weapons/weapon_catalogue.h"
 #include "content/templates/weapons/weapon_clips.h"
+#include "content/templates/weapons/weapon_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/render/picture.h"
+#include "game/core/layers.h"
+#include "game/player/weapons/weapon.h"
 
 namespace vex {
 namespace {
@@ -56,7 +64,57 @@ TexturePtr BatonPicture()
     return MakePicture(setup, {Model{.mesh = hand_props::Baton()}});
 }
 
+constexpr int kMagazinesAtStart = 4;
+constexpr float kSniperZoom = 4.0f;
+
+/// Spread, recoil, reach and force come from the city's weapon that it looks like.
+void FitCityNumbers(MPWeapon& gun, int model, int id)
+{
+    const WeaponEntry& city = WeaponEntryOf(model);
+    gun.spread = city.spread;
+    gun.recoil = city.recoil;
+    gun.range = static_cast<float>(city.range > 0 ? city.range : 100);
+    gun.damageForce = city.damageForce;
+    gun.extraLoadTime = city.extraLoadTime;
+    gun.explosionDelay = city.explosionDelay;
+    gun.throwPow = city.throwPow;
+    gun.minDamage = gun.gunDamage / 2;
+    gun.shopAmmo = gun.type == Type::Hand ? 0 : 1;
+    gun.ammo_at_start = gun.type == Type::Grenade ? 2 : gun.magSize * kMagazinesAtStart;
+    if (id == MPShooter::kSniper || id == MPShooter::kSniperScoped)
+        gun.scopeX = kSniperZoom;
+    else if (id == MPShooter::kSniper8x)
+        gun.scopeX = 2 * kSniperZoom;
+}
+
+/// The city's rig of the weapon that it looks like, without its workings: the match's weapon works it.
+void AddMatchRig(MPWeapon& gun, int model, const MaterialPtr& skin)
+{
+    Weapon& city = AddWeaponRig(gun.Owner(), model == kBatonModel ? slot::kHand : model, skin);
+    Object& rig = city.Owner();
+    rig.SetLayer(layer::kHeldItems);
+    gun.rig = rig;
+    gun.aimShift = AimShift(model == kBatonModel ? slot::kHand : model);
+    gun.muzzle = city.muzzle;
+    gun.fakeRocket = city.fakeRocket;
+    gun.fakeGrenade = city.fakeGrenade;
+    if (model == kBatonModel)
+        AttachMesh(*rig.FindChild(rig::kHold), "Baton", hand_props::Baton(), {0, 0.02f, 0.05f}, Euler(80, 0, 0));
+    rig.Get<Animator>()->SetEnabled(false);
+    city.SetEnabled(false);
+    for (const Ref<MeshRenderer>& renderer : rig.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        renderer->Owner().SetLayer(layer::kHeldItems);
+}
+
 } // namespace
+
+void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
+{
+    for (int id = 0; id < kMatchWeaponCount; ++id)
+        AddMatchRig(*shooter.Guns.at(static_cast<size_t>(id)), ListedAt(id).model, skin);
+    shooter.blast = effects::AddExplosion(shooter.Owner().AddChild("Blast"));
+    shooter.blastSound = sounds::Explosion();
+}
 
 const MatchWeaponEntry& MatchWeaponOf(int id)
 {
@@ -91,6 +149,7 @@ MPShooter& AddMatchRack(Object& look)
         gun.raysPerBullet = entry.raysPerBullet;
         gun.magSize = entry.magSize;
         gun.unlockTime = entry.unlockTime;
+        FitCityNumbers(gun, model == kBatonModel ? slot::kHand : model, id);
         gun.anim = object.Add<Animator>(WeaponStates(model == kBatonModel ? slot::kHand : model));
         shooter.Guns.emplace_back(gun);
     }

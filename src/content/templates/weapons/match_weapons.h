@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
@@ -31,5 +32,7 @@ TexturePtr MatchWeaponPicture(int id);
 Object& NewAvatarTemplate();
 /// The rack of every match weapon by gun id, on a child "Weapons" of the look object.
 MPShooter& AddMatchRack(Object& look);
+/// Gives each weapon of the rack the first-person rig that its owner sees, hidden, with arms drawn in `skin`.
+void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin);
 
 } // namespace vex

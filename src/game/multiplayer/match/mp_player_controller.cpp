@@ -10,6 +10,7 @@
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 
 #include <algorithm>
@@ -106,6 +107,8 @@ void MPPlayerController::Respawn()
     }
     health = kMaxHealth;
     IsAlive = true;
+    if (shooter)
+        shooter->ResetAmmo();
     LogInfo("Start match recieved aND RESPAWNED");
     if (pv && IsMine())
         pv->RPC("RespawnOnOthers", RpcTarget::Others);

@@ -146,6 +146,7 @@ public:
     void FirstBloodClaimed();
     void RespawnOnOthers();
     void ShootRPC();
+    void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
 
     // Teams, in team deathmatch.

@@ -39,6 +39,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::FirstBloodClaimed>("FirstBloodClaimed");
         RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
         RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
+        RemoteCalls::Bind<&MPPlayerController::ReloadRPC>("ReloadRPC");
         RemoteCalls::Bind<&MPPlayerController::SwitchWeaponRPC>("SwitchWeaponRPC");
         RemoteCalls::Bind<&MPPlayerController::GetTeamFromMaster>("GetTeamFromMaster");
         RemoteCalls::Bind<&MPPlayerController::JoinTeam_RPC>("JoinTeam_RPC");
@@ -204,6 +205,12 @@ void MPPlayerController::SwitchWeaponRPC(int gunId)
     // A peer's gun id out of the rack drops the call.
     if (shooter && shooter->IsGun(gunId) && !IsMine())
         shooter->currentGun = gunId;
+}
+
+void MPPlayerController::ReloadRPC()
+{
+    if (shooter)
+        shooter->ReloadRPC();
 }
 
 void MPPlayerController::ShootRPC()
