@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
@@ -431,8 +432,17 @@ TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
     hub.deathCamTarget = {};
     hub.deathCam->SetActive(false);
 
-    // Leaving from the pause menu lands in the multiplayer menu, out of the room.
+    // The pause menu shares the room's name, for a friend to type in.
     Press(Key::Escape);
+    EXPECT_TRUE(match.Until([&] { return Sees("Invite a friend"); }, 2));
+    SetClipboardText("");
+    Click("Invite a friend");
+    EXPECT_EQ(ClipboardText(), RoomService::Client().CurrentRoom().name);
+    EXPECT_FALSE(ClipboardText().empty());
+    EXPECT_TRUE(match.Until([&] { return SeesText("Room code copied!"); }, 2));
+    Picture("invite");
+
+    // Leaving from the pause menu lands in the multiplayer menu, out of the room.
     EXPECT_TRUE(match.Until([&] { return Sees("Leave match"); }, 2));
     Click("Leave match");
     EXPECT_TRUE(match.Until([] { return scenes::ActiveIndex() == kMultiplayerMenuScene && !RoomService::InRoom(); }));

@@ -1,5 +1,7 @@
 #include "content/hud/match/parts.h"
+#include "game/core/sharing/share_intent.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/player/capture/mouse_capture.h"
 
 #include <fmt/format.h>
@@ -47,7 +49,7 @@ void AddSensitivity(MPUIManager& hud, Parent card, const std::string& name, floa
 
 void AddPause(MPUIManager& hud, Parent parent)
 {
-    const DialogParts pause = Dialog(parent, "Pause", {520, 420}, "Paused");
+    const DialogParts pause = Dialog(parent, "Pause", {520, 480}, "Paused");
     pause.root.claim = Claim::Controls;
     pause.root.alpha = 0.0f;
     AddSensitivity(hud, pause.card, "Look speed", -70, {.min = 200, .max = 1000, .value = 500}, hud.touchS,
@@ -62,6 +64,13 @@ void AddPause(MPUIManager& hud, Parent parent)
                });
     PushButton(buttons, "Move controls", Sized(300, 52), {.text = "Move controls", .icon = "drag", .color = kBlue},
                Call(hud, &MPUIManager::EnableControlCustomisation, true));
+    // The share button: the room's name goes to the clipboard, for a friend to type in.
+    Button& invite = PushButton(buttons, "Invite a friend", Sized(300, 52),
+                                {.text = "Invite a friend", .icon = "share-variant", .color = kPurple}, [] {});
+    auto& share = invite.Owner().Add<ShareIntent>();
+    share.shareButton = invite;
+    share.roomName = [] { return NetManager::Instance ? NetManager::Instance->GetRoomName() : std::string(); };
+    share.showNotice = [target = Ref(hud)](const std::string& notice) { target->ShowNotification(notice); };
     PushButton(buttons, "Leave match", Sized(300, 52), {.text = "Leave match", .icon = "close", .color = kRed},
                Call(hud, &MPUIManager::GoToMenu));
 }
