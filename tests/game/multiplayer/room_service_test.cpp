@@ -242,8 +242,11 @@ TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsI
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     Settle();
     EXPECT_EQ(streams(), 0);
-    mine->SetPosition({3, 0, 0});
-    EXPECT_TRUE(Until([&] { return streams() >= 1; }));
+    // Streams go unreliably, so it keeps moving until one is through.
+    EXPECT_TRUE(Until([&] {
+        mine->SetPosition(mine->Position() + Vec3(0.05f, 0, 0));
+        return streams() >= 1;
+    }));
     const Ref<Object> avatar = RoomService::Instantiate("MP_Player_Controller", {}, Quat{});
     RunFrames(2);
     EXPECT_FALSE(avatar->Get<Body>()->IsKinematic());
