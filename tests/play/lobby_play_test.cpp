@@ -164,12 +164,12 @@ const std::map<std::string, void (*)(Playthrough&, const PeerRole&)> kPeerParts{
     {"code-joiner", PlayTheCodeJoiner},
 };
 
-/// The other game of the tests below, in a process of its own; run alone, it has no role and is skipped.
+/// The other game of the tests below, in a process of its own. It runs only in the role they start it in: the test
+/// program's main leaves it out of any other run.
 TEST_F(LobbyPlay, PeerGame)
 {
     const std::optional<PeerRole> role = PeerRole::Mine();
-    if (!role)
-        GTEST_SKIP() << "played only as the other game of another test";
+    ASSERT_TRUE(role) << "started without a role";
     RoomService::localPort = role->Port();
     kPeerParts.at(role->name)(*this, *role);
 }
