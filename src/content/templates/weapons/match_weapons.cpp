@@ -149,8 +149,9 @@ MPShooter& AddMatchRack(Object& look)
         gun.raysPerBullet = entry.raysPerBullet;
         gun.magSize = entry.magSize;
         gun.unlockTime = entry.unlockTime;
-        FitCityNumbers(gun, model == kBatonModel ? slot::kHand : model, id);
-        gun.anim = object.Add<Animator>(WeaponStates(model == kBatonModel ? slot::kHand : model));
+        const int rig = model == kBatonModel ? slot::kHand : model; // The baton is carried in the hand's rig.
+        FitCityNumbers(gun, rig, id);
+        gun.anim = object.Add<Animator>(WeaponStates(rig));
         shooter.Guns.emplace_back(gun);
     }
     return shooter;
