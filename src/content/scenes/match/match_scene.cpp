@@ -10,7 +10,7 @@
 #include "content/models/people/outfit.h"
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
-#include "content/sounds/interface_sounds.h"
+#include "content/scenes/match/match_world.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/sound_source.h"
@@ -40,15 +40,8 @@ constexpr Vec3 kStageAuthored{0, 0, 1560};
 /// About a sixth of the picture's height at the dancers' distance.
 constexpr float kStageCameraShift = -1.9f;
 
-void AddSounds(MPAudioManager& audio)
+void AddLastMinuteMusic(MPAudioManager& audio)
 {
-    auto& source = audio.Owner().Add<SoundSource>();
-    audio.globalSource = source;
-    audio.blip = sounds::Tick();
-    audio.join = sounds::Blip();
-    audio.leave = sounds::Dun();
-    audio.victory = sounds::MissionComplete();
-    audio.defeat = sounds::Wasted();
     Object& music = audio.Owner().AddChild("Last minute music");
     auto& loop = music.Add<SoundSource>();
     loop.clip = sounds::ChaseMusic();
@@ -140,12 +133,14 @@ void BuildMatchScene()
     RegisterMatchTemplates();
 
     Object& hubObject = NewObject("Match");
+    hubObject.Add<SoundSource>();
     auto& audio = hubObject.Add<MPAudioManager>();
-    AddSounds(audio);
+    AddLastMinuteMusic(audio);
     AddMatchHud();
 
     auto& spawner = hubObject.Add<SpawnManager>();
     auto& hub = hubObject.Add<MPGameManager>();
+    AddMatchWorld(hub, audio);
     for (Arena& arena : BuildArenas()) {
         hub.mapPrefabs.push_back(arena.prefab);
         spawner.mapPoints.push_back(std::move(arena.points));
