@@ -17,6 +17,7 @@ using namespace room_events;
 constexpr int kPistol = 6;
 constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
+constexpr int kBoogieBomb = 14;
 constexpr int kLongMatch = 600;
 
 const CallReceived* LastCall(const MatchGuest& guest, std::string_view method, int objectId = 0)
@@ -174,6 +175,31 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2, 1);
     Destroy(hut);
     world.HealthBack();
+
+    // A boogie bomb with nobody near goes off to crickets; one by the guest makes it dance. Neither hurts.
+    ProgressManager::Instance->grenadeWeapon = kBoogieBomb;
+    shooter.UpdateInventory();
+    const int hurtBefore = CallCount(match.guest, "TakeDmgMP");
+    Vec3 party{};
+    for (const bool guestNear : {false, true}) {
+        world.GuestAt(guestNear ? Vec3{party.x, spot.y, party.z + 1.5f} : spot + Vec3(0, 0, 25));
+        Press(Key::Digit1);
+        Press(Key::Digit4);
+        ASSERT_EQ(shooter.currentGun, kBoogieBomb);
+        const int partiesBefore = CallCount(match.guest, "NetworkBoogieExplosion");
+        match.Stand(spot, 90);
+        world.Me().look->SetPitchYaw(-10, 90);
+        RunFrames(2);
+        Press(Key::MouseLeft);
+        match.Require([&] { return CallCount(match.guest, "NetworkBoogieExplosion") > partiesBefore; }, "the party");
+        party = std::get<Vec3>(LastCall(match.guest, "NetworkBoogieExplosion")->call.args[0]);
+        if (guestNear)
+            PictureFrom("boogie bomb", party + Vec3(-4, 3, 6), party + Vec3(0, 1, 0));
+        (void)match.Until([] { return false; }, 0.3f);
+        EXPECT_EQ(LastCall(match.guest, "DanceToBoogieNade", match.guest.avatar) != nullptr, guestNear);
+        match.Require([&] { return !shooter.Current()->IsReloading; }, "the next boogie bomb in hand");
+    }
+    EXPECT_EQ(CallCount(match.guest, "TakeDmgMP"), hurtBefore) << "a boogie bomb hurts nobody";
 
     // A rocket flies from the launcher, bursts on the guest and is gone everywhere; the guest is hurt as by gun 0.
     Press(Key::Digit2);

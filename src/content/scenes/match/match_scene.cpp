@@ -98,6 +98,9 @@ WinnerManager& BuildVictoryStage()
         dancer.SetActive(false);
         winners.players.emplace_back(dancer);
     }
+    // The firework goes off round the back and the sides of the stage.
+    for (const Vec3 at : {Vec3(-5, 6, 6), Vec3(5, 7, 6), Vec3(0, 8, 7), Vec3(-7, 4, 2), Vec3(7, 4, 2), Vec3(0, 6, 6)})
+        winners.bombPos.push_back(stage.AddChild(fmt::format("Firework {}", winners.bombPos.size() + 1), at));
     Canvas& sign = AddSign(stage, "Winner sign", {0, 3.6f, 0}, {800, 160}, 5);
     winners.winnerName = Text(sign, "Winner", At(side::kTop, {}, {800, 90}), "", 64, kYellow);
     winners.winnerName->outline = 3.0f;

@@ -285,12 +285,17 @@ void AddPortals(Object& arena, Vec3 a, Vec3 b)
     }();
     static const MeshPtr swirl = [] {
         MeshBuilder m;
-        m.Paint(kSky, Finish::Unlit).Disc({}, 1.15f, Along::Z, 28);
-        for (int i = 0; i < 4; ++i)
-            m.Paint(kSnow, Finish::Unlit)
-                .Push({0, 0, 0.01f}, {0, 0, 90.0f * static_cast<float>(i)})
-                .TaperBox({0.5f, 0, 0}, {1.0f, 0.12f, 0.01f}, {0.02f, 0.01f})
-                .Pop();
+        // Seen from either side.
+        for (const float turn : {0.0f, 180.0f}) {
+            m.Push({}, {0, turn, 0});
+            m.Paint(kSky, Finish::Unlit).Disc({}, 1.15f, Along::Z, 28);
+            for (int i = 0; i < 4; ++i)
+                m.Paint(kSnow, Finish::Unlit)
+                    .Push({0, 0, 0.01f}, {0, 0, 90.0f * static_cast<float>(i)})
+                    .TaperBox({0.5f, 0, 0}, {1.0f, 0.12f, 0.01f}, {0.02f, 0.01f})
+                    .Pop();
+            m.Pop();
+        }
         return m.Build();
     }();
     Object& pair = arena.AddChild(MPGameManager::kPortals);

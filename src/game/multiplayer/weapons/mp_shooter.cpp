@@ -111,6 +111,7 @@ bool MPShooter::Gun(float dt)
                 }
                 fired = true;
                 gun->extraLoadTime = 0.0f;
+                ScareAround(*gun);
             }
             timer = 0.0f;
         }
@@ -182,7 +183,8 @@ void MPShooter::Shoot()
         After(kReAimDelay, &MPShooter::ReAim);
     }
     if (gun.type == WeaponType::Grenade) {
-        Throw(gun);
+        // The rigs have no throwing animation to call it, so the throw comes with the press.
+        gun.SpawnGrenade();
         return;
     }
     if (gun.type == WeaponType::launcher) {
@@ -242,20 +244,13 @@ void MPShooter::ReAim()
         Aim(true);
 }
 
-void MPShooter::Throw(MPWeapon& gun)
+void MPShooter::ScareAround(const MPWeapon& gun) const
 {
     MPGameManager* hub = MPGameManager::Instance.Ptr();
-    if (!hub)
-        return;
-    // Pushing the stick forward throws twice as far.
-    const auto power = static_cast<float>(gun.throwPow);
-    const Vec3 force = Forward() * (power + power * Clamp(JoystickAxis("Vertical"), 0.0f, 1.0f));
-    Object& hand = gun.fakeGrenade ? *gun.fakeGrenade : Owner();
-    if (gun.fakeGrenade)
-        gun.fakeGrenade->SetActive(false);
-    hub->SpawnGrenade(hand, force, gun.explosionDelay, gun.throwPow);
-    if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr(); audio && source)
-        source->PlayOneShot(audio->woosh);
+    const bool loud = gun.type != WeaponType::Hand &&
+                      (gun.type != WeaponType::Grenade || (gun.shopAmmo >= 1 && gun.damageForce >= 1));
+    if (hub && loud)
+        hub->ScarePeople(Position(), gun.type == WeaponType::Grenade);
 }
 
 void MPShooter::Launch(MPWeapon& gun)

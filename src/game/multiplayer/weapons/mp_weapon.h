@@ -80,6 +80,9 @@ public:
     /// The flash of a shot.
     void ShootGunFx();
     bool Thrown() const { return type == WeaponType::Grenade; }
+    /// The throw: the grenade in hand leaves it through the hub, which sets it off after its fuse; pushing the stick
+    /// forward throws twice as far.
+    void SpawnGrenade();
 
 private:
     void FinishReload();
@@ -161,8 +164,8 @@ private:
     bool aimHeld = false;
     bool resetPending = false;
     bool powPending = false;
-    /// The grenade in hand leaves it, through the hub, which sets it off after its fuse.
-    void Throw(MPWeapon& gun);
+    /// People near a shot run, and a grenade's bang starts the running music.
+    void ScareAround(const MPWeapon& gun) const;
     /// A rocket of this player's flies from ahead of the eyes and bursts on what it meets.
     void Launch(MPWeapon& gun);
     Ref<Object> rocketMount;
