@@ -1,3 +1,4 @@
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
@@ -295,6 +296,27 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     RunFor(0.5f);
     EXPECT_FALSE(near(from)) << "no way straight back";
     Picture("through the portal");
+
+    // Trees that a blast fells stand again a minute after each one fell.
+    std::vector<Ref<Object>> trees;
+    for (const Ref<Collider>& trunk : match.Hub().portal1->Root().GetAllInChildren<Collider>())
+        if (const Ref<Object> tree = trunk->Owner().Parent(); tree && tree->HasTag("Tree") && trees.size() < 2)
+            trees.push_back(tree);
+    ASSERT_EQ(trees.size(), 2u);
+    const auto fell = [&](const Object& tree) {
+        match.Hub().MakeExplosion(tree.Position() + Vec3(0, 1, 0), 1.0f, 1.0f, false, kGrenade);
+        return GameTime();
+    };
+    const float firstFell = fell(*trees[0]);
+    EXPECT_FALSE(trees[0]->IsActiveSelf());
+    match.Require([&] { return GameTime() > firstFell + 30; }, "half a minute");
+    const float secondFell = fell(*trees[1]);
+    EXPECT_FALSE(trees[1]->IsActiveSelf());
+    match.Require([&] { return trees[0]->IsActiveSelf(); }, "the first tree back", 60);
+    EXPECT_NEAR(GameTime(), firstFell + 60, 0.5f);
+    EXPECT_FALSE(trees[1]->IsActiveSelf());
+    match.Require([&] { return trees[1]->IsActiveSelf(); }, "the second tree back", 60);
+    EXPECT_NEAR(GameTime(), secondFell + 60, 0.5f);
 }
 
 } // namespace
