@@ -297,6 +297,20 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_FALSE(near(from)) << "no way straight back";
     Picture("through the portal");
 
+    // The destination marker: the arrow floats ahead of the avatar and points at the beacon.
+    MPGameManager& hub = match.Hub();
+    hub.worldMarker->SetPosition(from);
+    match.Stand(match.Me(), YawOf(from - match.Me()));
+    hub.ActivateMarker(true);
+    hub.PositionMarker();
+    EXPECT_TRUE(hub.worldArrow->IsActiveSelf() && hub.worldMarker->IsActiveSelf() && hub.ShowMarker);
+    EXPECT_LT(Distance(hub.worldArrow->Position(), match.Me()), 8.0f);
+    EXPECT_GT(Dot(hub.worldArrow->Forward(), Normalized(from - hub.worldArrow->Position())), 0.99f);
+    RunFrames(2);
+    Picture("destination marker");
+    hub.ActivateMarker(false);
+    EXPECT_FALSE(hub.worldArrow->IsActiveSelf() || hub.ShowMarker);
+
     // Trees that a blast fells stand again a minute after each one fell.
     std::vector<Ref<Object>> trees;
     for (const Ref<Collider>& trunk : match.Hub().portal1->Root().GetAllInChildren<Collider>())

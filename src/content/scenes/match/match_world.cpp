@@ -257,6 +257,32 @@ void AddPools(MPGameManager& hub)
     hub.cash = cash;
 }
 
+/// The destination marker: an arrow that floats ahead of the player and points at a tall beacon, both hidden until
+/// a destination is set.
+void AddMarker(MPGameManager& hub)
+{
+    Object& arrow = NewObject("World arrow");
+    MeshBuilder head;
+    head.Paint(palette::kYellow, Finish::Unlit)
+        .Cone({0, 0, 0.35f}, 0.3f, 0.5f, 0.0f, Along::Z, 12)
+        .Cylinder({0, 0, -0.1f}, 0.12f, 0.5f, Along::Z, 10);
+    ShowMesh(arrow, head.Build()).castsShadow = false;
+    arrow.SetActive(false);
+    hub.worldArrow = arrow;
+
+    // Its trigger is a tall column, since the marker stands on the ground.
+    Object& marker = NewObject("World marker");
+    marker.tag = tag::kDestination;
+    marker.SetLayer(layer::kVolume);
+    marker.Add<BoxCollider>(Vec3{4, 60, 4}, Vec3{0, 30, 0}).SetTrigger(true);
+    MeshBuilder beacon;
+    beacon.Paint(palette::kYellow, Finish::Unlit).Cylinder({0, 15, 0}, 0.6f, 30, Along::Y, 12);
+    beacon.Paint(palette::kOrange, Finish::Unlit).Disc({0, 0.05f, 0}, 2.0f, Along::Y, 20, 1.6f);
+    ShowMesh(marker, beacon.Build()).castsShadow = false;
+    marker.SetActive(false);
+    hub.worldMarker = marker;
+}
+
 } // namespace
 
 void AddMatchWorld(MPGameManager& hub, MPAudioManager& audio)
@@ -271,6 +297,7 @@ void AddMatchWorld(MPGameManager& hub, MPAudioManager& audio)
     RegisterAmmoBox();
     RegisterPowerUp();
     AddPools(hub);
+    AddMarker(hub);
 }
 
 void AddPortals(Object& arena, Vec3 a, Vec3 b)
