@@ -115,16 +115,21 @@ void AvatarIk::SetMyCostume(int head, int eye, int moustache, int beard, int ski
                  ItemOr0(shoes, clothes)};
     if (!catalogue)
         return;
-    Wear(headwear.Ptr(), catalogue->HeadWears.Ptr(), myCostume.hatId);
-    Wear(eyewear.Ptr(), catalogue->Glasses.Ptr(), myCostume.eyewearId);
-    Wear(moustaches.Ptr(), catalogue->Moustaches.Ptr(), myCostume.facialHair);
-    if (smr && skins > 0 && clothes > 0) {
-        const auto texture = [](const std::vector<TexturePtr>& list, int i) -> const Texture& {
-            return *list[static_cast<size_t>(i)];
-        };
-        smr->Wear(texture(catalogue->skins, myCostume.skinId), texture(catalogue->clothes, myCostume.shirtId),
-                  texture(catalogue->clothes, myCostume.pantId), texture(catalogue->clothes, myCostume.shoesId));
-    }
+    for (Object* mount : {headwear.Ptr(), rHead.Ptr()})
+        Wear(mount, catalogue->HeadWears.Ptr(), myCostume.hatId);
+    for (Object* mount : {eyewear.Ptr(), rEyeWear.Ptr()})
+        Wear(mount, catalogue->Glasses.Ptr(), myCostume.eyewearId);
+    for (Object* mount : {moustaches.Ptr(), rMoustache.Ptr()})
+        Wear(mount, catalogue->Moustaches.Ptr(), myCostume.facialHair);
+    if (skins == 0 || clothes == 0)
+        return;
+    const auto texture = [](const std::vector<TexturePtr>& list, int i) -> const Texture& {
+        return *list[static_cast<size_t>(i)];
+    };
+    for (Figure* figure : {smr.Ptr(), ragdollRend.Ptr()})
+        if (figure)
+            figure->Wear(texture(catalogue->skins, myCostume.skinId), texture(catalogue->clothes, myCostume.shirtId),
+                         texture(catalogue->clothes, myCostume.pantId), texture(catalogue->clothes, myCostume.shoesId));
 }
 
 void AvatarIk::Wear(Object* mount, const Object* catalogue, int item)

@@ -31,6 +31,11 @@ public:
     Ref<Object> eyewear;
     Ref<Object> moustaches;
     Ref<Figure> smr; ///< The body, which takes the skin and the clothes.
+    // The same mounts and clothes on the body as it falls.
+    Ref<Figure> ragdollRend;
+    Ref<Object> rHead;
+    Ref<Object> rEyeWear;
+    Ref<Object> rMoustache;
 
     Costume myCostume;
     std::array<int, 3> myQuote{};
