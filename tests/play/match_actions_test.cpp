@@ -109,7 +109,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     // The guest stands before the game and does the same: the game sees its body and capsule follow.
     const Object& mine = me.Owner();
     const Vec3 ahead = mine.Position() + mine.Forward() * 4.0f;
-    match.guest.StandAt(ahead, Euler(0, -90, 0));
+    match.guest.Moves(ahead, Euler(0, -90, 0), {0, 0, 0, 100, -90});
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest in view");
     const auto call = [&](std::string_view method, std::vector<NetValue> args = {}) {
@@ -138,6 +138,8 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     call("SwitchWeaponRPC", {99});
     call("SwitchWeaponRPC", {pistol});
     match.Require([&] { return theirs.shooter->currentGun == pistol; }, "the guest's pistol");
+    EXPECT_TRUE(theirs.avatarGuns[pistol]->IsActiveSelf());
+    EXPECT_EQ(theirs.avik->myGun, theirs.avatarGuns[pistol]);
     EXPECT_TRUE(theirs.avatarAnim->GetBool("HasRifle")) << "a pistol is held in both hands";
     RunFor(0.5f);
     Picture("another player aiming");
@@ -146,6 +148,19 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     match.Require([&] { return theirs.avik->IsShooting; }, "the guest's shot");
     RunFrames(2);
     EXPECT_TRUE(Plays(*theirs.avatarAnim, UpperBody(clips::FireRifle())));
+    // Switching to the slap throws the pistol aside; the open hand holds nothing for the left hand.
+    call("SwitchWeaponRPC", {0});
+    match.Require([&] { return theirs.avatarGuns[0]->IsActiveSelf(); }, "the guest's open hand");
+    EXPECT_FALSE(theirs.avatarGuns[pistol]->IsActiveSelf());
+    EXPECT_FALSE(theirs.avik->leftHandPos);
+    EXPECT_FALSE(theirs.avatarAnim->GetBool("HasRifle"));
+    const Ref<Object> thrown = theirs.avatarGuns[pistol]->Get<AvatarWeaponFx>()->gunToDrop;
+    ASSERT_TRUE(thrown && thrown->IsActive());
+    const float from = thrown->Position().y;
+    RunFor(0.3f);
+    EXPECT_GT(thrown->Position().y, from + 0.5f) << "the pistol tossed up";
+    call("ShootRPC");
+    match.Require([&] { return Plays(*theirs.avatarAnim, UpperBody(clips::Slap())); }, "the guest slapping", 3);
 
     // The game grabs a crate before it, and dropping it lets it go.
     Object& crate = NewObject("Crate", mine.Position() + mine.Forward() * 2.0f + Vec3(0, 1.8f, 0));

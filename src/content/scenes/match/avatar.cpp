@@ -4,6 +4,7 @@
 #include "content/animations/stance.h"
 #include "content/hud/kit.h"
 #include "content/models/people/humanoid.h"
+#include "content/scenes/match/avatar_guns.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/voice_sounds.h"
 #include "content/sounds/weapon_sounds.h"
@@ -208,6 +209,7 @@ Object& AddAvatarTemplate()
     controller.AvatarNeck = figure.head;
     controller.avik = ik;
     controller.bodyCapsule = capsule;
+    AddAvatarGuns(controller, figure);
     AddFallingBody(controller, avatar, figure, ik);
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();

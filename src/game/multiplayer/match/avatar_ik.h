@@ -12,6 +12,7 @@ namespace vex {
 
 class Animator;
 class Figure;
+class ParticleSystem;
 class SoundClip;
 class SoundSource;
 class ZorpTemplate;
@@ -85,6 +86,22 @@ private:
 
     std::array<MaterialPtr, 2> ownEyes;
     void SetShader(Shader shader, Color outline);
+};
+
+/// A gun in an avatar's hand as the others see it: it flashes and sounds at each shot, and when it is put away a copy
+/// of it is thrown aside.
+class AvatarWeaponFx : public Component {
+public:
+    Ref<Object> gunToDrop; ///< The template of the thrown copy; the copy itself once the gun is made.
+    Ref<ParticleSystem> muzzle;
+    Ref<SoundSource> aud;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void ShowEffects(bool playSound);
 };
 
 /// Keeps the dance camera behind and above the dancer, its parent, and in front of any wall in between.

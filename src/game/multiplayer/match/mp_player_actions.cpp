@@ -347,10 +347,20 @@ void MPPlayerController::ShowShot(bool slapAndToss)
     const int gun = ShownGun();
     if (gun < 0 || !avatarAnim)
         return;
+    const Ref<AvatarWeaponFx> fx =
+        gun < std::ssize(avatarGuns) ? avatarGuns[static_cast<size_t>(gun)]->Get<AvatarWeaponFx>() : nullptr;
+    const auto effects = [&](bool withSound) {
+        if (fx)
+            fx->ShowEffects(withSound);
+        else if (withSound && shooter)
+            shooter->ShootRPC();
+    };
     if (gun == kSlapGun || gun == kTossedGun) {
         if (!slapAndToss)
             return;
         avatarAnim->SetTrigger(gun == kSlapGun ? "Slap" : "TossG");
+        if (gun == kSlapGun)
+            effects(false);
     } else if (gun == kGrenadeGun) {
         avatarAnim->SetTrigger("TossG");
         LogInfo("nade rpc");
@@ -360,8 +370,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
             avik->PlayAudio(woosh);
     } else {
         avatarAnim->SetTrigger("ShootR");
-        if (shooter)
-            shooter->ShootRPC();
+        effects(true);
     }
 }
 
