@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/render/camera.h"
 #include "game/core/figure.h"
 #include "game/core/layers.h"
 #include "game/core/state/progress_manager.h"
@@ -94,9 +95,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     gun.loadedBullets = gun.magSize - 1;
     Press(Key::R);
     ASSERT_TRUE(gun.IsReloading);
-    match.Require([&] { return match.guest.GotCall("ReloadRPC"); }, "the guest told of the reload");
     me.Aim();
     EXPECT_FALSE(me.IsAiming) << "no aim while reloading";
+    match.Require([&] { return match.guest.GotCall("ReloadRPC"); }, "the guest told of the reload");
     match.Require([&] { return !gun.IsReloading; }, "the reload done");
 
     // A weapon switch reaches the guest with the gun now in hand.
@@ -161,6 +162,26 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_GT(thrown->Position().y, from + 0.5f) << "the pistol tossed up";
     call("ShootRPC");
     match.Require([&] { return Plays(*theirs.avatarAnim, UpperBody(clips::Slap())); }, "the guest slapping", 3);
+
+    // A police avatar wears the cap in place of its hat.
+    theirs.avik->BecomePoPo(true);
+    EXPECT_TRUE(theirs.avik->popoStuff->IsActiveSelf());
+    theirs.avik->BecomePoPo(false);
+    EXPECT_FALSE(theirs.avik->popoStuff->IsActiveSelf());
+
+    // The selfie camera shows the game's own double; leaving it walks at the normal pace, whatever the posture.
+    me.EnableSelfieMode(true);
+    EXPECT_TRUE(me.selfieCam->Owner().IsActive());
+    EXPECT_TRUE(me.selfieZorp->IsActive());
+    EXPECT_FLOAT_EQ(me.currentSpeed, MPPlayerController::kSelfieSpeed);
+    RunFor(0.3f);
+    Picture("selfie");
+    Press(Key::LeftCtrl);
+    me.EnableSelfieMode(false);
+    EXPECT_FALSE(me.selfieZorp->IsActive());
+    EXPECT_FLOAT_EQ(me.currentSpeed, MPPlayerController::kNormalSpeed);
+    Press(Key::LeftCtrl);
+    RunFor(0.5f);
 
     // The game grabs a crate before it, and dropping it lets it go.
     Object& crate = NewObject("Crate", mine.Position() + mine.Forward() * 2.0f + Vec3(0, 1.8f, 0));

@@ -3,7 +3,10 @@
 #include "content/animations/people_clips.h"
 #include "content/animations/stance.h"
 #include "content/hud/kit.h"
+#include "content/models/attach_mesh.h"
+#include "content/models/people/hand_props.h"
 #include "content/models/people/humanoid.h"
+#include "content/models/people/wardrobe.h"
 #include "content/scenes/match/avatar_guns.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/voice_sounds.h"
@@ -41,6 +44,8 @@ constexpr int kDefaultGun = 1;
 constexpr float kArmsReach = 2.5f;
 constexpr Vec3 kHoldPoint{0, -0.2f, 2.5f};
 constexpr float kBodyRadius = 0.35f;
+constexpr Vec3 kSelfiePhone{0.3f, -0.1f, 1.3f}; ///< The selfie camera, held out before the eyes and facing back.
+constexpr float kSelfieFieldOfView = 60.0f;
 
 sounds::GunSound ShotSoundOf(WeaponType type)
 {
@@ -130,6 +135,38 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
     controller.myCanvas = canvas.Owner();
 }
 
+/// The police cap on a head, hidden until the player is police.
+Ref<Object> AddPoliceGear(const Figure& figure)
+{
+    Object& gear = AttachMesh(*figure.head, "Police gear", wardrobe::MeshOf(Hat::Police));
+    gear.SetActive(false);
+    return gear;
+}
+
+/// The double that the selfie camera shows in the owner's place, holding the phone up.
+void AddSelfieDouble(MPPlayerController& controller, Object& avatar, Object& eyes, AvatarIk& ik)
+{
+    Object& double_ = avatar.AddChild("Selfie body");
+    Outfit outfit = AvatarOutfit();
+    outfit.hair = Hair::Bald;
+    Figure& figure = BuildFigure(double_, outfit);
+    Strike(figure, stances::Selfie());
+    AttachMesh(*figure.rightGrip, "Selfie phone", hand_props::Phone());
+    ik.sHead = figure.hat;
+    ik.sEyeWear = figure.glasses;
+    ik.sMoustache = figure.moustache;
+    double_.SetActive(false);
+    controller.selfieZorp = double_;
+
+    Object& phone = eyes.AddChild("Selfie camera", kSelfiePhone, Euler(0, 180, 0));
+    Camera& camera = phone.Add<Camera>();
+    camera.priority = 2;
+    camera.fieldOfView = kSelfieFieldOfView;
+    phone.SetActive(false);
+    controller.selfieCam = camera;
+    ik.selfieTarget = phone;
+}
+
 /// The body as it falls, dressed as the avatar is: off, and out of the avatar once it is made.
 void AddFallingBody(MPPlayerController& controller, Object& avatar, const Figure& standing, AvatarIk& ik)
 {
@@ -149,6 +186,7 @@ void AddFallingBody(MPPlayerController& controller, Object& avatar, const Figure
     ik.rHead = figure.hat;
     ik.rEyeWear = figure.glasses;
     ik.rMoustache = figure.moustache;
+    ik.rPopoStuff = AddPoliceGear(figure);
     root.SetActive(false);
 }
 
@@ -180,6 +218,8 @@ Object& AddAvatarTemplate()
     ik.moustaches = figure.moustache;
     ik.smr = figure;
     ik.leftHandPos = figure.leftGrip;
+    ik.faceAnim = figure.Get<Animator>();
+    ik.popoStuff = AddPoliceGear(figure);
     avatar.Add<SoundSource>();
 
     auto& controller = avatar.Add<MPPlayerController>();
@@ -211,6 +251,9 @@ Object& AddAvatarTemplate()
     controller.bodyCapsule = capsule;
     AddAvatarGuns(controller, figure);
     AddFallingBody(controller, avatar, figure, ik);
+    AddSelfieDouble(controller, avatar, eyes, ik);
+    controller.fpsCam = camera;
+    controller.armRig = shooter.Owner();
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
     controller.grabBody->SetKinematic(true);

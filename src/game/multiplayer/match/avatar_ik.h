@@ -27,16 +27,23 @@ public:
 
     Ref<ZorpTemplate> zorpTemplate; ///< The accessories by child index, and the skins and clothes.
     Ref<Animator> anim;
-    Ref<SoundSource> aud; ///< The voice; the owner's avatar hands over its own.
+    Ref<Animator> faceAnim; ///< Moves the mouth.
+    Ref<SoundSource> aud;   ///< The voice; the owner's avatar hands over its own.
     Ref<Object> headwear;
     Ref<Object> eyewear;
     Ref<Object> moustaches;
-    Ref<Figure> smr; ///< The body, which takes the skin and the clothes.
+    Ref<Object> popoStuff; ///< The police gear, shown while the player is police.
+    Ref<Figure> smr;       ///< The body, which takes the skin and the clothes.
     // The same mounts and clothes on the body as it falls.
     Ref<Figure> ragdollRend;
     Ref<Object> rHead;
     Ref<Object> rEyeWear;
     Ref<Object> rMoustache;
+    Ref<Object> rPopoStuff;
+    // And on the double that the selfie camera shows.
+    Ref<Object> sHead;
+    Ref<Object> sEyeWear;
+    Ref<Object> sMoustache;
 
     Costume myCostume;
     std::array<int, 3> myQuote{};
@@ -48,7 +55,9 @@ public:
     bool IsShooting = false;
     Ref<Object> myGun; ///< The third-person gun on show.
     Quat gunDefaultRot;
-    Ref<Object> leftHandPos; ///< Where the left hand holds the gun; none for melee and thrown weapons.
+    Ref<Object> leftHandPos;  ///< Where the left hand holds the gun; none for melee and thrown weapons.
+    bool phoneActive = false; ///< The right hand holds the phone up toward the look target.
+    Ref<Object> selfieTarget; ///< Turns the hand that holds the phone.
     float ikWeight = 0.0f;
     MaterialPtr naniEyes; ///< What the eyes wear in the power-up look.
 
@@ -74,6 +83,8 @@ public:
     void Nani();
     void NoNani();
     /// A rim of `colour` round the body, or none.
+    /// The hat and glasses give way to the police gear, on the body and on its ragdoll.
+    void BecomePoPo(bool become);
     void EnableOutline(Color colour);
     void DisableOutline();
 

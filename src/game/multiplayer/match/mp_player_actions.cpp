@@ -426,7 +426,7 @@ void MPPlayerController::EnableSelfieMode(bool on)
     if (armRig)
         armRig->SetActive(!on);
     if (fpsCam)
-        fpsCam->SetActive(!on);
+        fpsCam->SetEnabled(!on);
     if (walker)
         walker->SetWalkSpeed(on ? kSelfieSpeed : kNormalSpeed);
     currentSpeed = on ? kSelfieSpeed : kNormalSpeed;

@@ -122,6 +122,10 @@ void MPPlayerController::Respawn()
     if (shooter)
         shooter->ResetAmmo();
     if (IsMine()) {
+        // Back on its feet, also after a fall from a vehicle.
+        for (const Ref<Object>& part : ownerObjects)
+            if (part)
+                part->SetActive(true);
         if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
             hud->SelectWeapon(1);
             hud->UpdateSitProneButtons(false, false);

@@ -197,7 +197,7 @@ public:
     Ref<Object> selfieZorp;
     Ref<Camera> selfieCam;
     Ref<Object> armRig;
-    Ref<Object> fpsCam;
+    Ref<Camera> fpsCam;
     Ref<Grabber> gb;
     Ref<Body> grabBody;
     Ref<Object> grabbed;       ///< What the owner holds, tied to `grabBody`.
