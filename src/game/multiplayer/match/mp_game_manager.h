@@ -154,9 +154,12 @@ public:
     void BreakFence(Object& fence);
     void BreakTree(Object& tree);
     void EnableLastFence();
+    /// The local avatar takes hold of what it looks at, or lets go.
+    void GrabIt(bool grab);
     void DestroyLastRigidBody();
     void ScarePeople(Vec3 pos, bool runMusic);
     void AllowRunMusic() { CanPlayRunMusic = true; }
+    /// After a fall, the avatar stands up where its body came to rest.
     void TryStandUp();
     void StandUp();
     void ActivateMarker(bool active);

@@ -279,6 +279,16 @@ void MPGameManager::EnableLastFence()
     fences.erase(fences.begin());
 }
 
+void MPGameManager::GrabIt(bool grab)
+{
+    if (!playerAvatar)
+        return;
+    if (grab)
+        playerAvatar->Grab();
+    else
+        playerAvatar->Drop();
+}
+
 void MPGameManager::DestroyLastRigidBody()
 {
     std::erase_if(grabRbs, [](const Ref<Object>& body) { return !body; });
@@ -308,7 +318,7 @@ void MPGameManager::ScarePeople(Vec3 pos, bool runMusic)
 
 void MPGameManager::TryStandUp()
 {
-    const Ref<Body> root = ragdollRoot ? ragdollRoot->Get<Body>() : nullptr;
+    const Ref<Body> root = playerAvatar ? playerAvatar->PlayerRoot : Ref<Body>();
     if (!root || root->Speed() < kStillSpeed)
         StandUp();
     else
@@ -320,14 +330,14 @@ void MPGameManager::StandUp()
     if (!playerAvatar)
         return;
     MPPlayerController& avatar = *playerAvatar;
-    if (ragdollRoot) {
-        avatar.Owner().SetPosition(ragdollRoot->Position());
-        ragdollRoot->Root().SetActive(false);
-        ragdollRoot = {};
-    }
-    if (shooter)
-        shooter->UnAim();
-    avatar.Owner().SetActive(true);
+    if (avatar.PlayerRoot)
+        avatar.Owner().SetPosition(avatar.PlayerRoot->Position());
+    avatar.ResetFov();
+    for (const Ref<Object>& part : avatar.ownerObjects)
+        if (part)
+            part->SetActive(true);
+    if (avatar.PlayerRagdoll)
+        avatar.PlayerRagdoll->SetActive(false);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->ch_dot && hud->ch_dot->Parent())
         hud->ch_dot->Parent()->SetActive(true);
 }
@@ -397,8 +407,8 @@ void MPGameManager::RideFerrisWheel(bool ride)
         hud->ShowFpsUI(!ride);
     if (ferrisWheelCam)
         ferrisWheelCam->SetActive(ride);
-    if (shooter)
-        shooter->UnAim();
+    if (playerAvatar)
+        playerAvatar->ResetFov();
 }
 
 void MPGameManager::GameOver()

@@ -26,8 +26,6 @@ constexpr Vec3 kAmmoLift{0, 1, 0};
 constexpr Vec3 kSummitPowerUp{1604, 12, 1559};
 constexpr Vec3 kTowerPowerUp{1004, 6, 998.5f};
 constexpr int kSummitMap = 2;
-constexpr std::string_view kPowerUpTrigger = "NaniPow(Clone)";
-constexpr std::string_view kPortal = "Portal";
 
 } // namespace
 
@@ -107,19 +105,6 @@ void MPPlayerController::SpawnPowerUp()
     const bool summit = NetManager::Instance->selectedMapId == kSummitMap;
     RoomService::InstantiateRoomObject(MPGameManager::kPowerUpTemplate, summit ? kSummitPowerUp : kTowerPowerUp,
                                        Quat{});
-}
-
-void MPPlayerController::OnTriggerEnter(Collider& other)
-{
-    if (!IsMine())
-        return;
-    Object& trigger = other.Owner();
-    if (trigger.HasTag(tag::kShopAmmo))
-        TakePickUp(trigger);
-    else if (trigger.name == kPowerUpTrigger)
-        TakePowerUp(trigger);
-    else if (trigger.name == kPortal)
-        EnterPortal(trigger);
 }
 
 void MPPlayerController::TakePickUp(Object& pickUp)
