@@ -222,6 +222,15 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_GT(CallCount(match.guest, "TakeDmgMP", match.guest.avatar), slapsBefore);
     EXPECT_FALSE(shooter.lastRocket);
 
+    // A blast whose edge only grazes the top of the guest's head deals nothing, never less.
+    const int grazesBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    match.Hub().MakeExplosion(world.Theirs().Position() + Vec3(0, 6, 0), 5.0f, 1.0f, false,
+                              MPGameManager::kNeutralBlast);
+    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > grazesBefore; }, "the graze");
+    const NetCall& graze = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
+    EXPECT_EQ(std::get<int>(graze.args[0]), 0);
+    EXPECT_EQ(std::get<int>(graze.args[3]), 0) << "a neutral blast reaches avatars as gun 0";
+
     // The guest drops an ammo box, as a dead player does; the first touch takes a magazine's worth, once.
     Press(Key::Digit3);
     ASSERT_EQ(shooter.currentGun, kPistol);
