@@ -45,6 +45,13 @@ constexpr float kSpinPerSpeed = 50.0f;
 constexpr Color kHitBlink{1, 0, 0, 1};
 constexpr Color kDanceBlink{0, 0, 1, 1};
 
+/// An avatar's colliders stand for its root, which carries its tag, wherever on the avatar they are.
+const Object& TaggedAs(const Object& object)
+{
+    const Ref<MPPlayerController> avatar = object.GetInParents<MPPlayerController>();
+    return avatar ? avatar->Owner() : object;
+}
+
 float Remap(float value, float from1, float to1, float from2, float to2)
 {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
@@ -108,11 +115,11 @@ void MPGameManager::MakeExplosion(Vec3 pos, float radius, float forceMultiplier,
             const Ref<MPPlayerController> avatar = collider->Owner().GetInParents<MPPlayerController>();
             if (!avatar || std::ranges::find(dancers, avatar) != dancers.end())
                 continue;
-            if (collider->Owner().HasTag(tag::kOnlinePlayer) && avatar->pv && avatar->pv->OwnerPlayer()) {
+            if (TaggedAs(collider->Owner()).HasTag(tag::kOnlinePlayer) && avatar->pv && avatar->pv->OwnerPlayer()) {
                 avatar->pv->RPC("DanceToBoogieNade", *avatar->pv->OwnerPlayer());
                 if (hud)
                     hud->BlinkCrossHair(kDanceBlink);
-            } else if (collider->Owner().HasTag(tag::kPlayer)) {
+            } else if (TaggedAs(collider->Owner()).HasTag(tag::kPlayer)) {
                 avatar->Dance(2);
             } else {
                 continue;
@@ -145,13 +152,13 @@ void MPGameManager::MakeExplosion(Vec3 pos, float radius, float forceMultiplier,
                     helicopter->Destruct(false);
         } else if (object.HasTag(tag::kCar)) {
             PushCar(pos, *collider, forceMultiplier);
-        } else if (object.HasTag(tag::kPlayer)) {
+        } else if (TaggedAs(object).HasTag(tag::kPlayer)) {
             const Ref<MPPlayerController> self = object.GetInParents<MPPlayerController>();
             if (!gameStarted || gameEnded || !firstHit(self))
                 continue;
             const bool covered = Covered(pos, *collider, explosionMask);
             self->TakeDamageFromExplosion(BlastDamage(distance, radius, 130.0f, covered), weapon);
-        } else if (object.HasTag(tag::kOnlinePlayer)) {
+        } else if (TaggedAs(object).HasTag(tag::kOnlinePlayer)) {
             const Ref<MPPlayerController> victim = object.GetInParents<MPPlayerController>();
             if (!gameStarted || gameEnded || !playerAvatar || !victim || !victim->pv || !firstHit(victim))
                 continue;
