@@ -292,6 +292,10 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     Picture("powered up");
     match.Require([&] { return !shooter.nani; }, "the power-up over", 30);
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
+    // A minute after one goes, the next comes.
+    const float taken = GameTime();
+    match.Require([&] { return MadeObject(match.guest, "NaniPow") != pow; }, "the next power-up", 60);
+    EXPECT_GT(GameTime() - taken, 40.0f);
 
     // A walk into one portal comes out of the other, at the same height.
     ASSERT_TRUE(match.Hub().portal1 && match.Hub().portal2);
