@@ -29,16 +29,6 @@
 namespace vex {
 namespace {
 
-/// The body's capsule in each posture.
-struct BodyShape {
-    Axis axis;
-    Vec3 centre;
-    float height;
-};
-constexpr BodyShape kStanding{Axis::Y, {0, 0.95f, 0}, 1.88f};
-constexpr BodyShape kCrouching{Axis::Y, {0, 0.7f, 0}, 1.4f};
-constexpr BodyShape kProne{Axis::Z, {0, 0.1f, -0.3f}, 1.93f};
-
 constexpr int kSlapGun = 0;
 constexpr int kTossedGun = 2;
 constexpr int kGrenadeGun = 14;
@@ -52,13 +42,6 @@ constexpr float kHoldSpring = 5000.0f;
 constexpr float kHoldDamper = 1.0f;
 constexpr float kHoldSlack = 0.01f;
 constexpr float kCarExitDist = 2.0f; ///< Sideways from a vehicle's seat to where its driver jumps clear.
-
-void Shape(CapsuleCollider& capsule, const BodyShape& shape)
-{
-    capsule.SetAxis(shape.axis);
-    capsule.SetCenter(shape.centre);
-    capsule.SetHeight(shape.height);
-}
 
 } // namespace
 
@@ -153,7 +136,7 @@ void MPPlayerController::SetPosture(bool crouching, bool prone)
         avatarAnim->SetBool("Prone", prone);
     }
     if (bodyCapsule)
-        Shape(*bodyCapsule, prone ? kProne : crouching ? kCrouching : kStanding);
+        ShapeBody(*bodyCapsule, crouching, prone);
 }
 
 void MPPlayerController::Aim()
