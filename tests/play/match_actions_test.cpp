@@ -34,6 +34,9 @@ bool GotCallWith(MatchGuest& guest, std::string_view method, T first)
     });
 }
 
+constexpr int kLongMatch = 300;
+constexpr float kRagdollWait = MPPlayerController::kRagdollTime + 0.5f;
+
 /// Whether any layer of `anim` plays `clip`.
 bool Plays(const Animator& anim, const Clip& clip)
 {
@@ -48,6 +51,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 {
     Match match(*this);
     match.ConnectGame(0, kFreeForAll);
+    // Long enough for all of it, however slow the machine.
+    for (MPMapInfo& info : match.Net().mapInfos)
+        info.matchTime = kLongMatch;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     match.GuestJoins();
@@ -214,6 +220,42 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     RunFor(1.0f);
     Picture("another player's ragdoll");
     match.Require([&] { return !theirs.myRagdoll->IsActive(); }, "the guest's body gone", 6);
+
+    // Walking onto a destination says so; a save point in a match saves nothing.
+    const auto volume = [&](std::string_view tag, Vec3 at) {
+        Object& trigger = NewObject(std::string(tag), at);
+        trigger.tag = std::string(tag);
+        trigger.SetLayer(layer::kVolume);
+        trigger.Add<BoxCollider>(Vec3{2}).SetTrigger(true);
+    };
+    const Vec3 save = mine.Position() + mine.Forward() * 3.0f;
+    const Vec3 destination = mine.Position() + mine.Forward() * 6.0f;
+    volume(tag::kSavePoint, save + kUp);
+    volume(tag::kDestination, destination + kUp);
+    match.Stand(save, 90);
+    match.Stand(destination, 90);
+    match.Require([&] { return SeesText("Destination Reached"); }, "the destination reached", 3);
+    EXPECT_FALSE(SeesText("游戏已保存!"));
+
+    // Thrown out of a vehicle, the game's own body tumbles off and its first-person view goes.
+    me.SpawnRagdoll(Vec3(0, 4, 6), false);
+    EXPECT_TRUE(me.PlayerRagdoll->IsActive());
+    EXPECT_FALSE(me.shooter->Owner().IsActive());
+    RunFor(0.2f);
+    EXPECT_GT(me.PlayerRoot->Velocity().z, 1.0f);
+    me.Respawn();
+    EXPECT_FALSE(me.PlayerRagdoll->IsActive());
+    EXPECT_TRUE(me.shooter->Owner().IsActive());
+
+    // Killed, the game sees its own body fall; it lies there until the respawn.
+    const int guestView = match.guest.avatar;
+    match.guest.client.SendCall(me.pv->ViewID(), "TakeDmgMP",
+                                std::vector<NetValue>{200, guestView, me.Position(), pistol, false}, RpcTarget::All);
+    match.Require([&] { return !me.IsAlive && me.myRagdoll->IsActive(); }, "the game's body falling");
+    RunFor(kRagdollWait);
+    EXPECT_TRUE(me.myRagdoll->IsActive()) << "the owner's body waits for the respawn";
+    me.Respawn();
+    EXPECT_FALSE(me.myRagdoll->IsActive());
 }
 
 } // namespace

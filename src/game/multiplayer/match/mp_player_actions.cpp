@@ -37,7 +37,6 @@ constexpr int kLongestSuspense = 2;
 constexpr float kTimeToRecover = 3.0f;
 constexpr float kCrossFade = 0.1f;
 constexpr float kGyroAimFactor = 1.5f;
-constexpr float kRagdollDepth = 1.0f; ///< A thrown-out body starts this far below the avatar.
 constexpr float kHoldSpring = 5000.0f;
 constexpr float kHoldDamper = 1.0f;
 constexpr float kHoldSlack = 0.01f;
@@ -456,13 +455,12 @@ void MPPlayerController::SpawnRagdoll(Vec3 force, bool jumpFromCar)
     Object& me = Owner();
     if (jumpFromCar)
         me.SetPosition(me.Position() + me.Right() * kCarExitDist + 0.5f * kUp + me.Forward());
-    PlayerRagdoll->SetPosition(me.Position() - kUp * kRagdollDepth);
+    // The ragdoll's root lies at its soles: it starts where the avatar stands.
+    PlayerRagdoll->SetPose(me.Position(), avatar ? avatar->Rotation() : me.Rotation());
     PlayerRagdoll->SetActive(true);
     if (const Ref<Figure> figure = PlayerRagdoll->Get<Figure>())
         figure->SetLimp(true);
-    for (const Ref<Object>& part : ownerObjects)
-        if (part)
-            part->SetActive(false);
+    ShowOwnBody(false);
     if (PlayerRoot)
         PlayerRoot->SetVelocity(force);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
@@ -473,6 +471,17 @@ void MPPlayerController::SpawnRagdoll(Vec3 force, bool jumpFromCar)
     if (health > 0 && !screams.empty())
         if (const Ref<SoundSource> voice = Get<SoundSource>())
             voice->PlayOneShot(screams.front());
+}
+
+void MPPlayerController::ShowOwnBody(bool show)
+{
+    if (armRig)
+        armRig->SetActive(show);
+    if (walker)
+        walker->SetEnabled(show);
+    for (const Ref<Object>& part : ownerObjects)
+        if (part)
+            part->SetActive(show);
 }
 
 void MPPlayerController::ShowDeathRagdoll(int gunId)

@@ -123,9 +123,7 @@ void MPPlayerController::Respawn()
         shooter->ResetAmmo();
     if (IsMine()) {
         // Back on its feet, also after a fall from a vehicle.
-        for (const Ref<Object>& part : ownerObjects)
-            if (part)
-                part->SetActive(true);
+        ShowOwnBody(true);
         if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
             hud->SelectWeapon(1);
             hud->UpdateSitProneButtons(false, false);

@@ -239,6 +239,8 @@ public:
     void Drop();
     /// Out of a vehicle: the owner's body tumbles from where the avatar was.
     void SpawnRagdoll(Vec3 force, bool jumpFromCar);
+    /// The owner's first-person arms and walking, put away while its body lies as a ragdoll.
+    void ShowOwnBody(bool show);
     void HideRagdoll();
     /// At death, on every copy: the body falls from the pose it had.
     void ShowDeathRagdoll(int gunId);
