@@ -15,6 +15,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/player/capture/mouse_capture.h"
 #include "game/player/look/grabber.h"
 #include "game/player/look/look.h"
 #include "support/match_game.h"
@@ -81,6 +82,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Hold(Key::MouseRight);
     RunFrames(2);
     EXPECT_TRUE(me.IsAiming);
+    EXPECT_FALSE(MPUIManager::Instance->ch_dot->IsActiveSelf()) << "the sights replace the dot";
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.proneSpeedX);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", true); }, "the guest told of the aim");
     Press(Key::Z);
@@ -93,8 +95,31 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Release(Key::MouseRight);
     RunFrames(2);
     EXPECT_FALSE(me.IsAiming);
+    EXPECT_TRUE(MPUIManager::Instance->ch_dot->IsActiveSelf());
     EXPECT_FLOAT_EQ(me.currentSpeed, walk);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", false); }, "the guest told the aim is over");
+
+    // On a touch screen the pads do the same.
+    MPUIManager& hud = *MPUIManager::Instance;
+    for (const Ref<Object>& pads : hud.HideControls)
+        pads->SetActive(true);
+    MouseCapture::DisableMouseCaptureGameScene();
+    RunFrames(1);
+    Picture("touch pads");
+    Click("Prone pad");
+    EXPECT_TRUE(me.IsProne);
+    Click("Crouch pad");
+    EXPECT_TRUE(me.IsCrouching);
+    Click("Crouch pad");
+    EXPECT_FALSE(me.IsCrouching || me.IsProne);
+    MPWeapon& primary = *me.shooter->Current();
+    primary.loadedBullets = primary.magSize - 1;
+    Click("Reload pad");
+    EXPECT_TRUE(primary.IsReloading);
+    match.Require([&] { return !primary.IsReloading; }, "the primary reloaded");
+    for (const Ref<Object>& pads : hud.HideControls)
+        pads->SetActive(false);
+    MouseCapture::EnableMouseCaptureGameScene();
 
     // A reload is heard by the guest, and while it lasts the sights stay down.
     MPWeapon& gun = *me.shooter->Current();
