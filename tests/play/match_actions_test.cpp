@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "game/core/figure.h"
 #include "game/core/layers.h"
@@ -162,11 +163,19 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     RunFor(1.0f);
     EXPECT_EQ(theirs.avatarAnim->StateName(), "Prone");
     Picture("another player prone");
+    // A shot at the height of a standing chest passes over a body that lies down.
+    const auto chestHigh = [&] {
+        const Vec3 from = mine.Position() + Vec3(0, 1.2f, 0) + mine.Forward();
+        const auto hit = CastRay(from, Normalized(ahead + Vec3(0, 1.2f, 0) - from), 10, mask::kShot, Triggers::Ignore);
+        return hit && hit->StruckObject().GetInParents<MPPlayerController>() == Ref(theirs);
+    };
+    EXPECT_FALSE(chestHigh());
     call("StandAvatar");
     call("AimStateRPC", {true});
     match.Require([&] { return theirs.IsAiming && !theirs.IsProne; }, "the guest up and aiming");
     EXPECT_TRUE(theirs.avik->IsAiming);
     EXPECT_FLOAT_EQ(theirs.bodyCapsule->Height(), 1.88f);
+    EXPECT_TRUE(chestHigh()) << "and strikes it standing";
     call("SwitchWeaponRPC", {99});
     call("SwitchWeaponRPC", {pistol});
     match.Require([&] { return theirs.shooter->currentGun == pistol; }, "the guest's pistol");

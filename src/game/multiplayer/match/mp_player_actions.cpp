@@ -374,6 +374,13 @@ void MPPlayerController::ShootHitRPC(Vec3, Vec3, int id)
         avik->SetShootingTrue();
 }
 
+void MPPlayerController::OnLayerChanged()
+{
+    // The body's capsule is struck as the avatar is: an enemy's, a team-mate's or the player's own.
+    if (bodyCapsule)
+        bodyCapsule->Owner().SetLayer(Owner().Layer());
+}
+
 void MPPlayerController::OnTriggerEnter(Collider& other)
 {
     if (!IsMine())

@@ -50,6 +50,7 @@ void MPPlayerController::OnCreate()
     }
     Owner().tag = std::string(tag::kOnlinePlayer);
     Owner().SetLayer(layer::kEnemyBody);
+    OnLayerChanged();
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
 }

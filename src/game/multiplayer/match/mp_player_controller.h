@@ -98,6 +98,7 @@ public:
 
     void OnWriteStream(NetStream& stream) override;
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
+    void OnLayerChanged() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
