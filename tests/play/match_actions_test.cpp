@@ -141,7 +141,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 
     // The guest stands before the game and does the same: the game sees its body and capsule follow.
     const Object& mine = me.Owner();
-    const Vec3 ahead = mine.Position() + mine.Forward() * 4.0f;
+    const Vec3 ahead = mine.Position() + mine.Forward() * 6.0f;
     match.guest.Moves(ahead, Euler(0, -90, 0), {0, 0, 0, 100, -90});
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest in view");
