@@ -68,20 +68,24 @@ void MPPlayerController::ShowPosture()
         hud->UpdateSitProneButtons(IsCrouching, IsProne);
 }
 
+void MPPlayerController::StandUp()
+{
+    IsCrouching = IsProne = false;
+    SetSpeed(walkSpeed * WeaponSpeedX() * (IsAiming ? aimSpeedX : 1.0f));
+    if (walker)
+        walker->SetHeadBob(kHeadBob);
+    if (pv)
+        pv->RPC("StandAvatar", RpcTarget::Others);
+}
+
 void MPPlayerController::Crouch()
 {
-    const float aim = IsAiming ? aimSpeedX : 1.0f;
     if (IsCrouching) {
-        IsCrouching = IsProne = false;
-        SetSpeed(walkSpeed * WeaponSpeedX() * aim);
-        if (walker)
-            walker->SetHeadBob(kHeadBob);
-        if (pv)
-            pv->RPC("StandAvatar", RpcTarget::Others);
+        StandUp();
     } else {
         IsCrouching = true;
         IsProne = false;
-        SetSpeed(walkSpeed * crouchSpeedX * aim);
+        SetSpeed(walkSpeed * crouchSpeedX * (IsAiming ? aimSpeedX : 1.0f));
         if (walker)
             walker->SetHeadBob(0.0f);
         if (pv)
@@ -93,13 +97,9 @@ void MPPlayerController::Crouch()
 void MPPlayerController::Prone()
 {
     if (IsProne) {
-        IsCrouching = IsProne = false;
-        SetSpeed(walkSpeed * WeaponSpeedX() * (IsAiming ? aimSpeedX : 1.0f));
-        if (walker)
-            walker->SetHeadBob(kHeadBob);
-        if (pv)
-            pv->RPC("StandAvatar", RpcTarget::Others);
+        StandUp();
     } else {
+        // Lying down, the crawl's pace is the same whether aiming or not.
         IsProne = true;
         IsCrouching = false;
         SetSpeed(walkSpeed * proneSpeedX);

@@ -249,6 +249,7 @@ public:
 private:
     void EnableHealthRegen() { regenHealth = true; }
     void SetSpeed(float speed);
+    void StandUp();
     void FollowPosture();
     void ShowPosture();
     float WeaponSpeedX() const;
