@@ -138,6 +138,7 @@ void AddFingerControls(MPUIManager& hud, Parent parent)
     press(Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"})),
           &MPUIManager::GoProne);
     press(Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"})), &MPUIManager::Aim);
+    press(ButtonFace(pads, "Reload pad", at({-330, 230}, 60), {.icon = "reload"}), &MPUIManager::ReloadGun);
     hud.myControlsPositions.resize(hud.movableControls.size());
 }
 

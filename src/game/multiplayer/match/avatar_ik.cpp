@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/figure.h"
@@ -52,6 +53,29 @@ const QuoteWord* WordOf(int id)
 }
 
 } // namespace
+
+void ShapeBody(CapsuleCollider& capsule, bool crouching, bool prone)
+{
+    struct Shape {
+        Axis axis;
+        Vec3 centre;
+        float height;
+    };
+    constexpr Shape kStanding{Axis::Y, {0, 0.95f, 0}, 1.88f};
+    constexpr Shape kCrouching{Axis::Y, {0, 0.7f, 0}, 1.4f};
+    constexpr Shape kProne{Axis::Z, {0, 0.1f, -0.3f}, 1.93f};
+    const Shape& shape = prone ? kProne : crouching ? kCrouching : kStanding;
+    capsule.SetAxis(shape.axis);
+    capsule.SetCenter(shape.centre);
+    capsule.SetHeight(shape.height);
+}
+
+void AvatarIk::OnEnable()
+{
+    // A body that shows again stands.
+    if (const Ref<CapsuleCollider> capsule = Get<CapsuleCollider>())
+        ShapeBody(*capsule, false, false);
+}
 
 void AvatarIk::OnStart()
 {

@@ -50,6 +50,7 @@ void MPPlayerController::OnCreate()
     }
     Owner().tag = std::string(tag::kOnlinePlayer);
     Owner().SetLayer(layer::kEnemyBody);
+    OnLayerChanged();
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
 }
@@ -126,9 +127,7 @@ void MPPlayerController::Respawn()
         shooter->ResetAmmo();
     if (IsMine()) {
         // Back on its feet, also after a fall from a vehicle.
-        for (const Ref<Object>& part : ownerObjects)
-            if (part)
-                part->SetActive(true);
+        ShowOwnBody(true);
         if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
             hud->SelectWeapon(1);
             hud->UpdateSitProneButtons(false, false);

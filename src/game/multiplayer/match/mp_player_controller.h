@@ -99,6 +99,7 @@ public:
 
     void OnWriteStream(NetStream& stream) override;
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
+    void OnLayerChanged() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -261,6 +262,8 @@ public:
     void Drop();
     /// Out of a vehicle: the owner's body tumbles from where the avatar was.
     void SpawnRagdoll(Vec3 force, bool jumpFromCar);
+    /// The owner's first-person arms and walking, put away while its body lies as a ragdoll.
+    void ShowOwnBody(bool show);
     void HideRagdoll();
     /// At death, on every copy: the body falls from the pose it had.
     void ShowDeathRagdoll(int gunId);
@@ -268,6 +271,7 @@ public:
 private:
     void EnableHealthRegen() { regenHealth = true; }
     void SetSpeed(float speed);
+    void StandUp();
     void FollowPosture();
     void ShowPosture();
     float WeaponSpeedX() const;
