@@ -69,7 +69,7 @@ Object& AddStatus(SandboxUI& sandbox, Parent parent)
 {
     Image& card = Glass(parent, "Sandbox status", At(side::kTopRight, {-kMargin, -46}, {270, 96}));
     card.pivot = side::kTopRight;
-    Image& icon = Icon(card, "Status icon", At(side::kLeft, {12, 8}, {44, 44}), "emoticon-happy", kNormal);
+    Image& icon = Icon(card, "Status icon", At(side::kLeft, {12, 8}, {44, 44}), "emoticon-happy", kWhite);
     sandbox.statusImage = icon;
     sandbox.statusImages = {Sprite{.icon = "emoticon-happy", .tint = kNormal},
                             Sprite{.icon = "emoticon-devil", .tint = kCriminal},
@@ -94,7 +94,7 @@ Object& AddStatus(SandboxUI& sandbox, Parent parent)
 }
 
 /// The buttons down the right edge: the police role, ammunition, the player list and the phone.
-void AddButtons(SandboxUI& sandbox, ThePopoApp& app, Parent parent)
+void AddButtons(SandboxUI& sandbox, Object& phoneBody, Parent parent)
 {
     const auto at = [](float y) { return At(side::kRight, {-kMargin, y}, {190, 46}); };
     PushButton(parent, "Police button", at(150), {"Police $500", "shield", kPolice, Key::P}, BecomePolice);
@@ -102,9 +102,9 @@ void AddButtons(SandboxUI& sandbox, ThePopoApp& app, Parent parent)
     PushButton(parent, "Players button", at(42), {"Players", "account-multiple", kBlue, Key::L},
                Call(sandbox, &SandboxUI::ShowPlayerList));
     Button& phone =
-        PushButton(parent, "Phone button", at(-12), {"Phone", "cellphone", Color::Hex(0x1B1F3B), Key::Y}, [&app] {
-            const bool open = !app.Owner().Parent()->IsActiveSelf();
-            app.Owner().Parent()->SetActive(open);
+        PushButton(parent, "Phone button", at(-12), {"Phone", "cellphone", Color::Hex(0x1B1F3B), Key::Y}, [&phoneBody] {
+            const bool open = !phoneBody.IsActiveSelf();
+            phoneBody.SetActive(open);
             if (SandBoxPC* local = LocalSandbox())
                 local->OpenPhone(open);
         });
@@ -142,9 +142,9 @@ Object& ListRow(Parent parent)
 }
 
 /// The police app, the wanted list and the cash list, on a phone at the right.
-ThePopoApp& AddPhone(SandboxUI& sandbox, CriminalList& lists, Parent parent)
+Object& AddPhone(SandboxUI& sandbox, CriminalList& lists, Parent parent)
 {
-    Image& phone = Shape(parent, "Sandbox phone", At(side::kRight, {-230, 40}, {280, 520}), Color::Hex(0x1B1F3B), 28);
+    Image& phone = Shape(parent, "Sandbox phone", At(side::kRight, {-250, -50}, {280, 440}), Color::Hex(0x1B1F3B), 28);
     phone.claim = Claim::Pointer;
     Image& screen = Shape(phone, "Phone screen", Fill(14, 44, 14, 44), Color::Hex(0x2B3A67), 12);
     Text(screen, "Phone title", At(side::kTop, {0, -6}, {240, 28}), "Zorp City", 20, kYellow);
@@ -183,14 +183,12 @@ ThePopoApp& AddPhone(SandboxUI& sandbox, CriminalList& lists, Parent parent)
     app.popoAppBtn = appPage.Owner();
     sandbox.popoApp = app;
     Hidden(appPage);
-    Hidden(phone);
-    return app;
+    return Hidden(phone);
 }
 
 void AddCriminalPanel(SandboxUI& sandbox, CriminalList& lists, Parent parent)
 {
-    Image& panel = Glass(parent, "Criminals", At(side::kTopLeft, {kMargin, -210}, {246, 220}));
-    panel.pivot = side::kTopLeft;
+    Image& panel = Glass(parent, "Criminals", At(side::kLeft, {kMargin, -110}, {246, 170}));
     Text(panel, "Criminals title", At(side::kTop, {0, -4}, {230, 24}), "Criminals", 18, kCriminal);
     Stack& rows = Column(panel, "Criminal list", At(side::kTop, {0, -30}, {230, 0}), 2);
     sandbox.criminalContentUI = rows.Owner();
@@ -222,8 +220,8 @@ void AddSandboxHud(MPUIManager& hud, GunShop& shop)
     AddCityMap(hud);
     AddStatus(sandbox, root);
     AddCriminalPanel(sandbox, lists, root);
-    ThePopoApp& app = AddPhone(sandbox, lists, root);
-    AddButtons(sandbox, app, root);
+    Object& phone = AddPhone(sandbox, lists, root);
+    AddButtons(sandbox, phone, root);
     AddPlayerList(sandbox, root);
     AddEndScreen(sandbox, hud, hud.Owner());
     shop.buyButton = AddOffer(root, "Buy ammo here", {Key::B}, "Buy ammo", Call(shop, &GunShop::BuyAmmo));

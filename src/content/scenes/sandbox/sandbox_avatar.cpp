@@ -4,6 +4,7 @@
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"
+#include "content/models/people/wardrobe.h"
 #include "game/core/figure.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -16,16 +17,13 @@ namespace {
 
 constexpr Color kPoliceBlue = Color::Hex(0x1E3F9A);
 
-/// A peaked cap with its badge, in the head's own space.
+/// The police cap, where a hat sits; it hides whatever hat the costume wears.
 Object& AddPoliceGear(Figure& figure)
 {
     Object& gear = figure.head->AddChild("Police gear");
-    MeshBuilder cap;
-    cap.Paint(kPoliceBlue).Cylinder({0, 0.2f, 0}, 0.2f, 0.12f, Along::Y, 16);
-    cap.Paint(kPoliceBlue).Cylinder({0, 0.28f, 0.02f}, 0.22f, 0.06f, Along::Y, 16);
-    cap.Paint(palette::kInk).Box({0, 0.17f, 0.2f}, {0.3f, 0.03f, 0.14f});
-    cap.Paint(palette::kGold).Box({0, 0.22f, 0.2f}, {0.07f, 0.07f, 0.02f});
-    ShowMesh(gear, cap.Build());
+    MeshRenderer& cap = gear.AddChild("Police cap").Add<MeshRenderer>();
+    cap.mesh = wardrobe::MeshOf(Hat::Police);
+    cap.material = figure.body->material;
     gear.SetActive(false);
     return gear;
 }

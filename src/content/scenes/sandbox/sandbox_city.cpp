@@ -30,7 +30,7 @@ constexpr Color kPoliceBlue = Color::Hex(0x2F6BFF);
 
 /// Cash lies on streets across the city, where anyone on foot or in a car can reach it.
 constexpr std::array kCashSpots{
-    Vec3{-150, 0.8f, 40},   Vec3{-110, 0.8f, -60}, Vec3{-40, 0.8f, 10},  Vec3{30, 0.8f, 90},
+    Vec3{-175, 0.8f, 45},   Vec3{-110, 0.8f, -60}, Vec3{-40, 0.8f, 10},  Vec3{30, 0.8f, 90},
     Vec3{120, 0.8f, 150},   Vec3{190, 0.8f, 60},   Vec3{80, 0.8f, -120}, Vec3{-200, 0.8f, -220},
     Vec3{-240, 0.8f, -360}, Vec3{-60, 0.8f, -300}, Vec3{220, 0.8f, -40}, Vec3{0, 0.8f, 200},
 };
@@ -101,8 +101,8 @@ DirectionMarker& AddGuideArrow(Object& root, const Object& station)
     Object& arrow = root.AddChild("Guide arrow");
     MeshBuilder shape;
     // Pointing along +Z, which is where it looks.
-    shape.Glow(palette::kYellow).Cone({0, 0, 0.35f}, 0.35f, 0.7f, 0.0f, Along::Z, 12);
-    shape.Glow(palette::kYellow).Cylinder({0, 0, -0.25f}, 0.14f, 0.6f, Along::Z, 8);
+    shape.Glow(palette::kYellow).Cone({0, 0, 0.25f}, 0.18f, 0.4f, 0.0f, Along::Z, 12);
+    shape.Glow(palette::kYellow).Cylinder({0, 0, -0.15f}, 0.06f, 0.4f, Along::Z, 8);
     ShowMesh(arrow, shape.Build());
     arrow.SetActive(false);
     marker.arrow = arrow;

@@ -67,6 +67,8 @@ public:
     {
         if (popoGear)
             popoGear->SetActive(police);
+        if (headwear)
+            headwear->SetActive(!police);
     }
     void EnableIK() { applyIK = true; }
 

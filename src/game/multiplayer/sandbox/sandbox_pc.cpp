@@ -16,6 +16,8 @@
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 
@@ -268,6 +270,8 @@ void SandBoxPC::OnKillOther(int money)
 
 void SandBoxPC::UpdateWantedLevel(int level)
 {
+    // A peer's level out of range counts as the nearest one in range.
+    level = std::clamp(level, 0, kWantedMarks);
     wantedLvl = level;
     if (wantedUI)
         for (int i = 0; i < kWantedMarks; ++i)

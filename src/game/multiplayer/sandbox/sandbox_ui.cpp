@@ -262,6 +262,7 @@ void ThePopoApp::AssignButtonId(int id)
 
 void ThePopoApp::SetCriminalTarget(int viewId)
 {
+    FindMarker();
     if (viewId == trackingID) {
         DisableTracking();
         trackingID = -1;
@@ -282,8 +283,16 @@ void ThePopoApp::SetCriminalTarget(int viewId)
     }
 }
 
+void ThePopoApp::FindMarker()
+{
+    // The arrow stands in the city, which comes with the map.
+    if (!DM && SandBoxManager::Instance)
+        DM = SandBoxManager::Instance->directionMarker;
+}
+
 void ThePopoApp::DisableTracking()
 {
+    FindMarker();
     if (DM)
         DM->SetTarget({});
     if (btnTxt)

@@ -86,6 +86,7 @@ public:
 
 private:
     void Refresh();
+    void FindMarker();
 };
 
 /// The 3D arrow ahead of the local avatar that points to a tracked player or to the police station.
