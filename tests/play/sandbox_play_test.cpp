@@ -8,9 +8,11 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
+#include "game/multiplayer/weapons/mp_weapon.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
 
@@ -160,6 +162,18 @@ TEST_F(SandboxPlay, APoliceOfficerTracksACriminalWithThePhoneAndIsPaidForTheKill
     EXPECT_EQ(match.Hub().playerAvatar->l_wl, 1);
     EXPECT_TRUE(me.IsPolice);
     EXPECT_EQ(TextOf("Status name"), "保安");
+    EXPECT_EQ(SandboxUI::Instance()->wantedStars[0]->sprite.icon, "gavel") << "an officer's marks are hammers";
+
+    // An officer who reaches five stars is police no more.
+    match.Hub().playerAvatar->AddWantedLevel(3);
+    EXPECT_TRUE(me.IsPolice);
+    match.guest.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{false}, RpcTarget::Player, host);
+    match.Require([&] { return !me.IsPolice; }, "the police role lost");
+    EXPECT_EQ(match.Hub().playerAvatar->l_wl, 5);
+    EXPECT_EQ(TextOf("Status name"), "Criminal");
+    EXPECT_EQ(SandboxUI::Instance()->wantedStars[4]->sprite.icon, "star");
+    EXPECT_FALSE(Sees("Criminals"));
+    match.Require([&] { return match.guest.GotCall("RPC_LosePoliceRole"); }, "the guest told of it");
 }
 
 TEST_F(SandboxPlay, ACriminalEscapesOnceNoOfficerIsNear)
@@ -288,6 +302,44 @@ TEST_F(SandboxPlay, PeersCannotBendTheSandboxRules)
         1.0f);
     EXPECT_TRUE(held);
     EXPECT_EQ(TextOf("Cash"), "$ 1012");
+}
+
+TEST_F(SandboxPlay, CashLiesAboutTheCityAndPaysForAmmunition)
+{
+    Match match(*this);
+    StartRound(match);
+    SandBoxPC& me = *SandBoxPC::Local();
+    const auto cashAbout = [] { return scenes::FindAll<MPCash>(); };
+
+    // The master drops cash at a cash point every ten seconds; walking into it pays 100 to 199.
+    match.Require([&] { return !cashAbout().empty(); }, "cash in the city", 40);
+    Object& cash = cashAbout().front()->Owner();
+    EXPECT_TRUE(std::ranges::any_of(SandBoxManager::Instance->cashSpawnPoints, [&](const Ref<Object>& point) {
+        return Distance(point->Position(), cash.Position()) < 0.1f;
+    }));
+    const int id = cash.Get<NetView>()->ViewID();
+    match.Stand(cash.Position() + Vec3(0, 0, -4), 0);
+    PictureFrom("cash", cash.Position() + Vec3(1.5f, 1.8f, -2.5f), cash.Position() + Vec3(0, 0.8f, 0));
+    match.Stand(cash.Position(), 0);
+    match.Require([&] { return me.moneh > SandBoxPC::kStartCash; }, "the cash picked up");
+    EXPECT_GE(me.moneh, SandBoxPC::kStartCash + SandBoxPC::kCashPickUpMin);
+    EXPECT_LE(me.moneh, SandBoxPC::kStartCash + SandBoxPC::kCashPickUpMax);
+    match.Require([&] { return !RoomService::Find(id); }, "the cash taken away");
+
+    // Ammunition costs 20 and may leave a player in debt; the hand is no gun to load.
+    me.moneh = 10;
+    MPShooter& shooter = *match.Hub().shooter;
+    MPWeapon& rifle = *shooter.Current();
+    const int reserve = rifle.ammo + rifle.loadedBullets;
+    Press(Key::B);
+    EXPECT_EQ(me.moneh, -10);
+    EXPECT_EQ(rifle.ammo + rifle.loadedBullets, reserve + rifle.magSize * match.Net().GetMapAmmoMultiplier());
+    Press(Key::B);
+    EXPECT_EQ(me.moneh, -10) << "nothing is sold to a player with no cash";
+    me.moneh = 100;
+    shooter.SwitchTo(MPShooter::kSlap);
+    Press(Key::B);
+    EXPECT_EQ(me.moneh, 100);
 }
 
 } // namespace

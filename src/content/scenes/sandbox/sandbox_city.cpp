@@ -39,7 +39,7 @@ constexpr std::array kCashSpots{
 constexpr int kSandboxSpawns = 8;
 constexpr float kSpawnRing = 12.0f;
 
-void AddSafeZone(MPGameManager& hub, Object& city)
+Object& AddSafeZone(MPGameManager& hub, Object& city)
 {
     const Spot plaza = SpotOf(Place::Plaza);
     Object& zone = NewObject("Safe zone", plaza.position);
@@ -63,6 +63,7 @@ void AddSafeZone(MPGameManager& hub, Object& city)
     Canvas& sign = ui::AddSign(looks, "Safe zone sign", {0, 4.5f, 0}, {640, 120}, 9);
     Label& words = ui::Text(sign, "Safe zone words", ui::Fill(), "SAFE ZONE", 84, kSafeGreen);
     words.outline = 3.0f;
+    return looks;
 }
 
 Object& AddPoliceStation(Object& city)
@@ -82,7 +83,7 @@ Object& AddPoliceStation(Object& city)
     return front;
 }
 
-void AddGunShopCounter(Object& city, GunShop*& shop)
+Object& AddGunShopCounter(Object& city, GunShop*& shop)
 {
     const Spot counter = SpotOf(Place::GunShopCounter);
     Object& till = city.AddChild("Ammo counter", counter.position, counter.Rotation());
@@ -93,6 +94,7 @@ void AddGunShopCounter(Object& city, GunShop*& shop)
     boxes.Paint(palette::kGold).Box({0, 0.45f, 0}, {0.4f, 0.1f, 0.25f});
     ShowMesh(till, boxes.Build());
     shop = &till.Add<GunShop>();
+    return till;
 }
 
 DirectionMarker& AddGuideArrow(Object& root, const Object& station)
@@ -158,10 +160,10 @@ SandboxCity BuildSandboxCity(MPGameManager& hub, SpawnManager& spawner)
     auto& manager = prefab.Add<SandBoxManager>();
     prefab.Add<MPEventManager>();
     manager.streaming = streaming;
-    AddSafeZone(hub, prefab);
-    const Object& front = AddPoliceStation(prefab);
+    Object& front = AddPoliceStation(prefab);
     GunShop* shop = nullptr;
-    AddGunShopCounter(prefab, shop);
+    // In any other mode on this map, the city is only a city.
+    manager.sandboxObjectsToDestroy = {&AddSafeZone(hub, prefab), &front, &AddGunShopCounter(prefab, shop)};
     manager.directionMarker = AddGuideArrow(prefab, front);
     Object& points = prefab.AddChild("Cash points");
     for (std::size_t i = 0; i < kCashSpots.size(); ++i)

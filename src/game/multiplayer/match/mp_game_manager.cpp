@@ -359,8 +359,12 @@ std::array<int, 2> MPGameManager::GetTeamsScore() const
 Ref<Object> MPGameManager::GetSpawnPoint() const
 {
     const int mode = NetManager::Instance->selected_game_mode;
-    if (mode == kSandboxMode)
-        return Spawner ? Spawner->GetSandboxSpawnPoint() : Ref<Object>{};
+    if (mode == kSandboxMode) {
+        if (!Spawner)
+            return {};
+        return playerAvatar && playerAvatar->IsPolice ? Spawner->GetPoliceSpawnPoint()
+                                                      : Spawner->GetSandboxSpawnPoint();
+    }
     if (!gameStarted)
         return SpawnManager::AnyOf(waitSpawnPoints);
     return Spawner ? Spawner->GetSpawnpoint() : Ref<Object>{};

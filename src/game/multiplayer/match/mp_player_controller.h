@@ -160,6 +160,8 @@ public:
     /// The HUD's and the gun shop's buy-ammo buttons.
     void CollectAmmoSandBox();
     int GetWantedLevel() const { return l_wl; }
+    /// The melee weapon of the loadout, as the run state now names it; one in hand is swapped for it.
+    void SetMelee();
 
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);

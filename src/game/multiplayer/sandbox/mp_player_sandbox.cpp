@@ -1,6 +1,7 @@
 // The sandbox's side of the avatar: the wanted level its owner raises and clears, the ammunition it buys, and the
 // sandbox's rules in the damage and kill chain.
 
+#include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -47,6 +48,17 @@ void MPPlayerController::CollectAmmoSandBox()
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->pickup);
     sandbox->AddMoney(-SandBoxPC::kAmmoPrice);
+}
+
+void MPPlayerController::SetMelee()
+{
+    const ProgressManager* run = ProgressManager::Instance.Ptr();
+    if (!shooter || !run || !shooter->IsGun(run->meleeWeapon))
+        return;
+    const bool inHand = shooter->currentGun == shooter->mGun;
+    shooter->mGun = run->meleeWeapon;
+    if (inHand)
+        shooter->SwitchTo(shooter->mGun);
 }
 
 namespace sandbox_rules {

@@ -174,6 +174,7 @@ void SandBoxPC::BecomePolice()
     SetPoliceLook(true);
     if (ProgressManager* run = ProgressManager::Instance.Ptr())
         run->meleeWeapon = MPShooter::kPoliceBaton;
+    pc->SetMelee();
     if (pc->shooter)
         pc->shooter->UpdateInventory();
     if (SandboxUI* ui = SandboxUI::Instance()) {
@@ -199,6 +200,7 @@ void SandBoxPC::LosePoliceRole()
     SetPoliceLook(false);
     if (ProgressManager* run = ProgressManager::Instance.Ptr())
         run->meleeWeapon = myMelee;
+    pc->SetMelee();
     if (pc->shooter)
         pc->shooter->UpdateInventory();
     if (SandboxUI* ui = SandboxUI::Instance()) {
