@@ -208,8 +208,8 @@ TEST_F(SandboxPlay, ACriminalEscapesOnceNoOfficerIsNear)
                   "the officer close by");
     RunFor(0.5f);
     PictureFrom("a police player", near + Vec3(2.2f, 2.0f, -2.6f), near + Vec3(0, 1.5f, 0));
-    ASSERT_TRUE(Theirs(match).avik && Theirs(match).avik->popoGear);
-    EXPECT_TRUE(Theirs(match).avik->popoGear->IsActive()) << "others see the police cap";
+    ASSERT_TRUE(Theirs(match).avik && Theirs(match).avik->popoStuff);
+    EXPECT_TRUE(Theirs(match).avik->popoStuff->IsActive()) << "others see the police cap";
     RunGameTime(match, SandBoxPC::kEscapeDelay + 5);
     EXPECT_TRUE(me.canEscape);
     EXPECT_FLOAT_EQ(hud.escapeTime, 1.0f);

@@ -4,9 +4,7 @@
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"
-#include "content/models/people/wardrobe.h"
 #include "game/core/figure.h"
-#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 
@@ -16,17 +14,6 @@ namespace vex {
 namespace {
 
 constexpr Color kPoliceBlue = Color::Hex(0x1E3F9A);
-
-/// The police cap, where a hat sits; it hides whatever hat the costume wears.
-Object& AddPoliceGear(Figure& figure)
-{
-    Object& gear = figure.head->AddChild("Police gear");
-    MeshRenderer& cap = gear.AddChild("Police cap").Add<MeshRenderer>();
-    cap.mesh = wardrobe::MeshOf(Hat::Police);
-    cap.material = figure.body->material;
-    gear.SetActive(false);
-    return gear;
-}
 
 Object& AddPhoneProp(Figure& figure)
 {
@@ -41,10 +28,9 @@ Object& AddPhoneProp(Figure& figure)
 
 } // namespace
 
-void AddSandboxGear(MPPlayerController& controller, Figure& figure, AvatarIk& ik)
+void AddSandboxGear(MPPlayerController& controller, Figure& figure)
 {
     auto& sandbox = controller.Owner().Add<SandBoxPC>();
-    ik.popoGear = AddPoliceGear(figure);
     sandbox.myPhone = AddPhoneProp(figure);
     if (!controller.myCanvas)
         return;

@@ -369,7 +369,7 @@ void SandBoxPC::ShowPhone(bool shown)
     if (avik && avik->myGun)
         avik->myGun->SetActive(!shown);
     if (avik)
-        avik->phone = shown;
+        avik->phoneActive = shown;
     if (myPhone)
         myPhone->SetActive(shown);
 }
