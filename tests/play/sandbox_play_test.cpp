@@ -197,6 +197,17 @@ TEST_F(SandboxPlay, ACriminalEscapesOnceNoOfficerIsNear)
     EXPECT_FALSE(me.IsPolice);
     EXPECT_TRUE(SeesText("降低通缉级别"));
     EXPECT_EQ(me.moneh, SandBoxPC::kStartCash);
+    // The player list tells each player's status: the game's own first.
+    Press(Key::L);
+    EXPECT_TRUE(Sees("Player list"));
+    EXPECT_EQ(TextOf("Player row 1"), avatar.Owner().name);
+    EXPECT_EQ(TextOf("Player row 2"), "GUEST");
+    EXPECT_TRUE(SeesText("Criminal"));
+    EXPECT_TRUE(SeesText("Normal Zorp"));
+    EXPECT_FALSE(Sees("Player row 3"));
+    Picture("player list");
+    Click("Close players");
+    EXPECT_FALSE(Sees("Player list"));
 
     // The guest joins the police and stays close by: the escape time stays full, however long the wait.
     match.guest.client.SendCall(match.guest.avatar, "RPC_BecomePolice", std::vector<NetValue>{}, RpcTarget::Others);
@@ -277,6 +288,12 @@ TEST_F(SandboxPlay, PeersCannotBendTheSandboxRules)
                                 RpcTarget::MasterClient);
     (void)match.Until([] { return false; }, 0.5f);
     EXPECT_TRUE(RoomService::Find(avatar.pv->ViewID())) << "only cash is destroyed";
+
+    // A player holding up the phone is seen holding it.
+    match.guest.client.SendCall(match.guest.avatar, "RPC_OpenPhone", std::vector<NetValue>{}, RpcTarget::Others);
+    match.Require([&] { return Theirs(match).myPhone->IsActive(); }, "the guest's phone in hand");
+    match.guest.client.SendCall(match.guest.avatar, "RPC_ClosePhone", std::vector<NetValue>{}, RpcTarget::Others);
+    match.Require([&] { return !Theirs(match).myPhone->IsActive(); }, "the guest's phone put away");
 
     // Wanted levels stay within 0 to 5, whether raised here or sent by a peer.
     avatar.AddWantedLevel(9);
