@@ -25,5 +25,6 @@ public:
     ~LobbyPlay() override;
 };
 class MatchPlay : public PlayTest {};
+class SandboxPlay : public PlayTest {};
 
 } // namespace vex

@@ -17,6 +17,7 @@
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/vehicles/vehicle_door_sensor.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_transform.h"
@@ -174,6 +175,7 @@ Object& AddAvatarTemplate()
     danceCam.SetActive(false);
     controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
+    avatar.Add<VehicleDoorSensor>();
     return avatar;
 }
 

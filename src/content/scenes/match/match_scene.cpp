@@ -10,6 +10,7 @@
 #include "content/models/people/outfit.h"
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
+#include "content/scenes/match/shared_cars.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
@@ -39,6 +40,7 @@ constexpr float kDancerSpacing = 1.6f;
 constexpr Vec3 kStageAuthored{0, 0, 1560};
 /// About a sixth of the picture's height at the dancers' distance.
 constexpr float kStageCameraShift = -1.9f;
+constexpr Vec3 kTownSquareCars{1012, 0, 1000};
 
 void AddSounds(MPAudioManager& audio)
 {
@@ -132,6 +134,15 @@ Object& BuildDisconnectionCamera()
     return camera;
 }
 
+/// Shared cars stand round the town square in a sandbox match.
+void AddTownSquareCars(const SharedCars& cars)
+{
+    Object& points = NewObject("Town square car points");
+    AddSharedCarPoint(cars, points, kTownSquareCars + Vec3{0, 0, 0}, 90, cars.ordinary[0]);
+    AddSharedCarPoint(cars, points, kTownSquareCars + Vec3{0, 0, 6}, 90, cars.ordinary[1]);
+    AddSharedCarPoint(cars, points, kTownSquareCars + Vec3{0, 0, -6}, 90, cars.police);
+}
+
 } // namespace
 
 void BuildMatchScene()
@@ -142,7 +153,7 @@ void BuildMatchScene()
     Object& hubObject = NewObject("Match");
     auto& audio = hubObject.Add<MPAudioManager>();
     AddSounds(audio);
-    AddMatchHud();
+    MPUIManager& hud = AddMatchHud();
 
     auto& spawner = hubObject.Add<SpawnManager>();
     auto& hub = hubObject.Add<MPGameManager>();
@@ -159,6 +170,7 @@ void BuildMatchScene()
     hub.victoryScene = BuildVictoryStage();
     hub.disconnectionCamera = BuildDisconnectionCamera();
     hub.deathCam = AddDeathCamera();
+    AddTownSquareCars(AddSharedCars(hub, hud));
 }
 
 } // namespace vex

@@ -20,6 +20,7 @@ public:
     SoundClip leave;
     SoundClip victory;
     SoundClip defeat;
+    SoundClip pop; ///< A car spawn point counts down.
 
     void OnCreate() override { Instance = *this; }
 

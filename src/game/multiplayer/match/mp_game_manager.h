@@ -9,6 +9,9 @@
 
 namespace vex {
 
+class BasicCameraInput;
+class CameraControl;
+class MobileInputGet;
 class MPPlayerController;
 class MPShooter;
 class NetPlayerManager;
@@ -66,6 +69,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnPhysicsStep() override;
 
     /// The clock: every second.
     void CalculateRoundTime();
@@ -113,6 +117,32 @@ public:
     void UpdateDeathCamera();
     /// Behind the killer, in front of them, then through their eyes.
     void ChangeSpectateCamera();
+
+    // The local player's vehicle: multiplayer/vehicles/mp_game_manager_cars.cpp.
+    Ref<MobileInputGet> carToDrive; ///< On offer at the avatar's side, or the one it sits in.
+    bool InTheCar = false;
+    Ref<CameraControl> carCam;
+    Ref<BasicCameraInput> carCamInput;
+    Vec3 carLastVelocity; ///< The throw of the last exit.
+    float carExitDist = 0.0f;
+    bool UnlimitedNos = false;
+    Ref<Object> CarToSpawn;
+    Ref<Object> O_driftCar; ///< Templates of what the phone orders: local cars, never shared.
+
+    /// The avatar stands at a vehicle's door, or steps away from it.
+    void OfferVehicle(const Object& door);
+    void WithdrawVehicle(const Object& door);
+    bool IsCarOnOffer() const;
+    void EnterOrExitCar();
+    void EnterCar();
+    void ExitCar();
+    void JumpFromVehicle();
+    void EnableCarScripts(bool active);
+    bool ActivateStunts();
+    void Lookback(bool back);
+    void OrderDrifty() { CarToSpawn = O_driftCar; }
+    /// A local copy of `CarToSpawn`, ahead of and above the avatar.
+    void SpawnOrderedCar();
 
     /// Seconds since a server-clock start, wrapping as the clock does.
     static double SecondsSince(int start);

@@ -6,6 +6,7 @@
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -92,6 +93,8 @@ void MPPlayerController::OnDestroy()
     if (!hub)
         return;
     std::erase_if(hub->otherPlayers, [&](const Ref<Object>& other) { return !other || other == Owner(); });
+    if (const Ref<NetCar> car = myCar ? myCar->Get<NetCar>() : nullptr)
+        car->OnPlayerLeft(carSeatID);
     if (IsMine() && lookCamera && !(Loader::Instance && Loader::Instance->IsLoading))
         hub->HandleDisconnection(*lookCamera);
 }

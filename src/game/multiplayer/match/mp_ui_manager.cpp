@@ -227,6 +227,8 @@ void MPUIManager::GetKeyboardInput()
     // One press presses one offer: the drive button is the first of them.
     if (KeyPressed(Key::F))
         PressFirstOffer();
+    if (KeyHeld(Key::LeftShift) && KeyPressed(Key::E) && MPGameManager::Instance)
+        MPGameManager::Instance->JumpFromVehicle();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
         if (anim && anim->GetBool("Pause")) {
             ResumeGame();
@@ -240,7 +242,9 @@ void MPUIManager::GetKeyboardInput()
 
 void MPUIManager::PressFirstOffer()
 {
-    if (driveButton && driveButton->IsActive())
+    // In a car, the same key gets out.
+    const bool inCar = MPGameManager::Instance && MPGameManager::Instance->InTheCar;
+    if (inCar || (driveButton && driveButton->IsActive()))
         EnterExitCar();
 }
 
@@ -252,9 +256,8 @@ void MPUIManager::ChangeWeapon(int next)
 
 void MPUIManager::EnterExitCar()
 {
-    // Vehicles of a match are driven through the match hub, which brings them in with the vehicles themselves.
-    if (driveButton)
-        driveButton->SetActive(false);
+    if (MPGameManager::Instance && vType == 0)
+        MPGameManager::Instance->EnterOrExitCar();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)

@@ -122,6 +122,7 @@ public:
     Ref<Object> driveButton;
     Ref<Object> switchBtn;
     Ref<Object> FPSControls; ///< On foot.
+    Ref<Object> CarControls; ///< At the wheel.
     Ref<Object> Hud;
     Ref<Object> respawnMenu; ///< Its child 0 is the respawn button, whose child 1 is its count.
     Ref<Object> stats;

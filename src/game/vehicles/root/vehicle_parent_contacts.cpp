@@ -47,7 +47,10 @@ void VehicleParent::OnContactEnter(const Contact& contact)
                 PlayCrashSparks(at, contact.relativeVelocity);
         }
     }
-    if (!isWrecked && contact.OtherObject().HasTag(tag::kPlayer))
+    const Object& other = contact.OtherObject();
+    if (!isWrecked && netCar && (other.HasTag(tag::kOnlinePlayer) || other.HasTag(tag::kPlayer)))
+        HitOnlinePlayer(contact);
+    else if (!isWrecked && other.HasTag(tag::kPlayer))
         HitPlayer(contact);
     else if (IsDriven() && ThrowsRider(contact))
         GameManager::Instance->JumpFromVehicle();

@@ -1,0 +1,143 @@
+#include "content/scenes/match/shared_cars.h"
+
+#include "content/hud/kit.h"
+#include "content/sounds/interface_sounds.h"
+#include "content/templates/vehicles/vehicle_catalogue.h"
+#include "content/templates/vehicles/vehicle_rules.h"
+#include "engine/audio/sound_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "game/core/layers.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/vehicles/mp_car_spawner.h"
+#include "game/multiplayer/vehicles/net_car.h"
+#include "game/vehicles/cameras/camera_control.h"
+#include "game/vehicles/input/mobile_input.h"
+#include "game/vehicles/orders/car_spawner.h"
+#include "game/vehicles/vehicle_parent.h"
+
+#include <fmt/format.h>
+
+namespace vex {
+namespace {
+
+using namespace ui;
+
+constexpr std::array kSharedRows{"Commuter", "Zippy", "Hay Day"};
+constexpr float kTagHeight = 2.6f;
+constexpr float kHintHeight = 28.0f;
+constexpr float kMargin = 20.0f;
+
+/// Two names over the car: the driver's above the passenger's.
+Object& SeatNamesTemplate()
+{
+    Object& tags = NewTemplate("Seat names");
+    Canvas& sign = AddSign(tags, "Seat names sign", {0, kTagHeight, 0}, {320, 110}, 1.8f);
+    Label& driver = Text(sign, "Driver name", At(side::kTop, {}, {320, 54}), "", 34, kYellow);
+    driver.outline = 2.0f;
+    Label& passenger = Text(sign, "Passenger name", At(side::kBottom, {}, {320, 50}), "", 30, kWhite);
+    passenger.outline = 2.0f;
+    return tags;
+}
+
+Ref<Object> SharedCar(const VehicleRow& row, std::string name, const Ref<Object>& seatNames, bool policeOnly)
+{
+    VehicleParent& vehicle = BuildVehicle(row);
+    vehicle.Owner().name = name;
+    vehicle.mpSetup = seatNames;
+    vehicle.AddMultiplayer();
+    vehicle.netCar->policeOnlyVehicle = policeOnly;
+    RoomService::RegisterTemplate(name, vehicle.Owner());
+    return vehicle.Owner();
+}
+
+Object& CountdownSignTemplate()
+{
+    Object& root = NewTemplate("New car countdown");
+    Canvas& canvas = AddSign(root, "New car canvas", {0, 2.5f, 0}, {300, 140}, 2.4f);
+    Text(canvas, "New car text", Fill(), "", 40, kYellow).outline = 2.5f;
+    return root;
+}
+
+void AddCarCamera(MPGameManager& hub)
+{
+    Object& rig = NewObject("Car camera");
+    Object& anchor = rig.AddChild("Anchor");
+    Camera& eye = anchor.AddChild("Car camera eye").Add<Camera>();
+    eye.priority = 2;
+    eye.nearClip = 0.3f;
+    auto& control = rig.Add<CameraControl>();
+    control.camAnchor = anchor;
+    control.castMask = mask::kCameraBlockers;
+    control.stayFlat = true;
+    hub.carCam = control;
+    hub.carCamInput = rig.Add<BasicCameraInput>();
+    rig.SetActive(false);
+}
+
+void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
+{
+    hud.Owner().Add<MobileInput>();
+    Widget& car = Add(*hud.Hud, "Car controls");
+    Stack& row = Row(car, "Driving keys", At(side::kBottom, {0, kMargin}, {0, kHintHeight}), 16);
+    Hint(row, "Steer", Sized(0, kHintHeight), {Key::W, Key::A, Key::S, Key::D}, "Drive");
+    Hint(row, "Drift", Sized(0, kHintHeight), {Key::Space}, "Drift");
+    Hint(row, "Nitro", Sized(0, kHintHeight), {Key::LeftShift}, "Nitro");
+    Hint(row, "Look back", Sized(0, kHintHeight), {Key::B}, "Look back");
+    Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
+    Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
+    hud.CarControls = Hidden(car);
+
+    Stack& drive = Prompt(*hud.Hud, "Drive", At(side::kBottom, {0, 150}, {0, 44}), {Key::F}, "Drive");
+    Button& press = drive.Owner().Add<Button>();
+    press.onClick = [&hud] { hud.EnterExitCar(); };
+    hud.driveButton = Hidden(drive);
+    (void)hub;
+}
+
+} // namespace
+
+SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
+{
+    NetCar::BindCalls();
+    AddVehicleRules();
+    SharedCars cars;
+    cars.spawner = NewObject("Shared cars").Add<MPCarSpawner>();
+    const Ref<Object> seatNames = SeatNamesTemplate();
+    const std::span<const VehicleRow> catalogue = VehicleCatalogue();
+    for (const char* name : kSharedRows)
+        cars.ordinary.push_back(
+            SharedCar(catalogue[IdOf(name)], fmt::format("Shared {}", name), seatNames, false));
+    cars.police = SharedCar(PoliceCar(), "Shared police car", seatNames, true);
+    hub.O_driftCar = cars.ordinary.front();
+    AddCarCamera(hub);
+    AddDrivingControls(hud, hub);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->pop = sounds::Blip();
+    return cars;
+}
+
+CarSpawner& AddSharedCarPoint(const SharedCars& cars, Object& parent, Vec3 at, float yaw, const Ref<Object>& car)
+{
+    static Ref<Object> countdown;
+    if (!countdown)
+        countdown = CountdownSignTemplate();
+    Object& point = parent.AddChild(fmt::format("Car spawn point {}", cars.spawner->spawnPoints.size()),
+                                    at + kUp * kVehicleRideHeight, Euler(0, yaw, 0));
+    point.Add<SoundSource>().isSpatial = true;
+    auto& spawner = point.Add<CarSpawner>();
+    spawner.cars = {car};
+    spawner.spawnChances = {100};
+    spawner.spawnChance = 100;
+    spawner.timerSign = countdown;
+    cars.spawner->spawnPoints.emplace_back(spawner);
+    if (car == cars.police)
+        cars.spawner->popoCarPoints.emplace_back(spawner);
+    return spawner;
+}
+
+} // namespace vex

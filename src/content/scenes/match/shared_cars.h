@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace vex {
+
+class CarSpawner;
+class MPCarSpawner;
+class MPGameManager;
+class MPUIManager;
+
+/// The shared cars of the sandbox: their templates, registered for the room, and what a driver needs.
+struct SharedCars {
+    std::vector<Ref<Object>> ordinary;
+    Ref<Object> police; ///< Only police may drive it.
+    Ref<MPCarSpawner> spawner;
+};
+
+/// The car templates, the spawner, the car camera, the driving controls and the drive prompt.
+SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud);
+
+/// A point that keeps `car` standing there, and makes another ten seconds after each wreck.
+CarSpawner& AddSharedCarPoint(const SharedCars& cars, Object& parent, Vec3 at, float yaw, const Ref<Object>& car);
+
+} // namespace vex
