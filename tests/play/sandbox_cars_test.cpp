@@ -1,10 +1,9 @@
 #include "engine/input/input.h"
-#include "engine/physics/queries.h"
-#include "game/vehicles/root/kit_globals.h"
 #include "engine/ui/label.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -17,6 +16,9 @@ namespace vex {
 namespace {
 
 using namespace room_events;
+
+constexpr int kSandboxMap = 3;
+constexpr Vec3 kPlaza{-150, 0.8f, 8};
 
 /// A third player on the guest's server, who comes once the others sit in a car.
 class LateJoiner {
@@ -41,7 +43,7 @@ public:
             "the latecomer in the room");
         const int me = client.LocalPlayer().actorNumber;
         avatar = client.NewObjectId();
-        client.SendCreate({avatar, "MP_Player_Controller", me, false, me, kTownSquare, Quat{}});
+        client.SendCreate({avatar, "MP_Player_Controller", me, false, me, kPlaza, Quat{}});
     }
 
     void Service()
@@ -92,39 +94,28 @@ void StandByDoor(Match& match, const NetCar& car)
 TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
 {
     Match match(*this);
-    match.ConnectGame(0, kSandboxMode);
+    match.ConnectGame(kSandboxMap, kSandboxMode);
     for (MPMapInfo& info : match.Net().mapInfos)
         info.maxPlayers = 3;
     match.Net().CreateRoom();
     match.EnterMatchScene();
-    for (int i = 0; i < 5; ++i) {
-        const Object& c = *MPCarSpawner::PointAt(0)->spawnedCar;
-        const auto hit = CastRay(c.Position() + Vec3{0, 20, 0}, -kUp, kEndless, mask::kGround);
-        const auto sq = CastRay(kTownSquare + Vec3{0, 20, 0}, -kUp, kEndless, mask::kGround);
-        fprintf(stderr, "DBGSQ %s me=%f %f %f map=%d\n", sq ? sq->collider->Owner().name.c_str() : "none", match.Me().x, match.Me().y, match.Me().z, match.Net().selectedMapId);
-        fprintf(stderr, "DBGY %f active=%d body=%d grounded=%d hit=%s %f mask=%llu\n", c.Position().y, (int)c.IsActive(), (int)c.Get<VehicleParent>()->IsEnabled(), c.Get<VehicleParent>()->groundedWheels, hit ? hit->collider->Owner().name.c_str() : "none", hit ? hit->point.y : 0.0f, (unsigned long long)GlobalControl::wheelCastMaskStatic);
-        RunFor(0.2f);
-    }
     match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
+    match.GuestArrives(kPlaza);
 
-    // The master made a shared car at each point of the square, the police car among them.
-    ASSERT_EQ(MPCarSpawner::Instance->spawnPoints.size(), 3u);
-    for (int point = 0; point < 3; ++point)
+    // The master made a shared car at each point: six round the plaza and two police cars at the station.
+    ASSERT_EQ(SandBoxManager::Instance->spawnPoints.size(), 8u);
+    for (int point = 0; point < 8; ++point)
         ASSERT_TRUE(MPCarSpawner::PointAt(point)->spawnedCar) << point;
     NetCar& car = CarAt(0);
     EXPECT_TRUE(car.pv->IsRoomObject());
     match.Require([&] { return match.guest.GotCall("RPC_SetSpawnPoint"); }, "the guest told where each car belongs");
 
     // A non-police player is turned away from the police car.
-    NetCar& police = CarAt(2);
+    NetCar& police = CarAt(6);
     ASSERT_TRUE(police.policeOnlyVehicle);
     StandByDoor(match, police);
     match.Require([&] { return Sees("Drive"); }, "the police car on offer");
-    fprintf(stderr, "DBG0 offer=%d police=%d me=%f %f %f car=%f %f %f\n", (int)match.Hub().IsCarOnOffer(), (int)(match.Hub().carToDrive == police.Get<MobileInputGet>()), match.Me().x, match.Me().y, match.Me().z, police.Position().x, police.Position().y, police.Position().z);
     Press(Key::F);
-    fprintf(stderr, "DBG offer=%d in=%d drive=%d\n", (int)match.Hub().IsCarOnOffer(), (int)match.Hub().InTheCar, (int)Sees("Drive"));
     RunFor(0.3f);
     EXPECT_FALSE(match.Hub().InTheCar);
     EXPECT_TRUE(SeesText("成为保安来驾驶这辆车"));
@@ -136,7 +127,7 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     ASSERT_TRUE(match.Hub().InTheCar);
     EXPECT_EQ(car.mySeatID, NetCar::kDriverSeat);
     EXPECT_TRUE(car.driver->IsActiveSelf());
-    EXPECT_EQ(car.txt_driverName->text, "PLAYER");
+    EXPECT_EQ(car.txt_driverName->text, RoomService::LocalPlayer().nickName);
     EXPECT_TRUE(Logged("Request ownership called"));
     match.Require([&] { return car.pv->OwnerActorNr() == RoomService::LocalPlayer().actorNumber; }, "ownership");
     match.Require([&] { return match.guest.GotCall("RPC_EnterCar"); }, "the guest told of the driver");
@@ -155,7 +146,12 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     HoldFor(Key::W, 2.0f);
     EXPECT_GT(Distance(car.Position(), MPCarSpawner::PointAt(0)->Position()), 2.0f);
     EXPECT_LT(Distance(guestAvatar.Position(), car.Position()), 0.01f);
-    PictureFrom("shared car", car.Position() + car.Owner().Right() * 5.0f + Vec3{0, 3, -1}, car.Position() + Vec3{0, 1.5f, 0}, true);
+    Picture("shared car");
+    const Object& body = car.Owner();
+    PictureFrom("shared car, both names", body.Position() - body.Forward() * 7.0f + Vec3{1.5f, 3.5f, 0},
+                body.Position() + Vec3{0, 1.5f, 0});
+    PictureFrom("shared car, both seats", body.Position() - body.Right() * 4.0f + Vec3{0, 1.8f, 0},
+                body.Position() + Vec3{0, 0.8f, 0});
 
     // Swap: the guest leaves the passenger's seat and takes the wheel; the game gets out and back in beside it.
     Press(Key::F);
@@ -172,7 +168,7 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     ASSERT_TRUE(match.Hub().InTheCar);
     EXPECT_EQ(car.mySeatID, NetCar::kPassengerSeat);
     EXPECT_TRUE(car.playerIsPassenger);
-    EXPECT_EQ(car.txt_passengerName->text, "PLAYER");
+    EXPECT_EQ(car.txt_passengerName->text, RoomService::LocalPlayer().nickName);
     EXPECT_FALSE(car.Get<MobileInputGet>()->IsEnabled()) << "a passenger does not drive";
 
     // The latecomer is told who sits where; a third player cannot take a seat that is held.

@@ -4,6 +4,7 @@
 #include "content/animations/stance.h"
 #include "content/hud/kit.h"
 #include "content/models/people/humanoid.h"
+#include "content/scenes/sandbox/sandbox_avatar.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/weapon_sounds.h"
 #include "content/templates/accessories.h"
@@ -175,6 +176,7 @@ Object& AddAvatarTemplate()
     danceCam.SetActive(false);
     controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
+    AddSandboxGear(controller, figure, ik);
     avatar.Add<VehicleDoorSensor>();
     return avatar;
 }

@@ -3,6 +3,7 @@
 #include "content/animations/people_clips.h"
 #include "content/hud/kit.h"
 #include "content/hud/match/match_hud.h"
+#include "content/hud/sandbox/sandbox_hud.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"
@@ -11,6 +12,7 @@
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
 #include "content/scenes/match/shared_cars.h"
+#include "content/scenes/sandbox/sandbox_city.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
@@ -25,6 +27,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/match/winner_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 
 #include <fmt/format.h>
 
@@ -34,13 +37,13 @@ namespace {
 using namespace ui;
 
 constexpr float kMatchHour = 15.0f;
+constexpr int kSandboxMap = static_cast<int>(MapName::ZorpCity);
 constexpr int kDancers = 5;
 constexpr float kDancerSpacing = 1.6f;
 /// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
 constexpr Vec3 kStageAuthored{0, 0, 1560};
 /// About a sixth of the picture's height at the dancers' distance.
 constexpr float kStageCameraShift = -1.9f;
-constexpr Vec3 kTownSquareCars{1012, 0, 1000};
 
 void AddSounds(MPAudioManager& audio)
 {
@@ -51,6 +54,9 @@ void AddSounds(MPAudioManager& audio)
     audio.leave = sounds::Dun();
     audio.victory = sounds::MissionComplete();
     audio.defeat = sounds::Wasted();
+    audio.cash = sounds::Cash();
+    audio.tick = sounds::Tick();
+    audio.pickup = sounds::Pickup();
     Object& music = audio.Owner().AddChild("Last minute music");
     auto& loop = music.Add<SoundSource>();
     loop.clip = sounds::ChaseMusic();
@@ -134,15 +140,6 @@ Object& BuildDisconnectionCamera()
     return camera;
 }
 
-/// Shared cars stand round the town square in a sandbox match.
-void AddTownSquareCars(const SharedCars& cars)
-{
-    Object& points = NewObject("Town square car points");
-    AddSharedCarPoint(cars, points, kTownSquareCars + Vec3{0, 0, 0}, 90, cars.ordinary[0]);
-    AddSharedCarPoint(cars, points, kTownSquareCars + Vec3{0, 0, 6}, 90, cars.ordinary[1]);
-    AddSharedCarPoint(cars, points, kTownSquareCars + Vec3{0, 0, -6}, 90, cars.police);
-}
-
 } // namespace
 
 void BuildMatchScene()
@@ -161,6 +158,15 @@ void BuildMatchScene()
         hub.mapPrefabs.push_back(arena.prefab);
         spawner.mapPoints.push_back(std::move(arena.points));
     }
+    // The city is built only for the room that plays on it: map 3.
+    NetManager::Instance->GetMapIdFromNetwork();
+    hub.mapPrefabs.resize(kSandboxMap + 1);
+    if (NetManager::Instance->selectedMapId == kSandboxMap) {
+        const SandboxCity city = BuildSandboxCity(hub, spawner);
+        AddSandboxCarPoints(AddSharedCars(hub, hud), *city.prefab);
+        hub.mapPrefabs[kSandboxMap] = city.prefab;
+        ui::AddSandboxHud(hud, city.shop);
+    }
     spawner.UpdateSpawnPoints();
     const WaitingArea waiting = BuildWaitingArea();
     hub.waitSpawnPoints = waiting.spawnPoints;
@@ -170,7 +176,6 @@ void BuildMatchScene()
     hub.victoryScene = BuildVictoryStage();
     hub.disconnectionCamera = BuildDisconnectionCamera();
     hub.deathCam = AddDeathCamera();
-    AddTownSquareCars(AddSharedCars(hub, hud));
 }
 
 } // namespace vex

@@ -1,6 +1,8 @@
 #include "content/scenes/match/shared_cars.h"
 
 #include "content/hud/kit.h"
+#include "content/scenes/city/places.h"
+#include "content/scenes/city/routes.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
 #include "content/templates/vehicles/vehicle_rules.h"
@@ -13,6 +15,7 @@
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/cameras/camera_control.h"
@@ -28,7 +31,9 @@ namespace {
 using namespace ui;
 
 constexpr std::array kSharedRows{"Commuter", "Zippy", "Hay Day"};
-constexpr float kTagHeight = 2.6f;
+constexpr float kTagHeight = 2.3f;
+constexpr std::size_t kPlazaCars = 6;
+constexpr std::size_t kStationCars = 2;
 constexpr float kHintHeight = 28.0f;
 constexpr float kMargin = 20.0f;
 
@@ -36,10 +41,10 @@ constexpr float kMargin = 20.0f;
 Object& SeatNamesTemplate()
 {
     Object& tags = NewTemplate("Seat names");
-    Canvas& sign = AddSign(tags, "Seat names sign", {0, kTagHeight, 0}, {320, 110}, 1.8f);
-    Label& driver = Text(sign, "Driver name", At(side::kTop, {}, {320, 54}), "", 34, kYellow);
+    Canvas& sign = AddSign(tags, "Seat names sign", {0, kTagHeight, 0}, {320, 120}, 3.2f);
+    Label& driver = Text(sign, "Driver name", At(side::kTop, {}, {320, 60}), "", 44, kYellow);
     driver.outline = 2.0f;
-    Label& passenger = Text(sign, "Passenger name", At(side::kBottom, {}, {320, 50}), "", 30, kWhite);
+    Label& passenger = Text(sign, "Passenger name", At(side::kBottom, {}, {320, 56}), "", 38, kWhite);
     passenger.outline = 2.0f;
     return tags;
 }
@@ -138,6 +143,25 @@ CarSpawner& AddSharedCarPoint(const SharedCars& cars, Object& parent, Vec3 at, f
     if (car == cars.police)
         cars.spawner->popoCarPoints.emplace_back(spawner);
     return spawner;
+}
+
+void AddSandboxCarPoints(const SharedCars& cars, Object& city)
+{
+    SandBoxManager& manager = *city.Get<SandBoxManager>();
+    Object& points = city.AddChild("Car spawn points");
+    const auto nearest = [](Vec3 to, std::size_t count) {
+        std::vector<Spot> kerbs = ParkingSpots();
+        std::ranges::sort(kerbs, {}, [&](const Spot& spot) { return Distance(spot.position, to); });
+        kerbs.resize(std::min(count, kerbs.size()));
+        return kerbs;
+    };
+    std::size_t next = 0;
+    for (const Spot& kerb : nearest(SpotOf(Place::Plaza).position, kPlazaCars)) {
+        const Ref<Object>& car = cars.ordinary[next++ % cars.ordinary.size()];
+        manager.spawnPoints.emplace_back(AddSharedCarPoint(cars, points, kerb.position, kerb.yaw, car).Owner());
+    }
+    for (const Spot& kerb : nearest(SpotOf(Place::PoliceStation).position, kStationCars))
+        manager.spawnPoints.emplace_back(AddSharedCarPoint(cars, points, kerb.position, kerb.yaw, cars.police).Owner());
 }
 
 } // namespace vex

@@ -22,4 +22,8 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud);
 /// A point that keeps `car` standing there, and makes another ten seconds after each wreck.
 CarSpawner& AddSharedCarPoint(const SharedCars& cars, Object& parent, Vec3 at, float yaw, const Ref<Object>& car);
 
+/// The sandbox's car spawn points, at the kerbs round the plaza and outside the police station, listed in the
+/// sandbox manager of `city` in the order that every client shares.
+void AddSandboxCarPoints(const SharedCars& cars, Object& city);
+
 } // namespace vex

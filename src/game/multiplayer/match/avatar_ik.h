@@ -40,7 +40,9 @@ public:
     bool applyIK = false;
     bool IsAiming = false;
     bool IsShooting = false;
-    Ref<Object> myGun; ///< The third-person gun on show.
+    Ref<Object> myGun;    ///< The third-person gun on show.
+    Ref<Object> popoGear; ///< The police cap and badge, worn while the player has the police role.
+    bool phone = false;   ///< The phone is in the right hand.
     Quat gunDefaultRot;
     Ref<Object> leftHandPos; ///< Where the left hand holds the gun; none for melee and thrown weapons.
     float ikWeight = 0.0f;
@@ -60,6 +62,12 @@ public:
     void PlayAudio(const SoundClip& clip);
     void SetShootingTrue();
     void UnShoot() { IsShooting = false; }
+    /// Others see the police cap and badge on a player with the police role.
+    void BecomePoPo(bool police)
+    {
+        if (popoGear)
+            popoGear->SetActive(police);
+    }
     void EnableIK() { applyIK = true; }
 
     /// The power-up look: glowing red eyes and a red rim, for ten seconds.

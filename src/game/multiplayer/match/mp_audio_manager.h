@@ -20,6 +20,9 @@ public:
     SoundClip leave;
     SoundClip victory;
     SoundClip defeat;
+    SoundClip cash; ///< Cash gained or spent, in the sandbox.
+    SoundClip tick;
+    SoundClip pickup;
     SoundClip pop; ///< A car spawn point counts down.
 
     void OnCreate() override { Instance = *this; }

@@ -14,6 +14,7 @@
 #include "game/multiplayer/match/winner_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "services/device/device.h"
 
@@ -316,6 +317,10 @@ void MPGameManager::ShowResult()
 
 void MPGameManager::ShowEndScreen()
 {
+    if (MPUIManager* hud = Hud(); hud && hud->sandBoxUI) {
+        hud->sandBoxUI->ShowEndScreen();
+        return;
+    }
     if (MPUIManager* hud = Hud(); hud && playerManager)
         hud->ShowMatchResult(playerManager->GetSortedPlayerScores());
 }

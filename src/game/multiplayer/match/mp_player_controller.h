@@ -16,6 +16,7 @@ class Label;
 class Look;
 class MPShooter;
 class NetView;
+class SandBoxPC;
 struct NetMessageInfo;
 
 /// A player's avatar in a match. Every client holds a copy of each: the owner's takes input and plays; the others
@@ -75,7 +76,6 @@ public:
     int myKillerId = 0;                        ///< Actor number of who last killed this avatar.
     int l_ks = 0;                              ///< Kills this match.
     int l_ds = 0;                              ///< Deaths this match.
-    bool IsPolice = false;                     ///< The sandbox's police role.
     Ref<Object> myCar;                         ///< The shared car it sits in, on others' copies.
     int carSeatID = 0;
 
@@ -151,6 +151,17 @@ public:
     void ShootRPC();
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
+
+    // The sandbox: the police role and the wanted level, which the owner raises and clears.
+    static constexpr int kMaxWantedLevel = 5;
+    bool IsPolice = false;
+    int l_wl = 0;
+    Ref<SandBoxPC> sandbox; ///< Set on every copy in sandbox matches.
+    /// -1 clears the level; anything else adds to it, up to 5.
+    void AddWantedLevel(int n);
+    /// The HUD's and the gun shop's buy-ammo buttons.
+    void CollectAmmoSandBox();
+    int GetWantedLevel() const { return l_wl; }
 
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
@@ -37,18 +38,19 @@ void MPCarSpawner::SpawnCarOnNetwork(std::string_view carName, CarSpawner& point
 
 int MPCarSpawner::IndexOf(const CarSpawner& point)
 {
-    if (!Instance)
+    if (!SandBoxManager::Instance)
         return -1;
-    const auto& points = Instance->spawnPoints;
-    const auto found = std::ranges::find(points, &point, [](const Ref<CarSpawner>& each) { return each.Ptr(); });
+    const auto& points = SandBoxManager::Instance->spawnPoints;
+    const auto found = std::ranges::find(points, &point.Owner(), [](const Ref<Object>& each) { return each.Ptr(); });
     return found == points.end() ? -1 : static_cast<int>(found - points.begin());
 }
 
 Ref<CarSpawner> MPCarSpawner::PointAt(int index)
 {
-    if (!Instance || index < 0 || index >= std::ssize(Instance->spawnPoints))
+    if (!SandBoxManager::Instance || index < 0 || index >= std::ssize(SandBoxManager::Instance->spawnPoints))
         return {};
-    return Instance->spawnPoints[static_cast<std::size_t>(index)];
+    const Ref<Object>& point = SandBoxManager::Instance->spawnPoints[static_cast<std::size_t>(index)];
+    return point ? point->Get<CarSpawner>() : nullptr;
 }
 
 } // namespace vex

@@ -17,9 +17,10 @@ public:
     static constexpr int kOrder = kManagerOrder;
     static inline Ref<MPCarSpawner> Instance;
 
-    /// Every car spawn point of the map, in an order that every client shares: a car names its point by index.
+    /// The map's car spawn points, and those that make police cars. Cars name their points by their index in the
+    /// sandbox manager's list, which every client shares.
     std::vector<Ref<CarSpawner>> spawnPoints;
-    std::vector<Ref<CarSpawner>> popoCarPoints; ///< Those of them that make police cars.
+    std::vector<Ref<CarSpawner>> popoCarPoints;
 
     void OnCreate() override;
     void OnPlayerEnteredRoom(const NetPlayer& player) override;
@@ -27,7 +28,7 @@ public:
     /// The master makes the car, a room object, at the point.
     void SpawnCarOnNetwork(std::string_view carName, CarSpawner& point);
 
-    /// -1 for a point that is not listed.
+    /// Its index in the sandbox manager's list; -1 for a point that is not listed.
     static int IndexOf(const CarSpawner& point);
     /// Empty for an index out of the list.
     static Ref<CarSpawner> PointAt(int index);

@@ -149,7 +149,7 @@ void NetCar::ShowSeat(int seat, bool show, const std::string& name)
     if (const Ref<Object> dummy = Dummy(seat))
         dummy->SetActive(show);
     if (const Ref<Label> text = NameText(seat))
-        text->text = show ? name : std::string();
+        text->text = show ? Literal(name) : std::string();
 }
 
 void NetCar::EnterCarMP(const std::string& nickname)
