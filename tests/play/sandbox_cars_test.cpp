@@ -122,7 +122,8 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
 
     // The game takes the wheel of the first car and with it the car's ownership.
     StandByDoor(match, car);
-    match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); }, "the car on offer");
+    match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); },
+                  "the car on offer");
     Press(Key::F);
     ASSERT_TRUE(match.Hub().InTheCar);
     EXPECT_EQ(car.mySeatID, NetCar::kDriverSeat);
@@ -135,7 +136,8 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     // The guest gets in beside: it takes the passenger's seat, its avatar hides and rides along.
     const int carId = car.pv->ViewID();
     const Object& guestAvatar = *match.Hub().otherPlayers.front();
-    match.guest.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kPassengerSeat}, RpcTarget::Others);
+    match.guest.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kPassengerSeat},
+                                RpcTarget::Others);
     match.Require([&] { return car.passenger->IsActiveSelf(); }, "the passenger seated");
     EXPECT_EQ(car.txt_passengerName->text, "GUEST");
     EXPECT_FALSE(guestAvatar.IsActiveSelf());
@@ -182,7 +184,12 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
         "the latecomer told of the game's seat");
     late.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
     late.client.SendCall(carId, "RPC_ExitCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
-    (void)match.Until([&] { late.Service(); return false; }, 1.0f);
+    (void)match.Until(
+        [&] {
+            late.Service();
+            return false;
+        },
+        1.0f);
     EXPECT_EQ(car.txt_driverName->text, "GUEST");
     EXPECT_TRUE(car.driver->IsActiveSelf()) << "only who sits in a seat leaves it";
 
@@ -193,6 +200,54 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     match.Require([&] { return car.pv->OwnerActorNr() == 0; }, "the car back with the room");
     EXPECT_TRUE(car.Owner().IsActive());
     EXPECT_TRUE(match.Hub().InTheCar);
+}
+
+TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
+{
+    Match match(*this);
+    match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    match.GuestJoins();
+    match.GuestArrives(kPlaza);
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
+    const Ref<CarSpawner> point = MPCarSpawner::PointAt(0);
+    NetCar& car = CarAt(0);
+    const Ref<Object> wreck = car.Owner();
+    const int carId = car.pv->ViewID();
+    const auto toMaster = [&](std::string_view method, const std::vector<NetValue>& args) {
+        match.guest.client.SendCall(carId, method, args, RpcTarget::MasterClient);
+    };
+
+    // Damage below zero repairs nothing.
+    toMaster("RPC_TakeDamage", {-300});
+    toMaster("RPC_TakeDamage", {30});
+    match.Require([&] { return car.vp->carHealth < 1000; }, "the guest's shot");
+    EXPECT_EQ(car.vp->carHealth, 970);
+    EXPECT_EQ(car.senderName, "GUEST");
+
+    // The guest's grenade: a thousand, however healthy the car, and a throw.
+    toMaster("RPC_TakeDamageFromNade", {Vec3{0, 6, 3}, Vec3{2, 0, 0}});
+    match.Require([&] { return car.vp->carHealth <= 0; }, "the blast");
+    EXPECT_TRUE(Logged("rpc get nade: v: (0.00, 6.00, 3.00)t: (2.00, 0.00, 0.00)"));
+    match.Require([&] { return car.IsExploded; }, "the wreck", 10);
+    match.Require([&] { return match.guest.GotCall("RPC_OnCarDestroyed"); }, "the guest blamed for the wreck");
+    EXPECT_TRUE(match.guest.GotCall("RPC_OnCarExploded"));
+    EXPECT_TRUE(car.vp->IsWrecked());
+    match.Require([&] { return point->timerCanvas->IsActiveSelf(); }, "the countdown sign");
+    EXPECT_EQ(point->spawnTimer->text, "New Car in\n10");
+    match.Stand(point->Position() - point->Owner().Right() * 9.0f, EulerAngles(point->Rotation()).y + 90);
+    RunFor(1.0f);
+    Picture("wreck and countdown");
+
+    // Eight seconds on the wreck goes for everyone, and at ten the point makes the next car.
+    match.Require([&] { return !wreck; }, "the wreck removed", 15);
+    match.Require([&] { return point->spawnedCar && point->spawnedCar != wreck; }, "the replacement", 15);
+    EXPECT_FALSE(point->timerCanvas->IsActiveSelf());
+    EXPECT_EQ(point->spawnedCar->Get<NetCar>()->mySpawnPoint, point);
+    EXPECT_GT(point->spawnedCar->Get<VehicleParent>()->carHealth, 0);
+    RunFor(1.0f);
+    Picture("replacement");
 }
 
 } // namespace

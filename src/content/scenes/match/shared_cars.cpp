@@ -63,8 +63,8 @@ Ref<Object> SharedCar(const VehicleRow& row, std::string name, const Ref<Object>
 Object& CountdownSignTemplate()
 {
     Object& root = NewTemplate("New car countdown");
-    Canvas& canvas = AddSign(root, "New car canvas", {0, 2.5f, 0}, {300, 140}, 2.4f);
-    Text(canvas, "New car text", Fill(), "", 40, kYellow).outline = 2.5f;
+    Canvas& canvas = AddSign(root, "New car canvas", {0, 2.8f, 0}, {300, 160}, 4.0f);
+    Text(canvas, "New car text", Fill(), "", 60, kYellow).outline = 3.0f;
     return root;
 }
 
@@ -115,8 +115,7 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
     const Ref<Object> seatNames = SeatNamesTemplate();
     const std::span<const VehicleRow> catalogue = VehicleCatalogue();
     for (const char* name : kSharedRows)
-        cars.ordinary.push_back(
-            SharedCar(catalogue[IdOf(name)], fmt::format("Shared {}", name), seatNames, false));
+        cars.ordinary.push_back(SharedCar(catalogue[IdOf(name)], fmt::format("Shared {}", name), seatNames, false));
     cars.police = SharedCar(PoliceCar(), "Shared police car", seatNames, true);
     hub.O_driftCar = cars.ordinary.front();
     AddCarCamera(hub);

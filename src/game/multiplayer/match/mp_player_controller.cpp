@@ -6,11 +6,11 @@
 #include "game/core/state/loader.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
-#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 

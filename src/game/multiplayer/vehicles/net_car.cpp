@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
-#include <fmt/format.h>
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/remote_calls.h"
@@ -12,6 +11,7 @@
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/wheels/wheel.h"
+#include <fmt/format.h>
 
 namespace vex {
 namespace {

@@ -88,10 +88,13 @@ void VehicleParent::StartSmoke()
 {
     if (fireLevel != kIntact)
         return;
+    fireLevel = kSmoking;
+    // A match has no single player's effects: its cars smoke once it has effects of its own.
+    if (!FxManager::Instance)
+        return;
     const Vec3 wheel = wheels.empty() ? Vec3{} : Owner().PointToLocal(wheels.front()->Position());
     fire = Clone(FxManager::Instance->smokeFirePs->Owner(), Owner());
     fire->SetLocalPosition({0.0f, wheel.y + kSmokeAboveWheel, wheel.z});
-    fireLevel = kSmoking;
 }
 
 void VehicleParent::StartFire()
@@ -99,7 +102,8 @@ void VehicleParent::StartFire()
     if (wheels.empty() || !wheels.front() || !wheels.front()->Owner().IsActiveSelf())
         return;
     StartSmoke();
-    fire->Child(0)->SetActive(true);
+    if (fire)
+        fire->Child(0)->SetActive(true);
     fireLevel = kBurning;
 }
 

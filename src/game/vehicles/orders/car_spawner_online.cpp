@@ -31,8 +31,9 @@ void CarSpawner::FaceSignToPlayer()
     if (!timerCanvas || !timerCanvas->IsActiveSelf() || !MPGameManager::Instance)
         return;
     const Ref<MPPlayerController> avatar = MPGameManager::Instance->playerAvatar;
+    // A sign reads from behind its forward axis.
     if (avatar && avatar->AvatarNeck)
-        timerCanvas->LookAt(avatar->AvatarNeck->Position());
+        timerCanvas->LookAt(timerCanvas->Position() * 2.0f - avatar->AvatarNeck->Position());
 }
 
 void CarSpawner::StartSpawnTimer()
