@@ -17,6 +17,7 @@
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
+#include "game/multiplayer/vehicles/mp_driving_keys.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/input/mobile_input.h"
@@ -87,12 +88,15 @@ void AddCarCamera(MPGameManager& hub)
 void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
 {
     hud.Owner().Add<MobileInput>();
+    hud.Owner().Add<MPDrivingKeys>();
     Widget& car = Add(*hud.Hud, "Car controls");
     Stack& row = Row(car, "Driving keys", At(side::kBottom, {0, kMargin}, {0, kHintHeight}), 16);
     Hint(row, "Steer", Sized(0, kHintHeight), {Key::W, Key::A, Key::S, Key::D}, "Drive");
     Hint(row, "Drift", Sized(0, kHintHeight), {Key::Space}, "Drift");
     Hint(row, "Nitro", Sized(0, kHintHeight), {Key::LeftShift}, "Nitro");
     Hint(row, "Look back", Sized(0, kHintHeight), {Key::B}, "Look back");
+    Hint(row, "Camera", Sized(0, kHintHeight), {Key::C}, "Camera");
+    Hint(row, "Stunts", Sized(0, kHintHeight), {Key::Tab}, "Stunts");
     Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
     Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
     hud.CarControls = Hidden(car);

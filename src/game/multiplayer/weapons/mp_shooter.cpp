@@ -11,6 +11,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
 #include "game/player/look/look.h"
@@ -22,6 +23,10 @@ namespace vex {
 namespace {
 
 constexpr float kBlastRadius = 6.0f;
+// A car in a blast is thrown away from it, up and over.
+constexpr float kCarThrow = 6.0f;
+constexpr float kCarLift = 7.0f;
+constexpr float kCarSpin = 2.5f;
 constexpr float kThrowReach = 25.0f;
 constexpr float kUnAimDelay = 0.2f;
 constexpr float kReAimDelay = 0.9f; ///< Where a thrown grenade comes down, at most.
@@ -186,6 +191,11 @@ void MPShooter::Shoot()
     }
     if (!hit)
         return;
+    // A shared car takes the shot on the client that simulates it.
+    if (const Ref<NetCar> car = hit->StruckObject().GetInParents<NetCar>()) {
+        car->TakeDamage(gun.GetDamageOverDistance(hit->distance));
+        return;
+    }
     const Ref<MPPlayerController> victim = hit->StruckObject().GetInParents<MPPlayerController>();
     if (!victim || victim == avatar || !victim->pv)
         return;
@@ -251,7 +261,16 @@ void MPShooter::Explode(Vec3 point, const MPWeapon& gun)
     // A rocket's kill shows as gun 0; a grenade's as the grenade.
     const int gunId = gun.type == WeaponType::launcher ? kSlap : currentGun;
     std::vector<Ref<MPPlayerController>> struck;
+    std::vector<Ref<NetCar>> cars;
     for (const Ref<Collider>& collider : CollidersInSphere(point, kBlastRadius, layers, Triggers::Ignore)) {
+        if (const Ref<NetCar> car = collider->Owner().GetInParents<NetCar>()) {
+            if (std::ranges::find(cars, car) == cars.end()) {
+                cars.push_back(car);
+                const Vec3 away = Normalized(Flat(car->Position() - point));
+                car->TakeDamageFromNade(away * kCarThrow + kUp * kCarLift, Cross(kUp, away) * kCarSpin);
+            }
+            continue;
+        }
         const Ref<MPPlayerController> victim = collider->Owner().GetInParents<MPPlayerController>();
         if (!victim || !victim->pv || std::find(struck.begin(), struck.end(), victim) != struck.end())
             continue;
