@@ -1,5 +1,8 @@
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "game/core/state/loader.h"
+#include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -9,7 +12,9 @@
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "services/config/configuration.h"
 #include "support/match_game.h"
+#include "support/peer_game.h"
 #include "support/play_test.h"
 
 namespace vex {
@@ -91,12 +96,64 @@ void StandByDoor(Match& match, const NetCar& car)
     match.Stand(body.Position() - body.Right() * (car.vp->exitDist + 0.3f), EulerAngles(body.Rotation()).y);
 }
 
+/// The other game of the ride below, in a process of its own: a player who comes once the two sit in a car.
+class SandboxCarPeer : public PlayTest {};
+
+TEST_F(SandboxCarPeer, PeerGame)
+{
+    const std::optional<PeerRole> role = PeerRole::Mine();
+    ASSERT_TRUE(role) << "started without a role";
+    Launch();
+    Config().servers = {{"default", role->server}};
+    NetManager& net = *NetManager::Instance;
+    net.SetNickName("LATECOMER");
+    net.ConnectToServer();
+    ASSERT_TRUE(RunUntilOnline(
+        *this,
+        [] {
+            return RoomService::Client().IsConnected() && scenes::ActiveIndex() == kMultiplayerMenuScene &&
+                   !Loader::Instance->IsLoading;
+        },
+        kSceneLoadSeconds));
+    net.JoinPrivateRoom(role->Detail("room"));
+    ASSERT_TRUE(RunUntilOnline(
+        *this,
+        [] {
+            return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                   MPGameManager::Instance->playerAvatar;
+        },
+        kSceneLoadSeconds));
+    PeerSide::Tell("arrived");
+
+    // The shared car with both of them in it, as this game sees it.
+    const NetCar* seen = nullptr;
+    const bool found = RunUntilOnline(*this, [&] {
+        for (int point = 0; MPCarSpawner::PointAt(point); ++point)
+            if (const Ref<Object> car = MPCarSpawner::PointAt(point)->spawnedCar)
+                if (const NetCar& net = *car->Get<NetCar>();
+                    !net.txt_driverName->text.empty() && !net.txt_passengerName->text.empty())
+                    seen = &net;
+        return seen != nullptr;
+    });
+    ASSERT_TRUE(found) << "no car with two in it";
+    PeerSide::Tell("driver", seen->txt_driverName->text);
+    PeerSide::Tell("passenger", seen->txt_passengerName->text);
+    PeerSide::Tell("figures", fmt::format("{} {}", seen->driver->IsActiveSelf(), seen->passenger->IsActiveSelf()));
+    PeerSide::Tell("riders", std::to_string(seen->playersInCar.size()));
+    const Object& body = seen->Owner();
+    MPGameManager::Instance->playerAvatar->Owner().SetPose(body.Position() - body.Forward() * 7.0f, body.Rotation());
+    RunFor(0.5f);
+    PictureFrom("the latecomer sees them in it", body.Position() - body.Forward() * 7.0f + Vec3{2, 3, 0},
+                body.Position() + Vec3{0, 1.5f, 0}, true);
+    PeerSide::Await(*this, "done");
+}
+
 TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
     for (MPMapInfo& info : match.Net().mapInfos)
-        info.maxPlayers = 3;
+        info.maxPlayers = 4;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     match.GuestJoins();
@@ -182,6 +239,25 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
             return late.SeatsToldOf(carId) == std::vector<int>{NetCar::kPassengerSeat};
         },
         "the latecomer told of the game's seat");
+    // Another game comes, and sees the two of them in the car: the game tells it of its seat, and the guest, as its
+    // game would, of the wheel.
+    PeerGame other(*this, "SandboxCarPeer.PeerGame",
+                   {.name = "latecomer",
+                    .server = match.guest.address,
+                    .details = {{"room", RoomService::Client().CurrentRoom().name}}});
+    other.Await("arrived", kSceneLoadSeconds);
+    // The newest player in the room is the other game.
+    const int newcomer = RoomService::Client().Players().back().actorNumber;
+    match.guest.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Player,
+                                newcomer);
+    (void)match.Until([] { return false; }, 0.5f); // The guest's client sends it.
+    EXPECT_EQ(other.Await("driver"), "GUEST");
+    EXPECT_EQ(other.Await("passenger"), RoomService::LocalPlayer().nickName);
+    EXPECT_EQ(other.Await("figures"), "true true");
+    EXPECT_EQ(other.Await("riders"), "2") << "both avatars ride hidden in the car";
+    other.Tell("done");
+    EXPECT_TRUE(other.AwaitEnd()) << "the other game's own checks failed";
+
     late.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
     late.client.SendCall(carId, "RPC_ExitCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
     (void)match.Until(
