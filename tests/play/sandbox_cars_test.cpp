@@ -9,6 +9,7 @@
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
+#include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -324,6 +325,35 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     EXPECT_GT(point->spawnedCar->Get<VehicleParent>()->carHealth, 0);
     RunFor(1.0f);
     Picture("replacement");
+}
+
+TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
+{
+    Match match(*this);
+    match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    const Object& helicopter = Find("Tour helicopter").GetInChildren<HeliController>()->Owner();
+    const Vec3 pad = helicopter.Position();
+    match.Stand(pad - helicopter.Right() * 3.0f, EulerAngles(helicopter.Rotation()).y + 90);
+    match.Require([&] { return Sees("Drive"); }, "the helicopter on offer");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    EXPECT_TRUE(match.Hub().heliToDrive->EnableControls);
+    EXPECT_FALSE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+    EXPECT_TRUE(Sees("Helicopter controls"));
+
+    // Up on Space; the avatar's stream rides along.
+    HoldFor(Key::Space, 3.0f);
+    EXPECT_GT(helicopter.Position().y, pad.y + 3.0f);
+    EXPECT_LT(Distance(match.Me(), helicopter.Position()), 0.5f);
+    Picture("helicopter");
+    HoldFor(Key::LeftCtrl, 8.0f);
+
+    Press(Key::F);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+    EXPECT_FALSE(Sees("Helicopter controls"));
 }
 
 } // namespace

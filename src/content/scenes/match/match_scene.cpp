@@ -164,6 +164,7 @@ void BuildMatchScene()
     if (NetManager::Instance->selectedMapId == kSandboxMap) {
         const SandboxCity city = BuildSandboxCity(hub, spawner);
         AddSandboxCarPoints(AddSharedCars(hub, hud), *city.prefab);
+        AddSandboxAircraft();
         hub.mapPrefabs[kSandboxMap] = city.prefab;
         ui::AddSandboxHud(hud, city.shop);
     }

@@ -1,13 +1,16 @@
 #include "content/scenes/match/shared_cars.h"
 
 #include "content/hud/kit.h"
+#include "content/models/palette.h"
 #include "content/scenes/city/places.h"
 #include "content/scenes/city/routes.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/templates/aircraft/aircraft.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
 #include "content/templates/vehicles/vehicle_rules.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/core/layers.h"
@@ -20,6 +23,7 @@
 #include "game/multiplayer/vehicles/mp_driving_keys.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/cameras/camera_control.h"
+#include "game/vehicles/helicopter/camera_smooth_follow.h"
 #include "game/vehicles/input/mobile_input.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -85,6 +89,39 @@ void AddCarCamera(MPGameManager& hub)
     rig.SetActive(false);
 }
 
+void AddHelicopterCamera(MPGameManager& hub)
+{
+    Object& object = NewObject("Helicopter camera");
+    object.SetActive(false);
+    Camera& lens = object.AddChild("Lens").Add<Camera>();
+    lens.priority = 2;
+    lens.nearClip = 0.3f;
+    hub.heliCam = object.Add<CameraSmoothFollow>();
+}
+
+/// A control that is only keys, and feeds two named axes.
+void AddKeyAxes(Parent hint, StickKeys keys, std::string horizontal, std::string vertical)
+{
+    auto& stick = hint.object.Add<Joystick>();
+    stick.keys = {keys};
+    stick.horizontalAxis = std::move(horizontal);
+    stick.verticalAxis = std::move(vertical);
+}
+
+void AddHelicopterControls(MPUIManager& hud)
+{
+    Widget& helicopter = Add(*hud.Hud, "Helicopter controls");
+    Stack& row = Row(helicopter, "Flying keys", At(side::kBottom, {0, kMargin}, {0, kHintHeight}), 16);
+    AddKeyAxes(Hint(row, "Tilt", Sized(0, kHintHeight), {Key::W, Key::A, Key::S, Key::D}, "Tilt"), kWasd, "Horizontal3",
+               "Vertical3");
+    AddKeyAxes(Hint(row, "Up / down", Sized(0, kHintHeight), {Key::Space, Key::LeftCtrl}, "Up / down"),
+               {.up = Key::Space, .left = Key::Z, .down = Key::LeftCtrl, .right = Key::X}, "Horizontal2", "Vertical2");
+    Hint(row, "Turn", Sized(0, kHintHeight), {Key::Z, Key::X}, "Turn");
+    Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
+    Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
+    hud.HeliControls = Hidden(helicopter);
+}
+
 void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
 {
     hud.Owner().Add<MobileInput>();
@@ -123,7 +160,9 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
     cars.police = SharedCar(PoliceCar(), "Shared police car", seatNames, true);
     hub.O_driftCar = cars.ordinary.front();
     AddCarCamera(hub);
+    AddHelicopterCamera(hub);
     AddDrivingControls(hud, hub);
+    AddHelicopterControls(hud);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->pop = sounds::Blip();
     return cars;
@@ -165,6 +204,14 @@ void AddSandboxCarPoints(const SharedCars& cars, Object& city)
     }
     for (const Spot& kerb : nearest(SpotOf(Place::PoliceStation).position, kStationCars))
         manager.spawnPoints.emplace_back(AddSharedCarPoint(cars, points, kerb.position, kerb.yaw, cars.police).Owner());
+}
+
+void AddSandboxAircraft()
+{
+    // Each player has a helicopter of their own at the pad, as nobody else sees who flies it.
+    const Spot pad = SpotOf(Place::Helipad);
+    AddHelicopter(NewObject("Tour helicopter", pad.position, pad.Rotation()),
+                  {palette::kYellow, palette::kPurple, "TOURS", palette::kPurple}, Armament::None);
 }
 
 } // namespace vex

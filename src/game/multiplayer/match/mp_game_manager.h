@@ -11,6 +11,8 @@ namespace vex {
 
 class BasicCameraInput;
 class CameraControl;
+class CameraSmoothFollow;
+class HeliController;
 class MobileInputGet;
 class MPPlayerController;
 class MPShooter;
@@ -120,6 +122,8 @@ public:
 
     // The local player's vehicle: multiplayer/vehicles/mp_game_manager_cars.cpp.
     Ref<MobileInputGet> carToDrive; ///< On offer at the avatar's side, or the one it sits in.
+    Ref<HeliController> heliToDrive;
+    Ref<CameraSmoothFollow> heliCam;
     bool InTheCar = false;
     Ref<CameraControl> carCam;
     Ref<BasicCameraInput> carCamInput;
@@ -136,6 +140,9 @@ public:
     void EnterOrExitCar();
     void EnterCar();
     void ExitCar();
+    void EnterExitHeli();
+    void EnterHeli();
+    void ExitHeli();
     void JumpFromVehicle();
     void EnableCarScripts(bool active);
     bool ActivateStunts();

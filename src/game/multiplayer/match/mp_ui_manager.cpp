@@ -18,6 +18,7 @@
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/vehicles/vehicle_type.h"
 
 #include <fmt/format.h>
 
@@ -259,8 +260,11 @@ void MPUIManager::ChangeWeapon(int next)
 
 void MPUIManager::EnterExitCar()
 {
-    if (MPGameManager::Instance && vType == 0)
-        MPGameManager::Instance->EnterOrExitCar();
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (hub && vType == static_cast<int>(VehicleType::Helicopter))
+        hub->EnterExitHeli();
+    else if (hub && vType == static_cast<int>(VehicleType::Car))
+        hub->EnterOrExitCar();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)

@@ -122,8 +122,9 @@ public:
     // Buttons and panels.
     Ref<Object> driveButton;
     Ref<Object> switchBtn;
-    Ref<Object> FPSControls; ///< On foot.
-    Ref<Object> CarControls; ///< At the wheel.
+    Ref<Object> FPSControls;  ///< On foot.
+    Ref<Object> CarControls;  ///< At the wheel.
+    Ref<Object> HeliControls; ///< At a helicopter's controls.
     Ref<Object> Hud;
     Ref<Object> respawnMenu; ///< Its child 0 is the respawn button, whose child 1 is its count.
     Ref<Object> stats;

@@ -10,9 +10,12 @@
 #include "game/vehicles/assists/vehicle_assist.h"
 #include "game/vehicles/assists/vehicle_balance.h"
 #include "game/vehicles/cameras/camera_control.h"
+#include "game/vehicles/helicopter/camera_smooth_follow.h"
+#include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "game/vehicles/vehicle_type.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -23,6 +26,7 @@ constexpr float kStreetLevelBelow = 2.0f;
 constexpr float kStreetExitLift = 1.5f;
 constexpr float kExitLead = 9.0f; ///< Added to the car's velocity, along its nose.
 constexpr Vec3 kOrderAhead{0, 8, 7};
+constexpr float kAircraftExit = 2.0f; ///< To an aircraft's left.
 
 template <class Behaviour>
 void SetEnabledIfFitted(const Component& vehicle, bool enabled)
@@ -40,22 +44,36 @@ MPUIManager* Hud()
 
 void MPGameManager::OfferVehicle(const Object& door)
 {
-    if (InTheCar)
+    if (InTheCar || !door.Parent())
         return;
-    if (const Ref<MobileInputGet> car = door.Parent() ? door.Parent()->Get<MobileInputGet>() : nullptr) {
+    MPUIManager* hud = Hud();
+    if (const Ref<MobileInputGet> car = door.Parent()->Get<MobileInputGet>()) {
         carToDrive = car;
-        if (MPUIManager* hud = Hud()) {
-            hud->vType = 0;
-            hud->ShowDriveButton(true);
-        }
+        if (hud)
+            hud->vType = static_cast<int>(VehicleType::Car);
+    } else if (const Ref<HeliController> helicopter = door.Parent()->Get<HeliController>()) {
+        heliToDrive = helicopter;
+        if (hud)
+            hud->vType = static_cast<int>(VehicleType::Helicopter);
+    } else {
+        return;
     }
+    if (hud)
+        hud->ShowDriveButton(true);
 }
 
 void MPGameManager::WithdrawVehicle(const Object& door)
 {
-    if (InTheCar || (carToDrive && !door.IsWithin(carToDrive->Owner())))
+    if (InTheCar)
+        return;
+    // Between two vehicles, stepping away from one leaves the other on offer.
+    const Ref<Object> offered = carToDrive    ? Ref<Object>(carToDrive->Owner())
+                                : heliToDrive ? Ref<Object>(heliToDrive->Owner())
+                                              : nullptr;
+    if (offered && !door.IsWithin(*offered))
         return;
     carToDrive = {};
+    heliToDrive = {};
     if (MPUIManager* hud = Hud())
         hud->ShowDriveButton(false);
 }
@@ -67,8 +85,11 @@ bool MPGameManager::IsCarOnOffer() const
 
 void MPGameManager::OnPhysicsStep()
 {
+    // The avatar rides along, hidden, so that its stream follows the vehicle.
     if (InTheCar && carToDrive && playerAvatar)
         playerAvatar->Owner().SetPose(carToDrive->Position(), carToDrive->Rotation());
+    else if (InTheCar && heliToDrive && playerAvatar)
+        playerAvatar->Owner().SetPose(heliToDrive->Position(), heliToDrive->Rotation());
     // A car that is wrecked or has gone sends no trigger exit: it is no longer on offer.
     if (!InTheCar && carToDrive && !IsCarOnOffer()) {
         carToDrive = {};
@@ -173,11 +194,71 @@ void MPGameManager::ExitCar()
     carToDrive = {};
 }
 
+void MPGameManager::EnterExitHeli()
+{
+    if (InTheCar)
+        return ExitHeli();
+    if (heliToDrive)
+        EnterHeli();
+}
+
+void MPGameManager::EnterHeli()
+{
+    InTheCar = true;
+    carToDrive = {};
+    heliToDrive->EnableControls = true;
+    if (heliCam) {
+        heliCam->target = heliToDrive->camTarget;
+        heliCam->Owner().SetPose(heliCam->target->Position(), heliCam->target->Rotation());
+        heliCam->Owner().SetActive(true);
+    }
+    playerAvatar->Owner().SetActive(false);
+    if (MPUIManager* hud = Hud()) {
+        hud->ShowDriveButton(false);
+        if (hud->FPSControls)
+            hud->FPSControls->SetActive(false);
+        if (hud->HeliControls)
+            hud->HeliControls->SetActive(true);
+    }
+}
+
+void MPGameManager::ExitHeli()
+{
+    InTheCar = false;
+    heliToDrive->EnableControls = false;
+    heliToDrive->StopShooting();
+    if (heliCam)
+        heliCam->Owner().SetActive(false);
+    if (MPUIManager* hud = Hud()) {
+        if (hud->HeliControls)
+            hud->HeliControls->SetActive(false);
+        if (hud->FPSControls)
+            hud->FPSControls->SetActive(true);
+    }
+    const Object& helicopter = heliToDrive->Owner();
+    Vec3 spot = helicopter.Position() - helicopter.Right() * kAircraftExit;
+    if (spot.y < kStreetLevelBelow)
+        spot.y += kStreetExitLift;
+    if (playerAvatar) {
+        playerAvatar->Owner().SetPose(spot, helicopter.Rotation());
+        if (playerAvatar->look)
+            playerAvatar->look->SetYaw(EulerAngles(helicopter.Rotation()).y);
+        playerAvatar->Owner().SetActive(true);
+    }
+    heliToDrive = {};
+}
+
 void MPGameManager::JumpFromVehicle()
 {
-    if (!InTheCar || !carToDrive)
+    if (!InTheCar)
         return;
-    ExitCar();
+    if (heliToDrive) {
+        carLastVelocity = heliToDrive->Forward() * kExitLead;
+        carExitDist = 1.0f;
+        ExitHeli();
+    } else if (carToDrive) {
+        ExitCar();
+    }
     LogInfo("jump velocity ({:.1f}, {:.1f}, {:.1f})", carLastVelocity.x, carLastVelocity.y, carLastVelocity.z);
 }
 
