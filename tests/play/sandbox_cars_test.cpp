@@ -288,6 +288,33 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     match.GuestJoins();
     match.GuestArrives(kPlaza);
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
+
+    // Out on the street, the game drives another car into the guest's avatar: the car's owner deals the blow.
+    NetCar& runner = CarAt(1);
+    StandByDoor(match, runner);
+    match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == runner.Get<MobileInputGet>(); },
+                  "the second car on offer");
+    Press(Key::F);
+    match.Require([&] { return runner.pv->IsMine() && runner.pv->OwnerActorNr() != 0; }, "the second car taken over");
+    const Object& runnerBody = runner.Owner();
+    const Vec3 inTheWay = runnerBody.Position() + runnerBody.Forward() * 16.0f;
+    match.guest.StandAt(inTheWay, runnerBody.Rotation());
+    const Object& guestAvatar = *match.Hub().otherPlayers.front();
+    match.Require([&] { return Distance(guestAvatar.Position(), inTheWay) < 0.3f; }, "the guest in the road");
+    Hold(Key::W);
+    const bool runOver = match.Until(
+        [&] {
+            return match.guest.Got<CallReceived>([&](const CallReceived& e) {
+                return e.call.method == "TakeDmgMP" && e.call.objectId == match.guest.avatar;
+            });
+        },
+        10);
+    Release(Key::W);
+    EXPECT_TRUE(runOver) << "the guest was never run over; the car is " << Distance(runner.Position(), inTheWay)
+                         << " away";
+    Press(Key::F);
+    EXPECT_FALSE(match.Hub().InTheCar);
+
     const Ref<CarSpawner> point = MPCarSpawner::PointAt(0);
     NetCar& car = CarAt(0);
     const Ref<Object> wreck = car.Owner();

@@ -13,6 +13,7 @@ class BasicCameraInput;
 class CameraControl;
 class CameraSmoothFollow;
 class HeliController;
+class HoverWheel;
 class MobileInputGet;
 class MPPlayerController;
 class MPShooter;
@@ -124,6 +125,7 @@ public:
     Ref<MobileInputGet> carToDrive; ///< On offer at the avatar's side, or the one it sits in.
     Ref<HeliController> heliToDrive;
     Ref<CameraSmoothFollow> heliCam;
+    std::vector<Ref<HoverWheel>> hoverWheels; ///< Of the hover car being driven.
     bool InTheCar = false;
     Ref<CameraControl> carCam;
     Ref<BasicCameraInput> carCamInput;
@@ -147,6 +149,9 @@ public:
     void EnableCarScripts(bool active);
     bool ActivateStunts();
     void Lookback(bool back);
+    void SetHoverHeight(float h);
+    /// The pause's blur: over the vehicle's camera while in one.
+    void BlurCams(bool blur);
     void OrderDrifty() { CarToSpawn = O_driftCar; }
     /// A local copy of `CarToSpawn`, ahead of and above the avatar.
     void SpawnOrderedCar();

@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -12,6 +14,8 @@
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/helicopter/camera_smooth_follow.h"
 #include "game/vehicles/helicopter/heli_controller.h"
+#include "game/vehicles/hover/hover_motor.h"
+#include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -143,6 +147,8 @@ void MPGameManager::EnterCar()
         EnableCarScripts(true);
     }
     SetEnabledIfFitted<VehicleBalance>(car, true);
+    if (const Ref<HoverMotor> thrusters = car.Owner().GetInChildren<HoverMotor>())
+        hoverWheels = thrusters->wheels;
     if (hud && hud->CarControls)
         hud->CarControls->SetActive(true);
 }
@@ -293,6 +299,22 @@ void MPGameManager::Lookback(bool back)
 {
     if (carCamInput)
         carCamInput->SetLookRotation(back);
+}
+
+void MPGameManager::SetHoverHeight(float h)
+{
+    for (const Ref<HoverWheel>& wheel : hoverWheels)
+        if (wheel)
+            wheel->hoverDistance = h;
+}
+
+void MPGameManager::BlurCams(bool blur)
+{
+    if (!InTheCar)
+        return;
+    if (const Camera* eye = Camera::Main())
+        if (const Ref<Animator> fx = eye->Get<Animator>())
+            fx->SetBool("ShowFx", blur);
 }
 
 void MPGameManager::SpawnOrderedCar()

@@ -60,7 +60,8 @@ bool VehicleParent::HoldsLocalAvatar() const
 
 void VehicleParent::HitOnlinePlayer(const Contact& contact)
 {
-    const float blow = rb->Speed();
+    // As it was before the blow: the avatar stops a car as a wall does.
+    const float blow = std::max(rb->Speed(), velMag);
     LogInfo("{}", blow);
     const MPGameManager* hub = MPGameManager::Instance.Ptr();
     const Ref<NetView> view = Get<NetView>();

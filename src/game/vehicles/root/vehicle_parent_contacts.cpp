@@ -47,8 +47,9 @@ void VehicleParent::OnContactEnter(const Contact& contact)
                 PlayCrashSparks(at, contact.relativeVelocity);
         }
     }
-    const Object& other = contact.OtherObject();
-    if (!isWrecked && netCar && (other.HasTag(tag::kOnlinePlayer) || other.HasTag(tag::kPlayer)))
+    Object& other = contact.OtherObject();
+    // A remote avatar is tagged at its root, whichever of its colliders is struck.
+    if (!isWrecked && netCar && (other.Root().HasTag(tag::kOnlinePlayer) || other.HasTag(tag::kPlayer)))
         HitOnlinePlayer(contact);
     else if (!isWrecked && other.HasTag(tag::kPlayer))
         HitPlayer(contact);
