@@ -383,5 +383,33 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
     EXPECT_FALSE(Sees("Helicopter controls"));
 }
 
+TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
+{
+    Match match(*this);
+    match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    const Object& plane = Find("Biplane");
+    const Vec3 stand = plane.Position();
+    // Its model faces backwards: its left is the world's right of its forward axis.
+    match.Stand(stand + plane.Right() * 3.0f, EulerAngles(plane.Rotation()).y);
+    match.Require([&] { return Sees("Drive"); }, "the biplane on offer");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    EXPECT_EQ(match.Hub().planeToDrive, plane);
+    EXPECT_TRUE(Sees("Plane controls"));
+    EXPECT_FALSE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+
+    HoldFor(Key::Space, 6.0f);
+    EXPECT_GT(Distance(plane.Position(), stand), 5.0f) << "the throttle's keys move it";
+    Picture("biplane");
+    HoldFor(Key::B, 4.0f);
+
+    Press(Key::F);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+    EXPECT_GT(Dot(match.Hub().playerAvatar->Owner().Forward(), -plane.Forward()), 0.9f);
+}
+
 } // namespace
 } // namespace vex

@@ -22,6 +22,7 @@
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/mp_driving_keys.h"
 #include "game/multiplayer/vehicles/net_car.h"
+#include "game/vehicles/airplane/camera_controller_planes.h"
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/helicopter/camera_smooth_follow.h"
 #include "game/vehicles/input/mobile_input.h"
@@ -39,6 +40,7 @@ constexpr std::array kSharedRows{"Commuter", "Zippy", "Hay Day"};
 constexpr float kTagHeight = 2.3f;
 constexpr std::size_t kPlazaCars = 6;
 constexpr std::size_t kStationCars = 2;
+constexpr float kBiplaneTopSpeed = 42.0f;
 constexpr float kHintHeight = 28.0f;
 constexpr float kMargin = 20.0f;
 
@@ -122,6 +124,36 @@ void AddHelicopterControls(MPUIManager& hud)
     hud.HeliControls = Hidden(helicopter);
 }
 
+void AddAirplaneCamera(MPGameManager& hub)
+{
+    Object& rig = NewObject("Airplane camera rig");
+    rig.SetActive(false);
+    Object& object = rig.AddChild("Airplane camera", {0, 4, 13}, Euler(9, 180, 0));
+    Camera& lens = object.Add<Camera>();
+    lens.priority = 2;
+    lens.nearClip = 0.3f;
+    auto& camera = object.Add<CameraControllerPlanes>();
+    camera.cameraRig = rig;
+    camera.planeGroundMask = mask::kPlaneGround;
+    hub.planeCam = camera;
+}
+
+void AddPlaneControls(MPUIManager& hud)
+{
+    Widget& plane = Add(*hud.Hud, "Plane controls");
+    Stack& row = Row(plane, "Flying keys", At(side::kBottom, {0, kMargin}, {0, kHintHeight}), 16);
+    Hint(row, "Climb", Sized(0, kHintHeight), {Key::S}, "Climb").Owner().Add<Joystick>();
+    Hint(row, "Dive", Sized(0, kHintHeight), {Key::W}, "Dive");
+    Hint(row, "Roll", Sized(0, kHintHeight), {Key::A, Key::D}, "Roll");
+    AddKeyAxes(Hint(row, "Throttle", Sized(0, kHintHeight), {Key::Space, Key::LeftCtrl}, "Throttle"),
+               {.up = Key::Space, .left = Key::Z, .down = Key::LeftCtrl, .right = Key::X}, "Rudder", "Throttle");
+    Hint(row, "Rudder", Sized(0, kHintHeight), {Key::Z, Key::X}, "Rudder");
+    AddKeyAxes(Hint(row, "Brake", Sized(0, kHintHeight), {Key::B}, "Brake"), {.up = Key::B}, "", "Brake");
+    Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
+    Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
+    hud.planeControls = Hidden(plane);
+}
+
 void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
 {
     hud.Owner().Add<MobileInput>();
@@ -161,8 +193,10 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
     hub.O_driftCar = cars.ordinary.front();
     AddCarCamera(hub);
     AddHelicopterCamera(hub);
+    AddAirplaneCamera(hub);
     AddDrivingControls(hud, hub);
     AddHelicopterControls(hud);
+    AddPlaneControls(hud);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->pop = sounds::Blip();
     return cars;
@@ -212,6 +246,10 @@ void AddSandboxAircraft()
     const Spot pad = SpotOf(Place::Helipad);
     AddHelicopter(NewObject("Tour helicopter", pad.position, pad.Rotation()),
                   {palette::kYellow, palette::kPurple, "TOURS", palette::kPurple}, Armament::None);
+    // A shade too low, so that it finds the ground in its first frame; its model faces backwards.
+    const Spot stand = SpotOf(Place::FirstPlaneStand).Moved(kUp * (kGearHeight - 0.01f), 180);
+    BuildAirplane(NewObject("Biplane", stand.position, stand.Rotation()),
+                  {Airframe::Biplane, palette::kRed, palette::kCream, kBiplaneTopSpeed});
 }
 
 } // namespace vex

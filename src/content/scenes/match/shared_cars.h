@@ -26,7 +26,7 @@ CarSpawner& AddSharedCarPoint(const SharedCars& cars, Object& parent, Vec3 at, f
 /// sandbox manager of `city` in the order that every client shares.
 void AddSandboxCarPoints(const SharedCars& cars, Object& city);
 
-/// A helicopter to fly, at the city's pad.
+/// A helicopter to fly at the city's pad, and a biplane at the airfield.
 void AddSandboxAircraft();
 
 } // namespace vex

@@ -11,6 +11,7 @@ namespace vex {
 
 class BasicCameraInput;
 class CameraControl;
+class CameraControllerPlanes;
 class CameraSmoothFollow;
 class HeliController;
 class HoverWheel;
@@ -125,6 +126,8 @@ public:
     Ref<MobileInputGet> carToDrive; ///< On offer at the avatar's side, or the one it sits in.
     Ref<HeliController> heliToDrive;
     Ref<CameraSmoothFollow> heliCam;
+    Ref<Object> planeToDrive; ///< Its root, which carries the AirplaneControls.
+    Ref<CameraControllerPlanes> planeCam;
     std::vector<Ref<HoverWheel>> hoverWheels; ///< Of the hover car being driven.
     bool InTheCar = false;
     Ref<CameraControl> carCam;
@@ -145,6 +148,9 @@ public:
     void EnterExitHeli();
     void EnterHeli();
     void ExitHeli();
+    void EnterExitPlane();
+    void EnterPlane();
+    void ExitPlane();
     void JumpFromVehicle();
     void EnableCarScripts(bool active);
     bool ActivateStunts();

@@ -263,6 +263,8 @@ void MPUIManager::EnterExitCar()
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (hub && vType == static_cast<int>(VehicleType::Helicopter))
         hub->EnterExitHeli();
+    else if (hub && vType == static_cast<int>(VehicleType::Plane))
+        hub->EnterExitPlane();
     else if (hub && vType == static_cast<int>(VehicleType::Car))
         hub->EnterOrExitCar();
 }

@@ -125,6 +125,7 @@ public:
     Ref<Object> FPSControls;  ///< On foot.
     Ref<Object> CarControls;  ///< At the wheel.
     Ref<Object> HeliControls; ///< At a helicopter's controls.
+    Ref<Object> planeControls;
     Ref<Object> Hud;
     Ref<Object> respawnMenu; ///< Its child 0 is the respawn button, whose child 1 is its count.
     Ref<Object> stats;

@@ -2,12 +2,15 @@
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/player/look/look.h"
+#include "game/vehicles/airplane/airplane_controls.h"
+#include "game/vehicles/airplane/camera_controller_planes.h"
 #include "game/vehicles/assists/flip_control.h"
 #include "game/vehicles/assists/vehicle_assist.h"
 #include "game/vehicles/assists/vehicle_balance.h"
@@ -59,6 +62,10 @@ void MPGameManager::OfferVehicle(const Object& door)
         heliToDrive = helicopter;
         if (hud)
             hud->vType = static_cast<int>(VehicleType::Helicopter);
+    } else if (door.name == named::kPlaneDoor) {
+        planeToDrive = door.Parent();
+        if (hud)
+            hud->vType = static_cast<int>(VehicleType::Plane);
     } else {
         return;
     }
@@ -73,11 +80,12 @@ void MPGameManager::WithdrawVehicle(const Object& door)
     // Between two vehicles, stepping away from one leaves the other on offer.
     const Ref<Object> offered = carToDrive    ? Ref<Object>(carToDrive->Owner())
                                 : heliToDrive ? Ref<Object>(heliToDrive->Owner())
-                                              : nullptr;
+                                              : planeToDrive;
     if (offered && !door.IsWithin(*offered))
         return;
     carToDrive = {};
     heliToDrive = {};
+    planeToDrive = {};
     if (MPUIManager* hud = Hud())
         hud->ShowDriveButton(false);
 }
@@ -94,6 +102,8 @@ void MPGameManager::OnPhysicsStep()
         playerAvatar->Owner().SetPose(carToDrive->Position(), carToDrive->Rotation());
     else if (InTheCar && heliToDrive && playerAvatar)
         playerAvatar->Owner().SetPose(heliToDrive->Position(), heliToDrive->Rotation());
+    else if (InTheCar && planeToDrive && playerAvatar)
+        playerAvatar->Owner().SetPose(planeToDrive->Position(), Euler(0, YawOf(-planeToDrive->Forward()), 0));
     // A car that is wrecked or has gone sends no trigger exit: it is no longer on offer.
     if (!InTheCar && carToDrive && !IsCarOnOffer()) {
         carToDrive = {};
@@ -254,11 +264,68 @@ void MPGameManager::ExitHeli()
     heliToDrive = {};
 }
 
+void MPGameManager::EnterExitPlane()
+{
+    if (InTheCar)
+        return ExitPlane();
+    if (planeToDrive)
+        EnterPlane();
+}
+
+void MPGameManager::EnterPlane()
+{
+    InTheCar = true;
+    carToDrive = {};
+    heliToDrive = {};
+    planeToDrive->Get<AirplaneControls>()->ActivatePlane(true);
+    if (planeCam)
+        planeCam->Owner().SetActive(true);
+    playerAvatar->Owner().SetActive(false);
+    if (MPUIManager* hud = Hud()) {
+        hud->ShowDriveButton(false);
+        if (hud->FPSControls)
+            hud->FPSControls->SetActive(false);
+        if (hud->planeControls)
+            hud->planeControls->SetActive(true);
+    }
+}
+
+void MPGameManager::ExitPlane()
+{
+    InTheCar = false;
+    planeToDrive->Get<AirplaneControls>()->ActivatePlane(false);
+    if (planeCam)
+        planeCam->Owner().SetActive(false);
+    if (MPUIManager* hud = Hud()) {
+        if (hud->planeControls)
+            hud->planeControls->SetActive(false);
+        if (hud->FPSControls)
+            hud->FPSControls->SetActive(true);
+    }
+    // The model faces backwards: the avatar steps out facing the way the airplane flies.
+    const Object& plane = *planeToDrive;
+    Vec3 spot = plane.Position() - plane.Right() * kAircraftExit;
+    if (spot.y < kStreetLevelBelow)
+        spot.y += kStreetExitLift;
+    const Quat facing = Euler(plane.EulerAngles() - kUp * 180.0f);
+    if (playerAvatar) {
+        playerAvatar->Owner().SetPose(spot, facing);
+        if (playerAvatar->look)
+            playerAvatar->look->SetYaw(EulerAngles(facing).y);
+        playerAvatar->Owner().SetActive(true);
+    }
+    planeToDrive = {};
+}
+
 void MPGameManager::JumpFromVehicle()
 {
     if (!InTheCar)
         return;
-    if (heliToDrive) {
+    if (planeToDrive) {
+        carLastVelocity = -planeToDrive->Forward() * kExitLead;
+        carExitDist = 0.0f;
+        ExitPlane();
+    } else if (heliToDrive) {
         carLastVelocity = heliToDrive->Forward() * kExitLead;
         carExitDist = 1.0f;
         ExitHeli();
