@@ -75,13 +75,19 @@ Object& CountdownSignTemplate()
     return root;
 }
 
+/// A vehicle's camera wins over the avatar's eyes, and sees the dashboard up close.
+void AddVehicleLens(Object& object)
+{
+    Camera& lens = object.Add<Camera>();
+    lens.priority = 2;
+    lens.nearClip = 0.3f;
+}
+
 void AddCarCamera(MPGameManager& hub)
 {
     Object& rig = NewObject("Car camera");
     Object& anchor = rig.AddChild("Anchor");
-    Camera& eye = anchor.AddChild("Car camera eye").Add<Camera>();
-    eye.priority = 2;
-    eye.nearClip = 0.3f;
+    AddVehicleLens(anchor.AddChild("Car camera eye"));
     auto& control = rig.Add<CameraControl>();
     control.camAnchor = anchor;
     control.castMask = mask::kCameraBlockers;
@@ -95,9 +101,7 @@ void AddHelicopterCamera(MPGameManager& hub)
 {
     Object& object = NewObject("Helicopter camera");
     object.SetActive(false);
-    Camera& lens = object.AddChild("Lens").Add<Camera>();
-    lens.priority = 2;
-    lens.nearClip = 0.3f;
+    AddVehicleLens(object.AddChild("Lens"));
     hub.heliCam = object.Add<CameraSmoothFollow>();
 }
 
@@ -129,9 +133,7 @@ void AddAirplaneCamera(MPGameManager& hub)
     Object& rig = NewObject("Airplane camera rig");
     rig.SetActive(false);
     Object& object = rig.AddChild("Airplane camera", {0, 4, 13}, Euler(9, 180, 0));
-    Camera& lens = object.Add<Camera>();
-    lens.priority = 2;
-    lens.nearClip = 0.3f;
+    AddVehicleLens(object);
     auto& camera = object.Add<CameraControllerPlanes>();
     camera.cameraRig = rig;
     camera.planeGroundMask = mask::kPlaneGround;

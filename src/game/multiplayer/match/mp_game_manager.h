@@ -167,6 +167,8 @@ public:
     static int ServerNow();
 
 private:
+    /// The avatar is shown again beside a vehicle it leaves, a little higher on low ground.
+    void StepOut(Vec3 spot, Quat facing);
     /// The waiting area moves to the arena of each map.
     static Vec3 WaitingAreaOffset(int mapId);
     void EndSlowdown();

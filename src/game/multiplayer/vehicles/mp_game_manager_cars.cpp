@@ -47,6 +47,16 @@ MPUIManager* Hud()
     return MPUIManager::Instance.Ptr();
 }
 
+/// A vehicle's controls take the place of those on foot, or give it back; the drive button goes either way.
+void ShowVehicleControls(MPUIManager& hud, const Ref<Object>& controls, bool show)
+{
+    if (controls)
+        controls->SetActive(show);
+    if (hud.FPSControls)
+        hud.FPSControls->SetActive(!show);
+    hud.ShowDriveButton(false);
+}
+
 } // namespace
 
 void MPGameManager::OfferVehicle(const Object& door)
@@ -112,6 +122,18 @@ void MPGameManager::OnPhysicsStep()
     }
 }
 
+void MPGameManager::StepOut(Vec3 spot, Quat facing)
+{
+    if (spot.y < kStreetLevelBelow)
+        spot.y += kStreetExitLift;
+    if (!playerAvatar)
+        return;
+    playerAvatar->Owner().SetPose(spot, facing);
+    if (playerAvatar->look)
+        playerAvatar->look->SetYaw(EulerAngles(facing).y);
+    playerAvatar->Owner().SetActive(true);
+}
+
 void MPGameManager::EnterOrExitCar()
 {
     if (InTheCar)
@@ -140,11 +162,10 @@ void MPGameManager::EnterCar()
         carCam->Owner().SetActive(true);
     }
     playerAvatar->Owner().SetActive(false);
+    // A passenger sees no controls: the driver's come once the seat is known.
     MPUIManager* hud = Hud();
-    if (hud && hud->FPSControls)
-        hud->FPSControls->SetActive(false);
     if (hud)
-        hud->ShowDriveButton(false);
+        ShowVehicleControls(*hud, nullptr, true);
     if (net)
         net->EnterCarMP(RoomService::LocalPlayer().nickName);
     if (net && net->playerIsPassenger)
@@ -187,22 +208,9 @@ void MPGameManager::ExitCar()
         stunts->SetEnabled(false);
     }
     SetEnabledIfFitted<FlipControl>(car, false);
-    if (MPUIManager* hud = Hud()) {
-        if (hud->CarControls)
-            hud->CarControls->SetActive(false);
-        if (hud->FPSControls)
-            hud->FPSControls->SetActive(true);
-        hud->ShowDriveButton(false);
-    }
-    Vec3 spot = car.Position() - car.Right() * vehicle.exitDist;
-    if (spot.y < kStreetLevelBelow)
-        spot.y += kStreetExitLift;
-    if (playerAvatar) {
-        playerAvatar->Owner().SetPose(spot, car.Rotation());
-        if (playerAvatar->look)
-            playerAvatar->look->SetYaw(EulerAngles(car.Rotation()).y);
-        playerAvatar->Owner().SetActive(true);
-    }
+    if (MPUIManager* hud = Hud())
+        ShowVehicleControls(*hud, hud->CarControls, false);
+    StepOut(car.Position() - car.Right() * vehicle.exitDist, car.Rotation());
     carLastVelocity = car.Forward() * kExitLead + (vehicle.rb ? vehicle.rb->Velocity() : Vec3{});
     carExitDist = vehicle.exitDist;
     if (net)
@@ -229,13 +237,8 @@ void MPGameManager::EnterHeli()
         heliCam->Owner().SetActive(true);
     }
     playerAvatar->Owner().SetActive(false);
-    if (MPUIManager* hud = Hud()) {
-        hud->ShowDriveButton(false);
-        if (hud->FPSControls)
-            hud->FPSControls->SetActive(false);
-        if (hud->HeliControls)
-            hud->HeliControls->SetActive(true);
-    }
+    if (MPUIManager* hud = Hud())
+        ShowVehicleControls(*hud, hud->HeliControls, true);
 }
 
 void MPGameManager::ExitHeli()
@@ -245,22 +248,10 @@ void MPGameManager::ExitHeli()
     heliToDrive->StopShooting();
     if (heliCam)
         heliCam->Owner().SetActive(false);
-    if (MPUIManager* hud = Hud()) {
-        if (hud->HeliControls)
-            hud->HeliControls->SetActive(false);
-        if (hud->FPSControls)
-            hud->FPSControls->SetActive(true);
-    }
+    if (MPUIManager* hud = Hud())
+        ShowVehicleControls(*hud, hud->HeliControls, false);
     const Object& helicopter = heliToDrive->Owner();
-    Vec3 spot = helicopter.Position() - helicopter.Right() * kAircraftExit;
-    if (spot.y < kStreetLevelBelow)
-        spot.y += kStreetExitLift;
-    if (playerAvatar) {
-        playerAvatar->Owner().SetPose(spot, helicopter.Rotation());
-        if (playerAvatar->look)
-            playerAvatar->look->SetYaw(EulerAngles(helicopter.Rotation()).y);
-        playerAvatar->Owner().SetActive(true);
-    }
+    StepOut(helicopter.Position() - helicopter.Right() * kAircraftExit, helicopter.Rotation());
     heliToDrive = {};
 }
 
@@ -281,13 +272,8 @@ void MPGameManager::EnterPlane()
     if (planeCam)
         planeCam->Owner().SetActive(true);
     playerAvatar->Owner().SetActive(false);
-    if (MPUIManager* hud = Hud()) {
-        hud->ShowDriveButton(false);
-        if (hud->FPSControls)
-            hud->FPSControls->SetActive(false);
-        if (hud->planeControls)
-            hud->planeControls->SetActive(true);
-    }
+    if (MPUIManager* hud = Hud())
+        ShowVehicleControls(*hud, hud->planeControls, true);
 }
 
 void MPGameManager::ExitPlane()
@@ -296,24 +282,11 @@ void MPGameManager::ExitPlane()
     planeToDrive->Get<AirplaneControls>()->ActivatePlane(false);
     if (planeCam)
         planeCam->Owner().SetActive(false);
-    if (MPUIManager* hud = Hud()) {
-        if (hud->planeControls)
-            hud->planeControls->SetActive(false);
-        if (hud->FPSControls)
-            hud->FPSControls->SetActive(true);
-    }
+    if (MPUIManager* hud = Hud())
+        ShowVehicleControls(*hud, hud->planeControls, false);
     // The model faces backwards: the avatar steps out facing the way the airplane flies.
     const Object& plane = *planeToDrive;
-    Vec3 spot = plane.Position() - plane.Right() * kAircraftExit;
-    if (spot.y < kStreetLevelBelow)
-        spot.y += kStreetExitLift;
-    const Quat facing = Euler(plane.EulerAngles() - kUp * 180.0f);
-    if (playerAvatar) {
-        playerAvatar->Owner().SetPose(spot, facing);
-        if (playerAvatar->look)
-            playerAvatar->look->SetYaw(EulerAngles(facing).y);
-        playerAvatar->Owner().SetActive(true);
-    }
+    StepOut(plane.Position() - plane.Right() * kAircraftExit, Euler(plane.EulerAngles() - kUp * 180.0f));
     planeToDrive = {};
 }
 
