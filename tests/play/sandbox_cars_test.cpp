@@ -13,6 +13,7 @@
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
+#include "game/vehicles/wheels/wheel.h"
 #include "services/config/configuration.h"
 #include "support/match_game.h"
 #include "support/peer_game.h"
@@ -222,6 +223,21 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     match.guest.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
     match.guest.client.SendOwner(carId, match.guest.client.LocalPlayer().actorNumber);
     match.Require([&] { return car.txt_driverName->text == "GUEST"; }, "the guest at the wheel");
+
+    // As the car's owner now, the guest pops a tyre; a seat or a wheel the car lacks drops the call.
+    match.Require([&] { return car.pv->OwnerActorNr() == match.guest.client.LocalPlayer().actorNumber; },
+                  "the guest owning the car");
+    const auto fromGuest = [&](std::string_view method, int value) {
+        match.guest.client.SendCall(carId, method, std::vector<NetValue>{value}, RpcTarget::Others);
+    };
+    fromGuest("RPC_OnWheelPopped", 9);
+    fromGuest("RPC_EnterCar", 5);
+    fromGuest("RPC_OnWheelPopped", 0);
+    const Ref<Wheel> frontRight = car.vp->FindWheelbyID(0);
+    match.Require([&] { return frontRight->airLeakTime != Wheel::kNoLeak; }, "the popped tyre");
+    EXPECT_EQ(
+        std::ranges::count_if(car.vp->wheels, [](const Ref<Wheel>& w) { return w->airLeakTime != Wheel::kNoLeak; }), 1);
+    EXPECT_FALSE(car.passenger->IsActiveSelf()) << "no seat 5, and no passenger yet";
     StandByDoor(match, car);
     match.Require([&] { return Sees("Drive"); }, "the car on offer again");
     Press(Key::F);
