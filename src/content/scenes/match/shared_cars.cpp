@@ -163,8 +163,9 @@ void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
     Widget& car = Add(*hud.Hud, "Car controls");
     Stack& row = Row(car, "Driving keys", At(side::kBottom, {0, kMargin}, {0, kHintHeight}), 16);
     Hint(row, "Steer", Sized(0, kHintHeight), {Key::W, Key::A, Key::S, Key::D}, "Drive");
-    Hint(row, "Drift", Sized(0, kHintHeight), {Key::Space}, "Drift");
-    Hint(row, "Nitro", Sized(0, kHintHeight), {Key::LeftShift}, "Nitro");
+    hud.driftBtn = Hint(row, "Drift", Sized(0, kHintHeight), {Key::Space}, "Drift").Owner();
+    hud.nosButton = Hint(row, "Nitro", Sized(0, kHintHeight), {Key::LeftShift}, "Nitro").Owner();
+    hud.carJumpBtn = Hint(row, "Hop", Sized(0, kHintHeight), {Key::LeftCtrl}, "Hop").Owner();
     Hint(row, "Look back", Sized(0, kHintHeight), {Key::B}, "Look back");
     Hint(row, "Camera", Sized(0, kHintHeight), {Key::C}, "Camera");
     Hint(row, "Stunts", Sized(0, kHintHeight), {Key::Tab}, "Stunts");

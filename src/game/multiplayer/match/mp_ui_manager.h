@@ -124,6 +124,9 @@ public:
     Ref<Object> switchBtn;
     Ref<Object> FPSControls;  ///< On foot.
     Ref<Object> CarControls;  ///< At the wheel.
+    Ref<Object> nosButton;    ///< Shown for a car that can boost,
+    Ref<Object> driftBtn;     ///< one with more than three wheels,
+    Ref<Object> carJumpBtn;   ///< and one that can hop.
     Ref<Object> HeliControls; ///< At a helicopter's controls.
     Ref<Object> planeControls;
     Ref<Object> Hud;

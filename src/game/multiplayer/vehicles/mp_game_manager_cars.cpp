@@ -15,6 +15,7 @@
 #include "game/vehicles/assists/vehicle_assist.h"
 #include "game/vehicles/assists/vehicle_balance.h"
 #include "game/vehicles/cameras/camera_control.h"
+#include "game/vehicles/drivetrain/gas_motor.h"
 #include "game/vehicles/helicopter/camera_smooth_follow.h"
 #include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/hover/hover_motor.h"
@@ -34,6 +35,7 @@ constexpr float kStreetExitLift = 1.5f;
 constexpr float kExitLead = 9.0f; ///< Added to the car's velocity, along its nose.
 constexpr Vec3 kOrderAhead{0, 8, 7};
 constexpr float kAircraftExit = 2.0f; ///< To an aircraft's left.
+constexpr std::size_t kFewestWheelsThatDrift = 4;
 
 template <class Behaviour>
 void SetEnabledIfFitted(const Component& vehicle, bool enabled)
@@ -47,13 +49,27 @@ MPUIManager* Hud()
     return MPUIManager::Instance.Ptr();
 }
 
+void ShowIf(const Ref<Object>& control, bool show)
+{
+    if (control)
+        control->SetActive(show);
+}
+
+/// The driver's controls, with only the extras that this car has.
+void ShowCarControls(MPUIManager& hud, const MobileInputGet& car)
+{
+    ShowIf(hud.CarControls, true);
+    const Ref<GasMotor> motor = car.GetInChildren<GasMotor>();
+    ShowIf(hud.nosButton, motor && motor->canBoost);
+    ShowIf(hud.driftBtn, car.vp->wheels.size() >= kFewestWheelsThatDrift);
+    ShowIf(hud.carJumpBtn, static_cast<bool>(car.backWheel));
+}
+
 /// A vehicle's controls take the place of those on foot, or give it back; the drive button goes either way.
 void ShowVehicleControls(MPUIManager& hud, const Ref<Object>& controls, bool show)
 {
-    if (controls)
-        controls->SetActive(show);
-    if (hud.FPSControls)
-        hud.FPSControls->SetActive(!show);
+    ShowIf(controls, show);
+    ShowIf(hud.FPSControls, !show);
     hud.ShowDriveButton(false);
 }
 
@@ -180,8 +196,10 @@ void MPGameManager::EnterCar()
     SetEnabledIfFitted<VehicleBalance>(car, true);
     if (const Ref<HoverMotor> thrusters = car.Owner().GetInChildren<HoverMotor>())
         hoverWheels = thrusters->wheels;
-    if (hud && hud->CarControls)
-        hud->CarControls->SetActive(true);
+    if (hud)
+        ShowCarControls(*hud, car);
+    if (const Ref<GasMotor> motor = car.GetInChildren<GasMotor>(); motor && UnlimitedNos)
+        motor->boost = 1.0f;
 }
 
 void MPGameManager::ExitCar()
