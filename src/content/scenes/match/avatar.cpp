@@ -31,6 +31,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_transform.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/vehicles/vehicle_door_sensor.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/face/zorp_template.h"
@@ -271,6 +272,7 @@ Object& AddAvatarTemplate()
     controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
     AddSandboxGear(controller, figure);
+    avatar.Add<VehicleDoorSensor>();
     return avatar;
 }
 

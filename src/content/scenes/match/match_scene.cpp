@@ -12,6 +12,7 @@
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
 #include "content/scenes/match/match_world.h"
+#include "content/scenes/match/shared_cars.h"
 #include "content/scenes/sandbox/sandbox_city.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
@@ -157,6 +158,8 @@ void BuildMatchScene()
     hub.mapPrefabs.resize(kSandboxMap + 1);
     if (NetManager::Instance->selectedMapId == kSandboxMap) {
         const SandboxCity city = BuildSandboxCity(hub, spawner);
+        AddSandboxCarPoints(AddSharedCars(hub, hud), *city.prefab);
+        AddSandboxAircraft();
         hub.mapPrefabs[kSandboxMap] = city.prefab;
         ui::AddSandboxHud(hud, city.shop);
     }

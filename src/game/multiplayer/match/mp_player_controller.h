@@ -84,6 +84,8 @@ public:
     int myKillerId = 0;                        ///< Actor number of who last killed this avatar.
     int l_ks = 0;                              ///< Kills this match.
     int l_ds = 0;                              ///< Deaths this match.
+    Ref<Object> myCar;                         ///< The shared car it sits in, on others' copies.
+    int carSeatID = 0;
 
     static constexpr float kDeathHealth = 0.9f;    ///< At or below this, the avatar dies.
     static constexpr float kShowDelay = 0.3f;      ///< After a respawn, before others see the avatar.

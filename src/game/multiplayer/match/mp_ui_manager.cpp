@@ -18,6 +18,7 @@
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/vehicles/vehicle_type.h"
 
 #include <fmt/format.h>
 
@@ -234,6 +235,8 @@ void MPUIManager::GetKeyboardInput()
     // One press presses one offer: the drive button is the first of them.
     if (KeyPressed(Key::F))
         PressFirstOffer();
+    if (KeyHeld(Key::LeftShift) && KeyPressed(Key::E) && MPGameManager::Instance)
+        MPGameManager::Instance->JumpFromVehicle();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
         if (anim && anim->GetBool("Pause")) {
             ResumeGame();
@@ -247,7 +250,9 @@ void MPUIManager::GetKeyboardInput()
 
 void MPUIManager::PressFirstOffer()
 {
-    if (driveButton && driveButton->IsActive())
+    // In a car, the same key gets out.
+    const bool inCar = MPGameManager::Instance && MPGameManager::Instance->InTheCar;
+    if (inCar || (driveButton && driveButton->IsActive()))
         EnterExitCar();
 }
 
@@ -259,9 +264,13 @@ void MPUIManager::ChangeWeapon(int next)
 
 void MPUIManager::EnterExitCar()
 {
-    // Vehicles of a match are driven through the match hub, which brings them in with the vehicles themselves.
-    if (driveButton)
-        driveButton->SetActive(false);
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (hub && vType == static_cast<int>(VehicleType::Helicopter))
+        hub->EnterExitHeli();
+    else if (hub && vType == static_cast<int>(VehicleType::Plane))
+        hub->EnterExitPlane();
+    else if (hub && vType == static_cast<int>(VehicleType::Car))
+        hub->EnterOrExitCar();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)

@@ -122,7 +122,13 @@ public:
     // Buttons and panels.
     Ref<Object> driveButton;
     Ref<Object> switchBtn;
-    Ref<Object> FPSControls; ///< On foot.
+    Ref<Object> FPSControls;  ///< On foot.
+    Ref<Object> CarControls;  ///< At the wheel.
+    Ref<Object> nosButton;    ///< Shown for a car that can boost,
+    Ref<Object> driftBtn;     ///< one with more than three wheels,
+    Ref<Object> carJumpBtn;   ///< and one that can hop.
+    Ref<Object> HeliControls; ///< At a helicopter's controls.
+    Ref<Object> planeControls;
     Ref<Object> Hud;
     Ref<Object> respawnMenu; ///< Its child 0 is the respawn button, whose child 1 is its count.
     Ref<Object> stats;

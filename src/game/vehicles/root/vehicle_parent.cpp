@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/suspension/suspension.h"
@@ -75,6 +76,8 @@ void VehicleParent::OnStart()
 
 void VehicleParent::OnDestroy()
 {
+    if (HoldsLocalAvatar())
+        MPGameManager::Instance->ExitCar();
     Destroy(norm);
     Destroy(carLod);
     if (sparks)
