@@ -10,6 +10,7 @@
 #include "content/models/people/outfit.h"
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
+#include "content/sounds/impact_sounds.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
@@ -49,6 +50,9 @@ void AddSounds(MPAudioManager& audio)
     audio.leave = sounds::Dun();
     audio.victory = sounds::MissionComplete();
     audio.defeat = sounds::Wasted();
+    audio.badgeSound = sounds::Blip();
+    audio.Dun = sounds::Punch();
+    audio.targetDestroyed = sounds::Pop();
     Object& music = audio.Owner().AddChild("Last minute music");
     auto& loop = music.Add<SoundSource>();
     loop.clip = sounds::ChaseMusic();
@@ -128,7 +132,7 @@ Object& BuildDisconnectionCamera()
     card.claim = Claim::Pointer;
     Text(card, "Disconnected text", At(side::kTop, {0, -30}, {500, 80}), "Connection lost", 40, kInk);
     PushButton(card, "Main menu", At(side::kBottom, {0, 30}, {260, 60}), {"Main menu", "home", kBlue, Key::Return},
-               Call(panel, &DisconnectionUI::GoToMainMenu));
+               Call(panel, &DisconnectionUI::GotoMenu));
     return camera;
 }
 
@@ -142,7 +146,7 @@ void BuildMatchScene()
     Object& hubObject = NewObject("Match");
     auto& audio = hubObject.Add<MPAudioManager>();
     AddSounds(audio);
-    AddMatchHud();
+    MPUIManager& hud = AddMatchHud();
 
     auto& spawner = hubObject.Add<SpawnManager>();
     auto& hub = hubObject.Add<MPGameManager>();
@@ -150,6 +154,7 @@ void BuildMatchScene()
         hub.mapPrefabs.push_back(arena.prefab);
         spawner.mapPoints.push_back(std::move(arena.points));
     }
+    PaintArenaMaps(hud, hub.mapPrefabs);
     spawner.UpdateSpawnPoints();
     const WaitingArea waiting = BuildWaitingArea();
     hub.waitSpawnPoints = waiting.spawnPoints;

@@ -20,6 +20,10 @@ public:
     SoundClip leave;
     SoundClip victory;
     SoundClip defeat;
+    // What the killer hears of a kill.
+    SoundClip badgeSound;
+    SoundClip Dun;
+    SoundClip targetDestroyed;
 
     void OnCreate() override { Instance = *this; }
 

@@ -50,6 +50,7 @@ void MPPlayerController::OnCreate()
 
 void MPPlayerController::OnStart()
 {
+    StartOnMap();
     if (!IsMine())
         return;
     Respawn();
@@ -92,6 +93,8 @@ void MPPlayerController::OnDestroy()
     if (!hub)
         return;
     std::erase_if(hub->otherPlayers, [&](const Ref<Object>& other) { return !other || other == Owner(); });
+    if (netEnemyMarker)
+        Destroy(*netEnemyMarker);
     if (IsMine() && lookCamera && !(Loader::Instance && Loader::Instance->IsLoading))
         hub->HandleDisconnection(*lookCamera);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/net_view.h"
 
@@ -161,6 +162,23 @@ public:
     void RPC_UpdateTeamInfo_OnSwitch(std::uint8_t team);
     /// Colours a remote avatar as a team-mate or an enemy.
     void UpdateTeamInfo(int team);
+    /// Colours it again after the local player has changed sides.
+    void UpdateTeamInfo();
+    /// Every 15 s on others' copies: a team-mate's name and marker are held in view.
+    void FixTeamMateName();
+
+    // The minimap's marker of another player (mp_player_map.cpp).
+    static constexpr float kMarkerTime = 3.0f;    ///< A shot shows an enemy's marker this long.
+    static constexpr float kDeathMarkTime = 5.0f; ///< The mark of a death stays this long.
+    static constexpr float kTeamMateNamePeriod = 15.0f;
+    Ref<Object> netEnemyMarker; ///< Its first child is the mark of a death.
+    Ref<Image> nameTagBG;
+    bool InvisibleOnMap = true; ///< The marker is not placed.
+    int mapOffset = 0;          ///< Subtracted from x when placing the marker.
+    void ShowOnMap();
+    void HideOnMap();
+    /// Points the local player's hit arrow at this avatar, the one that just hit them.
+    void ShowAvatarDirection() const;
 
 private:
     void EnableHealthRegen() { regenHealth = true; }
@@ -171,6 +189,15 @@ private:
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);
+    void CreateMarker();
+    void StartOnMap();
+    void PlaceMarker();
+    void MarkDeathOnMap();
+    void HideDeathMark();
+    void ShowTeamMateMarker();
+    void PaintTeam(Color color);
+    /// On the killer's own copy: the badges this kill has earned, queued for the HUD.
+    void QueueKillBadges(bool headShot, int victimActor);
 };
 
 } // namespace vex

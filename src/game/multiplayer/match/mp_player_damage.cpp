@@ -92,6 +92,8 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     const MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");
+    else if (attacker != this)
+        attacker->ShowAvatarDirection();
     if (health > kDeathHealth)
         return;
 
@@ -117,7 +119,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     }
 }
 
-void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
+void MPPlayerController::ConfirmKill(bool headShot, const NetMessageInfo& info)
 {
     if (!IsMine())
         return;
@@ -126,18 +128,11 @@ void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
         return;
     }
     ++l_ks;
+    RoomService::Client().SetLocalPlayerProperties({{NetManager::kKills, l_ks}});
     ++killStreak;
-    NetPropertyChanges changes{{NetManager::kKills, l_ks}};
-    if (killStreak > 2)
-        changes[NetManager::kKillStreak] = killStreak;
-    RoomService::Client().SetLocalPlayerProperties(changes);
-    MPGameManager& hub = *MPGameManager::Instance;
-    if (hub.noKillsYet) {
-        hub.noKillsYet = false;
-        pv->RPC("FirstBloodClaimed", RpcTarget::OthersBuffered);
-    }
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->ShowMessage("You killed " + info.sender->nickName);
+        hud->ShowKillUI(info.sender->nickName);
+    QueueKillBadges(headShot, info.senderActor);
 }
 
 void MPPlayerController::FirstBloodClaimed()
@@ -153,8 +148,10 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         LogInfo("Recieved Kill Feed but killer is NULL");
         return;
     }
-    if (!IsMine())
+    if (!IsMine()) {
         ShowBody(false);
+        MarkDeathOnMap();
+    }
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
     const bool teamMate = teams && killer->myteamId == hub.localTeam_Id;
@@ -169,6 +166,8 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         ++hub.score_team_1;
     else if (killer->myteamId == 2)
         ++hub.score_team_2;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateTDMScore();
     if (RoomService::IsMasterClient())
         NetManager::Instance->SetTDMScores(hub.score_team_1, hub.score_team_2);
     hub.CheckTDMWinner();
@@ -186,6 +185,7 @@ void MPPlayerController::ShowAvatar()
     ShowBody(true);
     IsInvincible = true;
     After(kInvincibleTime, &MPPlayerController::DisableInvincibilty);
+    ShowTeamMateMarker();
 }
 
 void MPPlayerController::DisableInvincibilty()
@@ -215,6 +215,11 @@ void MPPlayerController::ReloadRPC()
 
 void MPPlayerController::ShootRPC()
 {
+    // A shot gives its shooter away on the minimap for a moment.
+    constexpr int kSlap = 0;
+    constexpr int kToss = 2;
+    if (!IsMine() && shooter && shooter->currentGun != kSlap && shooter->currentGun != kToss)
+        ShowOnMap();
     if (shooter)
         shooter->ShootRPC();
     if (avik)

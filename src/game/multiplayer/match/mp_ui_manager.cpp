@@ -118,6 +118,9 @@ void MPUIManager::OnStart()
     ShowFpsUI(true);
     StartMap();
 
+    if (mapZSlider)
+        mapZSlider->onChange = [self = Ref<MPUIManager>(*this)](float) { self->OnMapZoomed(); };
+
     crosshairs.clear();
     for (const Ref<Object>& cross : {ch_dot, ch_spread, ch_zoom})
         if (cross)
@@ -162,8 +165,10 @@ void MPUIManager::StartMap()
         for (Ref<Object>* picture : {&noobTownMap, &JackStreetMap, &ppGroundMap})
             if (*picture && picture != &shown)
                 Destroy(*picture);
-        if (shown)
+        if (shown) {
             shown->SetActive(true);
+            ShowArenaOnFullMap(*shown);
+        }
     };
     const bool doubled = map == 0 || map == 2;
     if (map == 0) {
@@ -197,6 +202,7 @@ void MPUIManager::OnFrame()
         }
 
     UpdateMiniMap();
+    UpdateFullMap();
     if (MPGameManager* hub = MPGameManager::Instance.Ptr())
         hub->UpdateDeathCamera();
 
@@ -218,6 +224,10 @@ void MPUIManager::GetKeyboardInput()
         else
             ShowChat();
     }
+    if (KeyPressed(Key::V))
+        SpeakMyQuote();
+    if (KeyPressed(Key::M) && Map)
+        OpenMap(!Map->IsActiveSelf());
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
         RespawnNow();
     if (KeyPressed(Key::Q))
@@ -228,7 +238,9 @@ void MPUIManager::GetKeyboardInput()
     if (KeyPressed(Key::F))
         PressFirstOffer();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
-        if (anim && anim->GetBool("Pause")) {
+        if (Map && Map->IsActiveSelf())
+            OpenMap(false);
+        else if (anim && anim->GetBool("Pause")) {
             ResumeGame();
             MouseCapture::EnableMouseCaptureGameScene();
         } else {
