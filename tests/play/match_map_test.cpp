@@ -146,6 +146,22 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     RunFor(5.2f);
     EXPECT_FALSE(theirs.netEnemyMarker->IsActive()) << "the mark of a death goes after five seconds";
 
+    // Two more kills in a row: a double, then a triple by a head shot, which also shows the streak's count.
+    for (const bool headShot : {false, true}) {
+        enemy.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{headShot}, RpcTarget::Player, host);
+        match.Require(both([&, headShot] { return match.Hub().playerAvatar->killStreak == (headShot ? 3 : 2); }),
+                      "another kill");
+        if (!headShot) {
+            EXPECT_TRUE(Sees("Double kill"));
+            RunFor(2.0f);
+        }
+    }
+    EXPECT_TRUE(Sees("Triple kill"));
+    EXPECT_EQ(hud.badgesToShow, (std::deque<int>{1, 7})) << "then the head shot and the count";
+    RunFor(3.1f);
+    EXPECT_TRUE(Sees("Streak"));
+    EXPECT_EQ(TextOf("Streak words"), "3");
+
     // The team-mate falls and comes back: their marker comes back with them and stays.
     mate.client.SendCall(mate.avatar, "ShowKillFeed", std::vector<NetValue>{enemy.avatar, "GUEST", 1, false},
                          RpcTarget::All);
@@ -194,6 +210,51 @@ TEST_F(MatchPlay, EachArenaIsDrawnOnItsMinimap)
         Press(Key::M);
         Relaunch();
     }
+}
+
+} // namespace
+} // namespace vex
+
+namespace vex {
+namespace {
+
+TEST_F(MatchPlay, APrivateTeamRoomLetsAPlayerSwitchSidesForItsFirstFiftySeconds)
+{
+    Match match(*this);
+    match.ConnectGame(0, kTeamDeathMatch);
+    for (MPMapInfo& info : match.Net().mapInfos)
+        info.maxPlayers = 3; // No countdown with two in.
+    match.Net().CreatePrivateRoom();
+    match.EnterMatchScene();
+    ASSERT_EQ(match.Hub().localTeam_Id, 1);
+    match.GuestJoins();
+    match.GuestArrives(kMateAt);
+    MatchGuest& guest = match.guest;
+    guest.client.SendCall(guest.avatar, "RPC_UpdateTeamInfo", std::vector<NetValue>{std::uint8_t{2}},
+                          RpcTarget::OthersBuffered);
+    const MPPlayerController& theirs = AvatarOf(guest);
+    match.Require([&] { return theirs.myteamId == 2; }, "the guest on team 2");
+    EXPECT_FALSE(Shows(theirs)) << "an enemy";
+    const int actor = theirs.pv->OwnerActorNr();
+    EXPECT_FALSE(MPUIManager::Instance->playerColors.at(actor));
+
+    // The switch takes the player over to the guest's side: the guest is now a team-mate everywhere it shows.
+    ASSERT_TRUE(Sees("Switch team"));
+    EXPECT_EQ(match.Hub().team_1_player_count, 1);
+    Press(Key::Y);
+    EXPECT_EQ(match.Hub().localTeam_Id, 2);
+    EXPECT_EQ(match.Hub().team_1_player_count, 0);
+    EXPECT_EQ(match.Hub().team_2_player_count, 1) << "the player's head moves across";
+    match.Require([&] { return guest.GotCall("RPC_UpdateTeamInfo_OnSwitch"); }, "the guest told of the switch");
+    EXPECT_TRUE(MPUIManager::Instance->playerColors.at(actor));
+    EXPECT_TRUE(Shows(theirs));
+    EXPECT_EQ(theirs.netEnemyMarker->Get<Image>()->color, MPUIManager::Instance->blue);
+    EXPECT_TRUE(match.Hub().otherPlayers.empty());
+    Picture("switched to the guest's team");
+
+    // Fifty seconds after the HUD came up, the button goes.
+    RunFor(50.0f);
+    EXPECT_FALSE(Sees("Switch team"));
 }
 
 } // namespace
