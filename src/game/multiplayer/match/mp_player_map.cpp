@@ -119,8 +119,6 @@ void MPPlayerController::MarkDeathOnMap()
     if (const Ref<Object> death = DeathMarkOf(netEnemyMarker))
         death->SetActive(true);
     netEnemyMarker->SetActive(true);
-    Cancel(&MPPlayerController::HideDeathMark);
-    After(kDeathMarkTime, &MPPlayerController::HideDeathMark);
 }
 
 void MPPlayerController::HideDeathMark()

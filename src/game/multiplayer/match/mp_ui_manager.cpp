@@ -224,6 +224,10 @@ void MPUIManager::GetKeyboardInput()
         else
             ShowChat();
     }
+    if (KeyPressed(Key::Z))
+        GoProne();
+    if (KeyPressed(Key::LeftCtrl))
+        Crouch();
     if (KeyPressed(Key::V))
         SpeakMyQuote();
     if (KeyPressed(Key::M) && Map)
