@@ -11,7 +11,10 @@ namespace vex::ui::match {
 namespace {
 
 constexpr float kMiniMapSize = 170.0f;
-constexpr float kPixelsPerMapUnit = 4.0f; ///< The full map's most zoom, kept sharp.
+/// Pixels of each picture a unit of the map: one to one on the minimap of the town square and the playground, and on
+/// the full map at its opening zoom. A larger picture than the minimap needs costs it dearly to draw.
+constexpr float kMiniMapPixels = 2.0f;
+constexpr float kFullMapPixels = MPUIManager::kOpeningZoom;
 constexpr Color kMate = MPUIManager::blueDefault;
 constexpr Color kEnemy = MPUIManager::redDefault;
 
@@ -82,6 +85,9 @@ void AddFullMap(MPUIManager& hud, Parent parent)
     window.mask = Widget::Mask::Box;
     Widget& picture = Add(window, "Arena map", Centered({}, {}));
     hud.mapImage = picture;
+    // Children 0 to 2, by map id, as the HUD shows them.
+    for (const char* name : {"Town square full map", "Jack Street full map", "Playground full map"})
+        Hidden(Shape(picture, name, Sized(0, 0), kWhite, 0));
     Image& me = Icon(picture, "Map you", Sized(30, 30), "navigation", kYellow);
     me.outline = 2.0f;
     hud.mapPlayerPos = me;
@@ -119,30 +125,41 @@ void AddTeamSwitch(MPUIManager& hud, Parent parent)
 
 namespace vex {
 
-void PaintArenaMaps(MPUIManager& hud, const std::vector<Ref<Object>>& arenas)
+namespace {
+
+/// Lays `picture` over the arena's ground and gives it a photograph of the arena from above, `pixels` to a map unit,
+/// taken when it is first shown.
+void Paint(Object& picture, const Ref<Object>& arena, int map, float pixels)
 {
     constexpr float kAboveEverything = 200.0f;
-    for (int map = 0; map < static_cast<int>(arenas.size()) && map < 3; ++map) {
-        const Ref<Object> picture = ui::match::MapOf(hud, map);
+    const Vec3 centre = arena->Position();
+    const Vec2 ground = ui::match::kArenaGrounds[static_cast<std::size_t>(map)];
+    Widget& box = *picture.Get<Widget>();
+    box.size = ground * MPUIManager::kMiniMapScale;
+    box.SetAnchoredPosition(Vec2{centre.x - ui::match::kMapOffsets[static_cast<std::size_t>(map)], centre.z} *
+                            MPUIManager::kMiniMapScale);
+    const PictureSetup setup{.width = static_cast<int>(box.size.x * pixels),
+                             .height = static_cast<int>(box.size.y * pixels),
+                             .position = centre + kUp * kAboveEverything,
+                             .rotation = Euler(90, 0, 0),
+                             .lens = {.orthoHeight = ground.y},
+                             .background = palette::kGrass};
+    picture.Get<Image>()->sprite.texture =
+        MakePicture(setup, [arena] { return arena ? ModelsOf(*arena) : std::vector<Model>{}; });
+}
+
+} // namespace
+
+void PaintArenaMaps(MPUIManager& hud, const std::vector<Ref<Object>>& arenas)
+{
+    for (int map = 0; map < static_cast<int>(arenas.size()) && map < MPUIManager::kArenaMaps; ++map) {
         const Ref<Object>& arena = arenas[static_cast<std::size_t>(map)];
-        if (!picture || !arena)
+        if (!arena)
             continue;
-        const Vec3 centre = arena->Position();
-        const Vec2 ground = ui::match::kArenaGrounds[static_cast<std::size_t>(map)];
-        Widget& box = *picture->Get<Widget>();
-        box.size = ground * MPUIManager::kMiniMapScale;
-        box.SetAnchoredPosition(Vec2{centre.x - ui::match::kMapOffsets[static_cast<std::size_t>(map)], centre.z} *
-                                MPUIManager::kMiniMapScale);
-        const Vec2 pixels = box.size * ui::match::kPixelsPerMapUnit;
-        const PictureSetup setup{.width = static_cast<int>(pixels.x),
-                                 .height = static_cast<int>(pixels.y),
-                                 .position = centre + kUp * kAboveEverything,
-                                 .rotation = Euler(90, 0, 0),
-                                 .lens = {.orthoHeight = ground.y},
-                                 .background = palette::kGrass};
-        // Drawn when first shown, from the arena as it was built.
-        picture->Get<Image>()->sprite.texture =
-            MakePicture(setup, [arena] { return arena ? ModelsOf(*arena) : std::vector<Model>{}; });
+        if (const Ref<Object> picture = ui::match::MapOf(hud, map))
+            Paint(*picture, arena, map, ui::match::kMiniMapPixels);
+        if (const Ref<Object> picture = hud.mapImage ? hud.mapImage->Owner().Child(map) : Ref<Object>{})
+            Paint(*picture, arena, map, ui::match::kFullMapPixels);
     }
 }
 

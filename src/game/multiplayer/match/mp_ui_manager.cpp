@@ -165,11 +165,10 @@ void MPUIManager::StartMap()
         for (Ref<Object>* picture : {&noobTownMap, &JackStreetMap, &ppGroundMap})
             if (*picture && picture != &shown)
                 Destroy(*picture);
-        if (shown) {
+        if (shown)
             shown->SetActive(true);
-            ShowArenaOnFullMap(*shown);
-        }
     };
+    ShowArenaOnFullMap(map);
     const bool doubled = map == 0 || map == 2;
     if (map == 0) {
         mapOffset = 1000.0f;

@@ -95,6 +95,7 @@ public:
     static inline Ref<MPUIManager> Instance;
 
     static constexpr int kKillFeedRows = 6;
+    static constexpr int kArenaMaps = 3;
     static constexpr float kMiniMapScale = 1.285f; ///< Units of the minimap a world unit.
     static constexpr int kWeaponSlots = 4;         ///< Melee, primary, secondary, grenade.
     static constexpr std::size_t kMaxChatLength = 80;
@@ -141,7 +142,7 @@ public:
     Ref<Object> ppGroundMap;
     Ref<Object> enemyLocater; ///< The template of another player's marker on the minimap; its child 0 marks a death.
     Ref<Object> Map;          ///< The full map of the arena.
-    Ref<Widget> mapImage;     ///< The arena's picture on the full map.
+    Ref<Widget> mapImage;     ///< The full map; its children 0 to 2 are the arenas' pictures, by map id.
     Ref<Widget> mapPlayerPos; ///< The local player's arrow on it.
     Ref<Slider> mapZSlider;
     std::vector<Ref<Object>> mapPins; ///< The other players' markers as the full map shows them.
@@ -338,7 +339,7 @@ private:
     void StartMap();
     void UpdateFullMap();
     /// The full map shows the chosen arena's picture, as the minimap does.
-    void ShowArenaOnFullMap(const Object& picture);
+    void ShowArenaOnFullMap(int map);
 };
 
 } // namespace vex

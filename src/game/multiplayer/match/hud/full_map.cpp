@@ -29,13 +29,13 @@ void MPUIManager::OpenMap(bool open)
     UpdateFullMap();
 }
 
-void MPUIManager::ShowArenaOnFullMap(const Object& picture)
+void MPUIManager::ShowArenaOnFullMap(int map)
 {
     if (!mapImage)
         return;
-    Object& copy = Clone(picture, mapImage->Owner());
-    copy.SetActive(true);
-    copy.SetSiblingIndex(0);
+    for (int child = 0; child < kArenaMaps; ++child)
+        if (const Ref<Object> picture = mapImage->Owner().Child(child))
+            picture->SetActive(child == map);
 }
 
 void MPUIManager::LocatePlayerOnMap()
