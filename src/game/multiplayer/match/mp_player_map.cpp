@@ -2,17 +2,13 @@
 // marks a death; the colours of a team-mate or an enemy; the arrow towards whoever hit the local player; and the
 // badges that a kill earns.
 
-#include "engine/audio/sound_source.h"
 #include "engine/math/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/widget.h"
-#include "game/core/layers.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
-#include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 
