@@ -162,17 +162,26 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     EXPECT_TRUE(Sees("Streak"));
     EXPECT_EQ(TextOf("Streak words"), "3");
 
-    // The team-mate falls and comes back: their marker comes back with them and stays.
-    mate.client.SendCall(mate.avatar, "ShowKillFeed", std::vector<NetValue>{enemy.avatar, "GUEST", 1, false},
-                         RpcTarget::All);
-    match.Require(both([&] { return ShowsDeath(ours); }), "the team-mate's fall on the minimap");
-    mate.client.SendCall(mate.avatar, "RespawnOnOthers", {}, RpcTarget::Others);
-    match.Require(both([&] { return Shows(ours); }), "the team-mate's marker back with them");
-    RunFor(6.0f);
-    EXPECT_TRUE(Shows(ours)) << "a team-mate's marker stays once the mark of their fall has gone";
-    EXPECT_FALSE(ShowsDeath(ours));
+    // The team-mate falls: the mark of it goes with their body, and their marker comes back when they do, and stays;
+    // a second fall, from which they are back at once, leaves the marker on once its mark has gone.
+    for (const bool backAtOnce : {false, true}) {
+        mate.client.SendCall(mate.avatar, "ShowKillFeed", std::vector<NetValue>{enemy.avatar, "GUEST", 1, false},
+                             RpcTarget::All);
+        match.Require(both([&] { return ShowsDeath(ours); }), "the team-mate's fall on the minimap");
+        if (!backAtOnce) {
+            RunFor(5.2f);
+            EXPECT_FALSE(ours.netEnemyMarker->IsActive()) << "no marker for the fallen once their body has gone";
+        }
+        mate.client.SendCall(mate.avatar, "RespawnOnOthers", {}, RpcTarget::Others);
+        match.Require(both([&] { return Shows(ours); }), "the team-mate's marker back with them");
+        RunFor(6.0f);
+        EXPECT_TRUE(Shows(ours)) << "a team-mate's marker returns after their respawn, and stays";
+        EXPECT_FALSE(ShowsDeath(ours));
+    }
 
-    // The rival changes sides: every avatar is looked at again, and the rival is now a team-mate in blue.
+    // The rival, back in, changes sides: every avatar is looked at again, and the rival is now a team-mate in blue.
+    enemy.client.SendCall(enemy.avatar, "RespawnOnOthers", {}, RpcTarget::Others);
+    match.Require(both([&] { return theirs.IsAlive; }), "the rival back in");
     enemy.client.SendCall(enemy.avatar, "RPC_UpdateTeamInfo_OnSwitch", std::vector<NetValue>{std::uint8_t{1}},
                           RpcTarget::OthersBuffered);
     match.Require(both([&] { return theirs.myteamId == 1; }), "the rival's switch");

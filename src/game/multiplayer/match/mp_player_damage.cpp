@@ -149,6 +149,8 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         return;
     }
     if (!IsMine()) {
+        // Others' copies know the death too, until the respawn shows the avatar again.
+        IsAlive = false;
         ShowBody(false);
         MarkDeathOnMap();
     }
