@@ -347,6 +347,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
             effects(false);
     } else if (gun == kGrenadeGun) {
         avatarAnim->SetTrigger("TossG");
+        ShowOnMap();
         LogInfo("nade rpc");
     } else if (gun == kBatonGun) {
         avatarAnim->SetTrigger("Slap");
@@ -355,6 +356,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
     } else {
         avatarAnim->SetTrigger("ShootR");
         effects(true);
+        ShowOnMap();
     }
 }
 
@@ -374,6 +376,7 @@ void MPPlayerController::ShootHitRPC(Vec3, Vec3, int id)
     ShowShot(false);
     if (avik)
         avik->SetShootingTrue();
+    ShowOnMap();
 }
 
 void MPPlayerController::OnLayerChanged()
@@ -547,6 +550,7 @@ void MPPlayerController::ShowDeathRagdoll(int gunId)
 
 void MPPlayerController::HideRagdoll()
 {
+    HideDeathMark();
     if (!myRagdoll)
         return;
     if (const Ref<Figure> figure = myRagdoll->Get<Figure>())

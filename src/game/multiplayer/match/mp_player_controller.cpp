@@ -58,6 +58,7 @@ void MPPlayerController::OnCreate()
 
 void MPPlayerController::OnStart()
 {
+    StartOnMap();
     if (!IsMine())
         return;
     Respawn();
@@ -111,6 +112,8 @@ void MPPlayerController::OnDestroy()
     std::erase_if(hub->otherPlayers, [&](const Ref<Object>& other) { return !other || other == Owner(); });
     if (const Ref<NetCar> car = myCar ? myCar->Get<NetCar>() : nullptr)
         car->OnPlayerLeft(carSeatID);
+    if (netEnemyMarker)
+        Destroy(*netEnemyMarker);
     if (IsMine() && lookCamera && !(Loader::Instance && Loader::Instance->IsLoading))
         hub->HandleDisconnection(*lookCamera);
 }

@@ -95,6 +95,8 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     const MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");
+    else if (attacker != this)
+        attacker->ShowAvatarDirection();
     if (health > kDeathHealth)
         return;
 
@@ -122,7 +124,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     }
 }
 
-void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
+void MPPlayerController::ConfirmKill(bool headShot, const NetMessageInfo& info)
 {
     if (!IsMine())
         return;
@@ -131,19 +133,12 @@ void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
         return;
     }
     ++l_ks;
+    RoomService::Client().SetLocalPlayerProperties({{NetManager::kKills, l_ks}});
     ++killStreak;
-    NetPropertyChanges changes{{NetManager::kKills, l_ks}};
-    if (killStreak > 2)
-        changes[NetManager::kKillStreak] = killStreak;
-    RoomService::Client().SetLocalPlayerProperties(changes);
     sandbox_rules::OnKillConfirmed(*this, *info.sender);
-    MPGameManager& hub = *MPGameManager::Instance;
-    if (hub.noKillsYet) {
-        hub.noKillsYet = false;
-        pv->RPC("FirstBloodClaimed", RpcTarget::OthersBuffered);
-    }
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->ShowMessage("You killed " + info.sender->nickName);
+        hud->ShowKillUI(info.sender->nickName);
+    QueueKillBadges(headShot, info.senderActor);
 }
 
 void MPPlayerController::FirstBloodClaimed()
@@ -159,8 +154,12 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         LogInfo("Recieved Kill Feed but killer is NULL");
         return;
     }
-    if (!IsMine())
+    if (!IsMine()) {
+        // Others' copies know the death too, until the respawn shows the avatar again.
+        IsAlive = false;
         ShowBody(false);
+        MarkDeathOnMap();
+    }
     ShowDeathRagdoll(gunId);
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
@@ -177,6 +176,8 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         ++hub.score_team_1;
     else if (killer->myteamId == 2)
         ++hub.score_team_2;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateTDMScore();
     if (RoomService::IsMasterClient())
         NetManager::Instance->SetTDMScores(hub.score_team_1, hub.score_team_2);
     hub.CheckTDMWinner();
@@ -194,6 +195,7 @@ void MPPlayerController::ShowAvatar()
     ShowBody(true);
     IsInvincible = true;
     After(kInvincibleTime, &MPPlayerController::DisableInvincibilty);
+    ShowTeamMateMarker();
 }
 
 void MPPlayerController::DisableInvincibilty()
