@@ -166,4 +166,30 @@ SoundClip Explosion()
     });
 }
 
+SoundClip Pump()
+{
+    return Once("Pump", 0.4f, 0.45f, [](float) { return Slide(900) + Slide(1250).At(0.17f); });
+}
+
+SoundClip ShellsFalling()
+{
+    return Once("Shells falling", 0.5f, 0.22f, [](float) {
+        return Scatter(0.4f, 4, 11, [](float r) { return Clang(3600 + 2400 * r, 0.08f) * 0.5f; });
+    });
+}
+
+SoundClip Draw()
+{
+    return Once("Draw", 0.3f, 0.3f, [](float s) {
+        return Hiss(s).Band({900, 2600}, 2).Swell(0.05f, 0.15f) * 0.5f + Latch(1800).At(0.2f);
+    });
+}
+
+SoundClip FleshHit()
+{
+    return Once("Flesh hit", 0.25f, 0.55f, [](float s) {
+        return Thump(70, 0.12f) + Hiss(s).Low({1800, 400}).Decay(0.05f).Peaking(0.5f);
+    });
+}
+
 } // namespace vex::sounds

@@ -11,10 +11,13 @@
 #include "content/templates/weapons/match_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/character_mover.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/figure.h"
 #include "game/core/layers.h"
 #include "game/core/state/progress_manager.h"
+#include "game/core/tags.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/net_player_manager.h"
@@ -33,16 +36,8 @@ using namespace ui;
 
 constexpr int kDefaultGun = 1;
 constexpr float kArmsReach = 2.5f;
-
-sounds::GunSound ShotSoundOf(WeaponType type)
-{
-    switch (type) {
-    case WeaponType::Rifle: return sounds::GunSound::AssaultRifle;
-    case WeaponType::ShotGun: return sounds::GunSound::PumpShotgun;
-    case WeaponType::Pistol: return sounds::GunSound::Pistol;
-    default: return sounds::GunSound::Pistol;
-    }
-}
+/// What a look at another player finds: them, or a wall in front of them.
+constexpr LayerMask kEnemyLook = mask::kScenery | MaskOf(layer::kEnemyBody);
 
 Outfit AvatarOutfit()
 {
@@ -75,6 +70,10 @@ StateMachinePtr AvatarMachine()
         .OneShot("Jump", clips::Jump())
         .OneShot("Turn", clips::Sidestep(true), kDefaultFade)
         .While("IsAiming", aimRifle)
+        .OneShot("ShootR", UpperBody(clips::FireRifle()))
+        .OneShot("Slap", UpperBody(clips::Slap()))
+        .OneShot("TossG", UpperBody(clips::Throw()))
+        .OneShot("Reload", UpperBody(clips::Reload()))
         .OneShot("Speak", clips::Speak());
     // Dancing plays over all of it, on a layer of its own.
     machine.Layer().Empty("Not dancing");
@@ -97,6 +96,20 @@ ZorpTemplate& AvatarWardrobe()
     return wardrobe;
 }
 
+/// What shots meet on another player's copy: the body up to the neck, and the head, which takes double.
+void AddHitBoxes(Object& body, const Figure& figure)
+{
+    constexpr float kNeck = 1.5f;
+    Object& trunk = body.AddChild("Body hit box");
+    trunk.tag = std::string(tag::kOnlinePlayer);
+    trunk.SetLayer(layer::kEnemyBody);
+    trunk.Add<CapsuleCollider>(0.38f, kNeck, Vec3{0, kNeck / 2, 0});
+    Object& head = figure.head->AddChild("Head hit box");
+    head.tag = std::string(tag::kHead);
+    head.SetLayer(layer::kEnemyBody);
+    head.Add<SphereCollider>(0.34f, Vec3{0, 0.31f, 0}).SetTrigger(true);
+}
+
 /// The tag over a remote avatar: its name on a backing, its health, and the bubble that shows what it says.
 void AddNameTag(MPPlayerController& controller, Object& avatar)
 {
@@ -104,7 +117,9 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
     constexpr float kTagWidth = 1.6f;
     Canvas& canvas = AddSign(avatar, "Name tag canvas", {0, 3.1f, 0}, kTagSize, kTagWidth);
     Object& tag = canvas.Owner().AddChild("Name tag");
+    // The name shows while another player looks at it.
     Image& backing = Card(tag, "Name backing", At(side::kBottom, {0, 34}, {240, 44}), kInk);
+    backing.Owner().SetActive(false);
     Label& name = Text(backing, "Name", Fill(8, 4, 8, 4), "", 28, kWhite);
     name.outline = 2;
     Image& health = Bar(tag, "Health", At(side::kBottom, {0, 10}, {200, 14}), Color::Hex(0x6BD46B));
@@ -141,6 +156,7 @@ Object& AddAvatarTemplate()
     ik.smr = figure;
     ik.leftHandPos = figure.leftGrip;
     avatar.Add<SoundSource>();
+    AddHitBoxes(body, figure);
 
     auto& controller = avatar.Add<MPPlayerController>();
     MPShooter& shooter = AddMatchRack(eyes);
@@ -150,20 +166,19 @@ Object& AddAvatarTemplate()
     shooter.eyes = camera;
     AddMatchRigs(shooter, MakeMaterial({.color = AvatarOutfit().skin}));
     shooter.currentGun = ProgressManager::Instance ? ProgressManager::Instance->primaryWeapon : kDefaultGun;
+    shooter.enemyLM = kEnemyLook;
     for (const Ref<MPWeapon>& gun : shooter.Guns) {
-        gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));
         gun->avatar = controller;
         gun->source = shooter.source;
-        gun->reload = sounds::Reload(ShotSoundOf(gun->type));
         if (gun->type == WeaponType::Hand)
             gun->range = kArmsReach;
-        // The clips time the loadout screen; in a match there are no first-person models for them yet.
-        gun->anim->SetEnabled(false);
     }
     controller.shooter = shooter;
+    AddAvatarGuns(controller, figure);
     controller.lookCamera = eyes;
     controller.look = look;
-    controller.ownerOnly = {avatar.Get<FirstPersonController>(), look, camera};
+    // Others' copies are shot through the boxes of the body, not the walker's capsule.
+    controller.ownerOnly = {avatar.Get<FirstPersonController>(), avatar.Get<CharacterMover>(), look, camera};
     controller.othersObjects = {body};
     controller.avatar = body;
     controller.AvatarNeck = figure.head;

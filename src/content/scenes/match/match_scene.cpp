@@ -10,8 +10,10 @@
 #include "content/models/people/outfit.h"
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
+#include "content/sounds/impact_sounds.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/sounds/music.h"
+#include "content/sounds/weapon_sounds.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
@@ -49,6 +51,8 @@ void AddSounds(MPAudioManager& audio)
     audio.leave = sounds::Dun();
     audio.victory = sounds::MissionComplete();
     audio.defeat = sounds::Wasted();
+    audio.fleshHit = sounds::FleshHit();
+    audio.woosh = sounds::Woosh();
     Object& music = audio.Owner().AddChild("Last minute music");
     auto& loop = music.Add<SoundSource>();
     loop.clip = sounds::ChaseMusic();

@@ -8,6 +8,9 @@
 
 namespace vex {
 
+class Figure;
+class MPPlayerController;
+
 /// One weapon of a match avatar's rack, by gun id.
 struct MatchWeaponEntry {
     std::string_view name;
@@ -34,5 +37,7 @@ Object& NewAvatarTemplate();
 MPShooter& AddMatchRack(Object& look);
 /// Gives each weapon of the rack the first-person rig that its owner sees, hidden, with arms drawn in `skin`.
 void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin);
+/// Gives a match avatar's body the guns that others see in its hand, one for each gun id, hidden.
+void AddAvatarGuns(MPPlayerController& avatar, const Figure& body);
 
 } // namespace vex

@@ -76,14 +76,14 @@ Object& NewCash()
     return cash;
 }
 
+} // namespace
+
 Object& NewBulletHole()
 {
     Object& hole = NewTemplate("Bullet hole");
     ShowMesh(hole, BulletHoleMesh()).castsShadow = false;
     return hole;
 }
-
-} // namespace
 
 Rocket& NewRocket(Ref<Object> spawn)
 {

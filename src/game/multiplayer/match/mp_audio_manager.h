@@ -20,11 +20,14 @@ public:
     SoundClip leave;
     SoundClip victory;
     SoundClip defeat;
+    SoundClip fleshHit; ///< A shot or blow that went into another player.
+    SoundClip woosh;    ///< A swing or a throw.
 
     void OnCreate() override { Instance = *this; }
 
     void PlayGlobalAudio(const SoundClip& clip);
     void PlayBlip() { PlayGlobalAudio(blip); }
+    void PlayFleshHit() { PlayGlobalAudio(fleshHit); }
 };
 
 } // namespace vex

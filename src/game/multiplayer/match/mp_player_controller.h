@@ -16,6 +16,7 @@ class Label;
 class Look;
 class MPShooter;
 class NetView;
+class SoundClip;
 struct NetMessageInfo;
 
 /// A player's avatar in a match. Every client holds a copy of each: the owner's takes input and plays; the others
@@ -31,6 +32,8 @@ public:
     std::vector<Ref<Object>> ownerObjects;  ///< The first-person rig: hidden on others' copies.
     std::vector<Ref<Object>> othersObjects; ///< The body that others see: hidden on the owner's copy.
     Ref<MPShooter> shooter;
+    std::vector<Ref<Object>> avatarGuns; ///< The guns that others see in the body's hand, by gun id.
+    std::vector<Quat> gunsIniRots;       ///< Each one's resting turn in the hand.
 
     // The body that others see.
     Ref<Object> avatar;
@@ -146,8 +149,16 @@ public:
     void FirstBloodClaimed();
     void RespawnOnOthers();
     void ShootRPC();
+    void ShootHitRPC(Vec3 point, Vec3 angles, int gunId);
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
+
+    // Guns as others see them.
+    void SendShootRPC();
+    void SendShootHitRPC(Vec3 point, Vec3 angles, int gunId);
+    void SwitchWeaponOverNetwork(int gunId);
+    /// The backing of the name over this avatar, and so its name, as another player looks at it.
+    void ShowNameBackground(bool show);
 
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);
@@ -171,6 +182,12 @@ private:
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);
+    /// The first third-person gun on show, or -1.
+    int ShownGun() const;
+    /// A remote shot's look by the gun in hand; `surface` leaves out what only shots into the air or at avatars do.
+    void ShowRemoteShot(bool surface);
+    void FlashGun(Object& gun, const SoundClip* sound);
+    void HideGunFlashes();
 };
 
 } // namespace vex

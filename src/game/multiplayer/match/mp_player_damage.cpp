@@ -39,6 +39,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::FirstBloodClaimed>("FirstBloodClaimed");
         RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
         RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
+        RemoteCalls::Bind<&MPPlayerController::ShootHitRPC>("ShootHitRPC");
         RemoteCalls::Bind<&MPPlayerController::ReloadRPC>("ReloadRPC");
         RemoteCalls::Bind<&MPPlayerController::SwitchWeaponRPC>("SwitchWeaponRPC");
         RemoteCalls::Bind<&MPPlayerController::GetTeamFromMaster>("GetTeamFromMaster");
@@ -64,6 +65,12 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
         return;
     Ref<NetView>(const_cast<NetView&>(target))
         ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
+    // The hit marker: the damage dealt where it struck, and a white blink, red on the head.
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+        if (hud->damageUI)
+            hud->damageUI->ShowDealtDamageInUI(std::max(0, damage), hitPos);
+        hud->BlinkCrossHair(headShot ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+    }
 }
 
 void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
@@ -198,27 +205,6 @@ void MPPlayerController::ShowBody(bool show)
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(show);
-}
-
-void MPPlayerController::SwitchWeaponRPC(int gunId)
-{
-    // A peer's gun id out of the rack drops the call.
-    if (shooter && shooter->IsGun(gunId) && !IsMine())
-        shooter->currentGun = gunId;
-}
-
-void MPPlayerController::ReloadRPC()
-{
-    if (shooter)
-        shooter->ReloadRPC();
-}
-
-void MPPlayerController::ShootRPC()
-{
-    if (shooter)
-        shooter->ShootRPC();
-    if (avik)
-        avik->SetShootingTrue();
 }
 
 } // namespace vex
