@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -55,6 +56,14 @@ std::optional<std::pair<int, bool>> LastHit(const MatchGuest& guest)
             return std::pair{std::get<int>(call->call.args[0]), std::get<bool>(call->call.args[4])};
     }
     return std::nullopt;
+}
+
+bool Flinching(const Animator& body)
+{
+    for (int layer = 0; layer < static_cast<int>(body.Machine()->layers.size()); ++layer)
+        if (body.IsIn("Flinch", layer))
+            return true;
+    return false;
 }
 
 /// A match under way with the guest's avatar in it, at `guestAt`.
@@ -224,7 +233,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     const Vec3 ahead = me.Position() + Flat(mine.lookCamera->Forward()) * 6.0f;
     match.guest.StandAt(ahead);
     const MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
-    match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest ahead");
+    match.Require([&] { return Distance(theirs.Position(), ahead) < 0.02f; }, "the guest ahead", 5.0f);
     Press(EquipInLoadout(shooter, kSniper));
     ASSERT_EQ(shooter.currentGun, kSniper);
     const MPWeapon& rifle = *shooter.Guns[kSniper];
@@ -238,6 +247,19 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         mine.look->SetPitchYaw(pitch, mine.look->yaw);
         RunFrames(2);
     };
+    // The guest's name shows while the crosshair is on them, and a moment after it leaves.
+    const Object& name = *theirs.NameTagText->Owner().Parent();
+    aimAt(1.1f);
+    match.Require([&] { return name.IsActiveSelf(); }, "the guest's name in view");
+    const Vec3 aside = ahead + Flat(mine.lookCamera->Right()) * 6.0f;
+    match.guest.StandAt(aside);
+    match.Require([&] { return Distance(theirs.Position(), aside) < 0.3f; }, "the guest out of the way");
+    EXPECT_TRUE(name.IsActiveSelf()) << "a moment longer";
+    RunFor(0.4f);
+    EXPECT_FALSE(name.IsActiveSelf());
+    match.guest.StandAt(ahead);
+    match.Require([&] { return Distance(theirs.Position(), ahead) < 0.02f; }, "the guest back", 5.0f);
+
     const int full = rifle.GetDamageOverDistance(Distance(me.Position(), theirs.Position()));
     const struct {
         const char* where;
@@ -254,6 +276,9 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         EXPECT_TRUE(Audio::IsPlaying(sounds::FleshHit())) << "the hit is heard";
         const Color blink = MPUIManager::Instance->crosshairs.front()->color;
         EXPECT_EQ(blink, shot.head ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1)) << "the hit marker";
+        // This game's copy of the guest flinches as the blow lands.
+        RunFrames(3);
+        EXPECT_TRUE(Flinching(*theirs.avatarAnim));
         Picture(fmt::format("{}-shot", shot.where));
         match.Require([&] { return LastHit(match.guest).has_value(); }, "the hit");
         const auto [damage, head] = *LastHit(match.guest);

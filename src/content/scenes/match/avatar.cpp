@@ -74,6 +74,7 @@ StateMachinePtr AvatarMachine()
         .OneShot("Slap", UpperBody(clips::Slap()))
         .OneShot("TossG", UpperBody(clips::Throw()))
         .OneShot("Reload", UpperBody(clips::Reload()))
+        .OneShot("Hit", clips::Flinch())
         .OneShot("Speak", clips::Speak());
     // Dancing plays over all of it, on a layer of its own.
     machine.Layer().Empty("Not dancing");

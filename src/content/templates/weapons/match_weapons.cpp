@@ -210,6 +210,8 @@ void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
     shooter.switchSound = sounds::SwitchGun();
     shooter.machineGunStart = sounds::SpinUp();
     shooter.machineGunEnd = sounds::SpinDown();
+    shooter.lockBlip = sounds::LockBlip();
+    shooter.rocketLayers = mask::kRocketLock;
 }
 
 void AddAvatarGuns(MPPlayerController& avatar, const Figure& body)

@@ -46,12 +46,18 @@ void MPPlayerController::OnCreate()
     Owner().SetLayer(layer::kEnemyBody);
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
+    if (shooter)
+        shooter->SetEventSounds();
 }
 
 void MPPlayerController::OnStart()
 {
-    if (!IsMine())
+    if (!IsMine()) {
+        constexpr float kTeamMateNamePeriod = 15.0f;
+        if (NetManager::Instance && NetManager::Instance->selected_game_mode == kTeamDeathMatch)
+            Every(kTeamMateNamePeriod, kTeamMateNamePeriod, &MPPlayerController::FixTeamMateName);
         return;
+    }
     Respawn();
     if (NetManager::Instance->selected_game_mode != kTeamDeathMatch)
         return;

@@ -172,6 +172,8 @@ public:
     void RPC_UpdateTeamInfo_OnSwitch(std::uint8_t team);
     /// Colours a remote avatar as a team-mate or an enemy.
     void UpdateTeamInfo(int team);
+    /// A team-mate's name stays in view; others' names show only while looked at.
+    void FixTeamMateName();
 
 private:
     void EnableHealthRegen() { regenHealth = true; }

@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "game/core/layers.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -154,6 +155,17 @@ void MPPlayerController::UpdateTeamInfo(int team)
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && pv)
         hud->SetBlockColor(pv->OwnerActorNr(), mate);
     myteamId = team;
+}
+
+void MPPlayerController::FixTeamMateName()
+{
+    const Ref<Object> backing = NameTagText ? NameTagText->Owner().Parent() : nullptr;
+    if (backing && backing->IsActiveSelf()) {
+        Cancel(&MPPlayerController::FixTeamMateName);
+        return;
+    }
+    if (MPGameManager::Instance && myteamId == MPGameManager::Instance->localTeam_Id)
+        ShowNameBackground(true);
 }
 
 } // namespace vex

@@ -16,6 +16,7 @@
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
@@ -282,10 +283,7 @@ MPShooter::Told MPShooter::HitByTag(const RayHit& hit, MPWeapon& gun)
         } else {
             if (hit.body)
                 hit.body->AddForce(push * 0.5f, Push::Impulse);
-            if (bloodPs) {
-                bloodPs->Owner().SetPosition(hit.point);
-                bloodPs->Play();
-            }
+            Bleed(hit.point);
             Blink(kHurtBlink);
         }
         return Told::Nothing;
@@ -337,6 +335,14 @@ MPShooter::Told MPShooter::HitByTag(const RayHit& hit, MPWeapon& gun)
         SurfaceHit(hit, gun);
     }
     return Told::SurfaceHit;
+}
+
+void MPShooter::Bleed(Vec3 point)
+{
+    if (!bloodPs)
+        return;
+    bloodPs->Owner().SetPosition(point);
+    bloodPs->Play();
 }
 
 void MPShooter::SurfaceHit(const RayHit& hit, const MPWeapon& gun)
@@ -575,7 +581,12 @@ void MPShooter::ShowEnemyNameTag()
         return;
     const Object& from = avatar && avatar->lookCamera ? *avatar->lookCamera : Owner();
     const auto hit = CastRay(from.Position(), from.Forward(), kNameLookReach, enemyLM);
-    const Ref<MPPlayerController> seen = hit ? AvatarOf(*hit->collider) : nullptr;
+    Ref<MPPlayerController> seen = hit ? AvatarOf(*hit->collider) : nullptr;
+    // A team-mate's name stays as it is: it is no enemy's.
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (seen && hub && NetManager::Instance && NetManager::Instance->selected_game_mode == kTeamDeathMatch &&
+        seen->myteamId == hub->localTeam_Id)
+        seen = {};
     if (seen && seen != avatar) {
         if (enemyNameInView && enemyNameInView != seen)
             enemyNameInView->ShowNameBackground(false);
@@ -595,6 +606,41 @@ void MPShooter::HideEnemyName()
         enemyNameInView->ShowNameBackground(false);
     enemyNameInView = {};
     findEnemyNT = true;
+}
+
+void MPShooter::FindRocketTarget()
+{
+    constexpr float kLockReach = 600.0f;
+    constexpr int kLooksToLock = 4;
+    const MPWeapon* gun = Current();
+    if (!gun || gun->type != WeaponType::launcher)
+        return;
+    const auto hit = CastRay(Position(), Forward(), kLockReach, rocketLayers);
+    Object* seen = hit ? &hit->collider->Owner() : nullptr;
+    const bool lockable =
+        seen && (seen->HasTag(tag::kCar) || seen->HasTag(tag::kPoliceHelicopter) || seen->HasTag(tag::kCarDoor));
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (!lockable) {
+        rocketTarget = {};
+        targetToLock = {};
+        tarLockCounter = 0;
+        if (hud)
+            hud->ColorCH(kWhite);
+        return;
+    }
+    if (targetToLock != *seen) {
+        targetToLock = *seen;
+        tarLockCounter = 0;
+        if (source)
+            source->PlayOneShot(lockBlip);
+    }
+    if (++tarLockCounter == kLooksToLock) {
+        rocketTarget = targetToLock;
+        if (source)
+            source->PlayOneShot(lockBlip);
+    }
+    if (hud)
+        hud->ColorCH(rocketTarget ? Color(1, 0, 0, 1) : Color(1, 0.788f, 0.25f, 1));
 }
 
 void MPShooter::SetEventSounds()

@@ -164,9 +164,14 @@ public:
     SoundClip switchSound;
     SoundClip machineGunStart;
     SoundClip machineGunEnd;
+    SoundClip lockBlip;
     LayerMask layers = kAllLayers;
     LayerMask enemyLM = kAllLayers; ///< What a look at another player's name finds.
-    bool use_lag_comp = false;      ///< With it, a shot from a link slower than `max_ping` ms deals no damage.
+    LayerMask rocketLayers = kAllLayers;
+    Ref<Object> rocketTarget; ///< Locked; rockets fly without one, as nothing looks for it.
+    Ref<Object> targetToLock;
+    int tarLockCounter = 0;
+    bool use_lag_comp = false; ///< With it, a shot from a link slower than `max_ping` ms deals no damage.
     int max_ping = 250;
     bool shoot = false;
     float timer = kReady;
@@ -192,6 +197,8 @@ public:
     /// One swing of a melee weapon: the nearest avatar within reach of the hand takes it, double on the head.
     void DoSphereCastDamage();
     void MakeBulletMark(const RayHit& hit);
+    /// Blood where a blow struck another player.
+    void Bleed(Vec3 point);
     /// Another player's shot struck a surface: its hole and dust.
     void ShowHitOfOthers(Vec3 point, Vec3 angles, const MPWeapon& gun);
     void UnAim() { Aim(false); }
@@ -214,6 +221,8 @@ public:
     void DisablePow();
     void ResetTimer();
     void ResetPistolTimer() { timer = kReady; }
+    /// A vehicle held in the launcher's sights for four looks in a row is locked.
+    void FindRocketTarget();
     /// The name of another player under the crosshair shows while it stays there, and a moment longer.
     void ShowEnemyNameTag();
     void HideEnemyName();
