@@ -1,6 +1,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -176,6 +177,7 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     Match match(*this);
     StartMatch(match);
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
+    const MPShooter& shooter = *match.Hub().shooter;
     const Object& me = match.Hub().playerAvatar->Owner();
     const Vec3 ahead = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
     // The guest faces the game's player, with its look level.
@@ -204,8 +206,9 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 
     // A shot flashes at the muzzle and the body kicks back.
     guest.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
-    match.Require([&] { return theirs.avatarGuns[kShotgun]->Child(1)->IsActive(); }, "the muzzle flash");
-    EXPECT_TRUE(theirs.avik->IsShooting);
+    match.Require([&] { return theirs.avik->IsShooting; }, "the guest's shot");
+    EXPECT_TRUE(theirs.avatarGuns[kShotgun]->Get<AvatarWeaponFx>()->muzzle->IsPlaying()) << "the muzzle flash";
+    EXPECT_TRUE(Audio::IsPlaying(shooter.Guns[kShotgun]->bang)) << "heard as the shotgun";
     PictureFrom("firing-shotgun", eye, theirs.Position() + Vec3(0, 1.3f, 0));
 
     // A sniper rifle next; a gun id that no rack holds changes nothing.
@@ -241,11 +244,14 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 
     // The look is level with the middle of the guest's head, then lowered to its chest.
     const auto aimAt = [&](float height) {
-        const Vec3 eye = mine.lookCamera->Position();
-        const Vec3 target = theirs.Position() + Vec3(0, height, 0);
-        const float pitch = -std::atan2(target.y - eye.y, Length(Flat(target - eye))) * 180.0f / kPi;
-        mine.look->SetPitchYaw(pitch, mine.look->yaw);
-        RunFrames(2);
+        // The eyes' own tilt is measured and corrected, whatever sways them.
+        for (int step = 0; step < 4; ++step) {
+            const Vec3 eye = mine.lookCamera->Position();
+            const Vec3 want = Normalized(theirs.Position() + Vec3(0, height, 0) - eye);
+            const float error = std::asin(mine.lookCamera->Forward().y) - std::asin(want.y);
+            mine.look->SetPitchYaw(mine.look->pitch + error * 180.0f / kPi, mine.look->yaw);
+            RunFrames(2);
+        }
     };
     // The guest's name shows while the crosshair is on them, and a moment after it leaves.
     const Object& name = *theirs.NameTagText->Owner().Parent();

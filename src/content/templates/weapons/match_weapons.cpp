@@ -170,29 +170,6 @@ void AddMatchRig(MPWeapon& gun, int model, const MaterialPtr& skin)
         gun.shellSound = sounds::ShellsFalling();
 }
 
-/// A third-person gun in the body's right fist: its left-hand point, its flash and its mesh, with a voice of its own.
-Object& AddAvatarGun(Object& grip, int id, const MPWeapon& weapon)
-{
-    const int model = ListedAt(id).model;
-    const int look = RigModel(model);
-    const WeaponModel& shape = WeaponModelOf(look);
-    Object& gun = grip.AddChild(std::string(ListedAt(id).entry.name));
-    gun.AddChild("Left hand", shape.foregrip.value_or(Vec3{0, 0.02f, 0.2f}));
-    Object& flash = AttachMesh(gun, "Flash", MuzzleFlashMesh(), shape.muzzle, Euler(0, -90, 0));
-    flash.Get<MeshRenderer>()->tints[0] = palette::kOrange;
-    flash.SetLocalScale(Vec3(0.3f));
-    flash.SetActive(false);
-    if (model == kBatonModel)
-        AttachMesh(gun, "Model", hand_props::Baton());
-    else if (const MeshPtr mesh = WeaponMesh(look))
-        AttachMesh(gun, "Model", mesh);
-    auto& voice = gun.Add<SoundSource>();
-    voice.clip = weapon.bang;
-    voice.isSpatial = true;
-    gun.SetActive(false);
-    return gun;
-}
-
 } // namespace
 
 void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
@@ -214,18 +191,15 @@ void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
     shooter.rocketLayers = mask::kRocketLock;
 }
 
-void AddAvatarGuns(MPPlayerController& avatar, const Figure& body)
-{
-    for (int id = 0; id < kMatchWeaponCount; ++id) {
-        Object& gun = AddAvatarGun(*body.rightGrip, id, *avatar.shooter->Guns.at(static_cast<size_t>(id)));
-        avatar.avatarGuns.emplace_back(gun);
-        avatar.gunsIniRots.push_back(gun.LocalRotation());
-    }
-}
-
 const MatchWeaponEntry& MatchWeaponOf(int id)
 {
     return ListedAt(id).entry;
+}
+
+std::optional<int> MatchWeaponLooks(int id)
+{
+    const int model = ListedAt(id).model;
+    return model == kBatonModel ? std::nullopt : std::optional<int>(model);
 }
 
 TexturePtr MatchWeaponPicture(int id)

@@ -4,12 +4,10 @@
 #include "engine/render/texture.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
+#include <optional>
 #include <string_view>
 
 namespace vex {
-
-class Figure;
-class MPPlayerController;
 
 /// One weapon of a match avatar's rack, by gun id.
 struct MatchWeaponEntry {
@@ -27,6 +25,9 @@ constexpr int kMatchWeaponCount = 18;
 
 const MatchWeaponEntry& MatchWeaponOf(int id);
 
+/// The city weapon slot that a match weapon looks like; none for the baton, which the city lacks.
+std::optional<int> MatchWeaponLooks(int id);
+
 /// From the side and pointing right, twice as wide as high.
 TexturePtr MatchWeaponPicture(int id);
 
@@ -37,7 +38,5 @@ Object& NewAvatarTemplate();
 MPShooter& AddMatchRack(Object& look);
 /// Gives each weapon of the rack the first-person rig that its owner sees, hidden, with arms drawn in `skin`.
 void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin);
-/// Gives a match avatar's body the guns that others see in its hand, one for each gun id, hidden.
-void AddAvatarGuns(MPPlayerController& avatar, const Figure& body);
 
 } // namespace vex

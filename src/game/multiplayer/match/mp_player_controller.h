@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/net_view.h"
 
@@ -11,12 +12,17 @@ namespace vex {
 
 class Animator;
 class AvatarIk;
+class Body;
+class Camera;
+class CapsuleCollider;
+class Collider;
+class FirstPersonController;
+class Grabber;
 class Image;
 class Label;
 class Look;
 class MPShooter;
 class NetView;
-class SoundClip;
 struct NetMessageInfo;
 
 /// A player's avatar in a match. Every client holds a copy of each: the owner's takes input and plays; the others
@@ -32,8 +38,6 @@ public:
     std::vector<Ref<Object>> ownerObjects;  ///< The first-person rig: hidden on others' copies.
     std::vector<Ref<Object>> othersObjects; ///< The body that others see: hidden on the owner's copy.
     Ref<MPShooter> shooter;
-    std::vector<Ref<Object>> avatarGuns; ///< The guns that others see in the body's hand, by gun id.
-    std::vector<Quat> gunsIniRots;       ///< Each one's resting turn in the hand.
 
     // The body that others see.
     Ref<Object> avatar;
@@ -94,6 +98,8 @@ public:
 
     void OnWriteStream(NetStream& stream) override;
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     bool IsMine() const;
     Ref<MPShooter> GetShooter() const { return shooter; }
@@ -149,14 +155,9 @@ public:
     void FirstBloodClaimed();
     void RespawnOnOthers();
     void ShootRPC();
-    void ShootHitRPC(Vec3 point, Vec3 angles, int gunId);
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
 
-    // Guns as others see them.
-    void SendShootRPC();
-    void SendShootHitRPC(Vec3 point, Vec3 angles, int gunId);
-    void SwitchWeaponOverNetwork(int gunId);
     /// The backing of the name over this avatar, and so its name, as another player looks at it.
     void ShowNameBackground(bool show);
 
@@ -175,8 +176,88 @@ public:
     /// A team-mate's name stays in view; others' names show only while looked at.
     void FixTeamMateName();
 
+    // Posture, aim and speed. The owner walks at `walkSpeed` times the factors of the gun, the posture and the aim.
+    static constexpr float kStandingEyes = 1.8f;
+    static constexpr float kCrouchingEyes = 1.0f;
+    static constexpr float kProneEyes = 0.5f;
+    static constexpr float kEyesSpeed = 5.0f; ///< Units a second at which the eyes follow the posture.
+    static constexpr float kHeadBob = 0.15f;
+    static constexpr float kSelfieSpeed = 5.0f;
+    static constexpr float kNormalSpeed = 9.0f;
+    static constexpr float kFieldOfView = 66.0f;
+    static constexpr float kRagdollTime = 5.0f; ///< Others see a dead avatar's body lie this long.
+    static constexpr float kMarkerTime = 3.0f;
+    float walkSpeed = 7.5f;
+    float currentSpeed = 7.5f;
+    float crouchSpeedX = 0.6f;
+    float proneSpeedX = 0.2f;
+    float aimSpeedX = 0.6f;
+    bool primaryEquiped = true;
+    bool scared = false;
+    Ref<FirstPersonController> walker;
+    Ref<Animator> armsAnim;              ///< The first-person arms' parameters.
+    Ref<CapsuleCollider> bodyCapsule;    ///< On the body that others see: its shape follows the posture.
+    std::vector<Ref<Object>> avatarGuns; ///< The body's own guns, by id.
+    std::vector<Quat> gunsIniRots;       ///< Their resting rotations in the hand.
+    Ref<Object> selfieZorp;
+    Ref<Camera> selfieCam;
+    Ref<Object> armRig;
+    Ref<Camera> fpsCam;
+    Ref<Grabber> gb;
+    Ref<Body> grabBody;
+    Ref<Object> grabbed;       ///< What the owner holds, tied to `grabBody`.
+    Ref<Object> PlayerRagdoll; ///< The owner's body while it is thrown out of a vehicle.
+    Ref<Body> PlayerRoot;
+    // The body as it falls at death: `ragBodies` and `ragRBs` match the body's `bodies` by index.
+    Ref<Object> myRagdoll;
+    std::vector<Ref<Object>> bodies;
+    std::vector<Ref<Object>> ragBodies;
+    std::vector<Ref<Body>> ragRBs;
+    std::vector<SoundClip> screams;
+    SoundClip bonk;
+    SoundClip slap;
+    SoundClip woosh;
+    SoundClip dun;
+
+    // The HUD's posture buttons and keys, and the calls that show the posture to others.
+    void Crouch();
+    void Prone();
+    void Aim();
+    void SendAimRPC();
+    /// On entering a vehicle: the sights down and the look as it was.
+    void ResetFov();
+    /// Slot 0 melee, 1 primary, 2 secondary, 3 grenade; any other slot does nothing.
+    void SwitchWeapon(int slot);
+    void SwitchWeaponDoubleTap();
+    void ApplyWeaponSpeed(float x);
+    void SetSprintAnimationSpeed(float s);
+    void SwitchWeaponOverNetwork(int id);
+    void SendShootRPC();
+    void SendShootHitRPC(Vec3 point, Vec3 rotation, int id);
+    void ShootHitRPC(Vec3 point, Vec3 rotation, int id);
+    void SendReloadRPC();
+    void BeBrave() { scared = false; }
+    void EnableSelfieMode(bool on);
+    void BlurCam(bool blur);
+    void Grab();
+    /// Lets go of what is held, and ends the grab.
+    void Drop();
+    /// Out of a vehicle: the owner's body tumbles from where the avatar was.
+    void SpawnRagdoll(Vec3 force, bool jumpFromCar);
+    void HideRagdoll();
+    /// At death, on every copy: the body falls from the pose it had.
+    void ShowDeathRagdoll(int gunId);
+
 private:
     void EnableHealthRegen() { regenHealth = true; }
+    void SetSpeed(float speed);
+    void FollowPosture();
+    void ShowPosture();
+    float WeaponSpeedX() const;
+    /// The first of the body's guns on show.
+    int ShownGun() const;
+    void ShowShot(bool slapAndToss);
+    static void BindActionCalls();
     void ShowAvatar();
     void DisableInvincibilty();
     void ShowBody(bool show);
@@ -184,12 +265,6 @@ private:
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);
-    /// The first third-person gun on show, or -1.
-    int ShownGun() const;
-    /// A remote shot's look by the gun in hand; `surface` leaves out what only shots into the air or at avatars do.
-    void ShowRemoteShot(bool surface);
-    void FlashGun(Object& gun, const SoundClip* sound);
-    void HideGunFlashes();
 };
 
 } // namespace vex

@@ -40,7 +40,6 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::FirstBloodClaimed>("FirstBloodClaimed");
         RemoteCalls::Bind<&MPPlayerController::RespawnOnOthers>("RespawnOnOthers");
         RemoteCalls::Bind<&MPPlayerController::ShootRPC>("ShootRPC");
-        RemoteCalls::Bind<&MPPlayerController::ShootHitRPC>("ShootHitRPC");
         RemoteCalls::Bind<&MPPlayerController::ReloadRPC>("ReloadRPC");
         RemoteCalls::Bind<&MPPlayerController::SwitchWeaponRPC>("SwitchWeaponRPC");
         RemoteCalls::Bind<&MPPlayerController::GetTeamFromMaster>("GetTeamFromMaster");
@@ -170,6 +169,7 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
     }
     if (!IsMine())
         ShowBody(false);
+    ShowDeathRagdoll(gunId);
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
     const bool teamMate = teams && killer->myteamId == hub.localTeam_Id;
@@ -213,6 +213,9 @@ void MPPlayerController::ShowBody(bool show)
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(show);
+    // The name tag goes with a remote body; the owner never sees its own.
+    if (myCanvas && !IsMine())
+        myCanvas->SetActive(show);
 }
 
 } // namespace vex

@@ -74,6 +74,7 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::ProneAvatar>("ProneAvatar");
     RemoteCalls::Bind<&MPPlayerController::StandAvatar>("StandAvatar");
     RemoteCalls::Bind<&MPPlayerController::AimStateRPC>("AimStateRPC");
+    BindActionCalls();
 }
 
 void MPPlayerController::CreateSocial()
@@ -185,6 +186,13 @@ void MPPlayerController::OnLateFrame()
         myCanvas->LookAt(myCanvas->Position() * 2.0f - viewer->Position());
 }
 
+void MPPlayerController::ShowNameBackground(bool show)
+{
+    // The name sits on its backing, and shows only with it.
+    if (NameTagText && NameTagText->Owner().Parent())
+        NameTagText->Owner().Parent()->SetActive(show);
+}
+
 void MPPlayerController::Jump()
 {
     if (avatarAnim && !IsMine())
@@ -247,27 +255,6 @@ void MPPlayerController::ProneAvatar()
 void MPPlayerController::StandAvatar()
 {
     SetPosture(false, false);
-}
-
-void MPPlayerController::SetPosture(bool crouching, bool prone)
-{
-    IsCrouching = crouching;
-    IsProne = prone;
-    if (avatarAnim && !IsMine()) {
-        avatarAnim->SetBool("IsCrouching", crouching);
-        avatarAnim->SetBool("IsProne", prone);
-    }
-}
-
-void MPPlayerController::AimStateRPC(bool aiming)
-{
-    if (IsMine())
-        return;
-    IsAiming = aiming;
-    if (avatarAnim)
-        avatarAnim->SetBool("IsAiming", aiming);
-    if (avik)
-        avik->IsAiming = aiming;
 }
 
 void MPPlayerController::Dance(int danceId)

@@ -128,9 +128,10 @@ void MPShooter::OnFrame()
             SwitchWeaponDirectly(id);
     if (KeyPressed(Key::R))
         ReloadCurrentGun();
+    // The sights come up while the button is held: its press and its release each toggle the aim once.
     const bool aimNow = MouseCapture::GetMouseButton(MouseButton::Location::Right);
-    if (aimNow != aimHeld)
-        Aim(aimNow);
+    if (aimNow != aimHeld && aimNow != avatar->IsAiming)
+        avatar->Aim();
     aimHeld = aimNow;
     shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
     if (!Gun(FrameTime()))
@@ -156,8 +157,8 @@ bool MPShooter::Gun(float dt)
         if (timer > gun->timeGap + gun->extraLoadTime) {
             if (gun->loadedBullets <= 0) {
                 gun->Reload();
-                if (avatar && avatar->pv)
-                    avatar->pv->RPC("ReloadRPC", RpcTarget::Others);
+                if (avatar)
+                    avatar->SendReloadRPC();
             } else {
                 const bool seasonal = ProgressManager::Instance && ProgressManager::Instance->event_april_fools;
                 if (gun->type != WeaponType::Hand && source)
@@ -448,7 +449,7 @@ void MPShooter::CountThrowables(const MPWeapon& gun, int inHand)
 
 void MPShooter::ReAim()
 {
-    if (!aiming && aimHeld)
+    if (!aiming && avatar && avatar->IsAiming)
         Aim(true);
 }
 
@@ -490,7 +491,6 @@ void MPShooter::SwitchWeaponDirectly(int id)
         avatar->avatarAnim->SetBool("hasSniper", false);
     if (const MPWeapon* leaving = Current(); leaving && leaving->Thrown())
         CountThrowables(*leaving, 1);
-    Aim(false);
     currentGun = id;
     MPWeapon& gun = *Guns[id];
     gun.CanShoot = !(gun.IsReloading && gun.loadedBullets <= 0);
@@ -502,11 +502,17 @@ void MPShooter::SwitchWeaponDirectly(int id)
             hud->SelectWeapon(static_cast<int>(gun.loadoutClass));
         gun.UpdateBulletCounter();
     }
-    if (avatar)
-        avatar->SwitchWeaponOverNetwork(id);
-    if (avatar && avatar->avatarAnim && (id == kSniper || id == kSniper8x || id == kSniperScoped))
+    if (!avatar)
+        return;
+    avatar->ApplyWeaponSpeed(gun.walkSpeedX);
+    avatar->SwitchWeaponOverNetwork(id);
+    if (avatar->avatarAnim && (id == kSniper || id == kSniper8x || id == kSniperScoped))
         avatar->avatarAnim->SetBool("hasSniper", true);
-    if (id != kSlap && source && avatar && avatar->IsMine())
+    if (avatar->IsAiming)
+        avatar->Aim();
+    else
+        Aim(false);
+    if (id != kSlap && source && avatar->IsMine())
         source->PlayOneShot(gun.drawSound);
 }
 
@@ -710,6 +716,18 @@ void MPShooter::ResetAmmo()
     if (nani)
         DisablePow();
     timer = kReady;
+}
+
+void MPShooter::ReloadRPC()
+{
+    if (source && IsGun(currentGun))
+        source->PlayOneShot(Guns[currentGun]->reload);
+}
+
+void MPShooter::ShootRPC()
+{
+    if (source && IsGun(currentGun))
+        source->PlayOneShot(Guns[currentGun]->bang);
 }
 
 } // namespace vex

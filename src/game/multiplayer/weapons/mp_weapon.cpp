@@ -105,12 +105,12 @@ void MPWeapon::LoadMagazine()
 
 void MPWeapon::Reload()
 {
-    if (avatar && avatar->shooter && avatar->shooter->aiming)
-        avatar->shooter->UnAim();
+    if (avatar && avatar->IsAiming)
+        avatar->Aim();
     if (loadedBullets >= magSize)
         return;
-    if (!Thrown() && avatar && avatar->pv)
-        avatar->pv->RPC("ReloadRPC", RpcTarget::Others);
+    if (avatar)
+        avatar->SendReloadRPC();
     if (ammo <= 0)
         return;
     // The reload clip ends in LoadMagazine; nothing else ends a reload.

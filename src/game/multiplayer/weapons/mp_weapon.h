@@ -230,6 +230,9 @@ public:
     void SetEventSounds();
     /// Every weapon's reserve back to its start, at each respawn.
     void ResetAmmo();
+    /// How others' copies sound a shot and a reload, when the body has no gun of its own to do it.
+    void ShootRPC();
+    void ReloadRPC();
     /// A peer's gun id, checked: out of the rack drops the call.
     bool IsGun(int id) const { return id >= 0 && id < static_cast<int>(Guns.size()) && Guns[id]; }
     MPWeapon* Current() const { return IsGun(currentGun) ? Guns[currentGun].Ptr() : nullptr; }
