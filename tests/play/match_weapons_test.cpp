@@ -290,7 +290,27 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         const auto [damage, head] = *LastHit(match.guest);
         EXPECT_EQ(damage, shot.damage);
         EXPECT_EQ(head, shot.head);
+        match.Require([&] { return CallsSeen(match.guest, "ShootRPC") > 0; }, "the shot told");
+        EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 1) << "a shot at a player";
+        EXPECT_EQ(CallsSeen(match.guest, "ShootHitRPC"), 0);
     }
+
+    // A shot into the ground leaves a hole, and the others are told where it struck and with what.
+    mine.look->SetPitchYaw(35, mine.look->yaw);
+    match.Require([&] { return rifle.CanShoot && shooter.timer == MPShooter::kReady; }, "the rifle ready");
+    match.guest.seen.clear();
+    Press(Key::MouseLeft);
+    RunFrames(2);
+    Picture("surface-shot");
+    match.Require([&] { return CallsSeen(match.guest, "ShootHitRPC") > 0; }, "the surface hit told");
+    EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 0);
+    const auto told = std::ranges::find_if(match.guest.seen, [](const RoomEvent& event) {
+        const auto* call = std::get_if<CallReceived>(&event);
+        return call && call->call.method == "ShootHitRPC";
+    });
+    const NetCall& call = std::get<CallReceived>(*told).call;
+    EXPECT_NEAR(std::get<Vec3>(call.args[0]).y, 0.0f, 0.05f) << "on the ground";
+    EXPECT_EQ(std::get<int>(call.args[2]), kSniper);
 }
 
 TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)

@@ -168,6 +168,9 @@ void AddMatchRig(MPWeapon& gun, int model, const MaterialPtr& skin)
         gun.bulletPump = sounds::Pump();
     if (gun.shell)
         gun.shellSound = sounds::ShellsFalling();
+    // On the day of pranks every gun that fires rounds goes pew.
+    if (firesRounds)
+        gun.eventSound = sounds::Zap();
 }
 
 } // namespace
