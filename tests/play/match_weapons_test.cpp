@@ -136,6 +136,7 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
         MPWeapon& gun = *shooter.Guns[id];
         Press(EquipInLoadout(shooter, id));
         ASSERT_EQ(shooter.currentGun, id);
+        EXPECT_TRUE(id == MPShooter::kSlap || Audio::IsPlaying(gun.drawSound)) << "drawn with a sound";
         ASSERT_TRUE(gun.rig->IsActive());
         for (int other = 0; other < kGunCount; ++other)
             EXPECT_EQ(shooter.Guns[other]->rig->IsActive(), other == id) << "one rig in hand";
@@ -147,26 +148,38 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
             sheet.Add();
 
         // It fires as the button is held, and its rig kicks, swings or throws.
+        std::vector<const SoundClip*> unheard;
+        for (const SoundClip* clip : {&gun.bang, &gun.bulletPump, &gun.shellSound})
+            if (*clip)
+                unheard.push_back(clip);
+        const auto listening = [&](const std::function<bool()>& until) {
+            return [&, until] {
+                std::erase_if(unheard, [](const SoundClip* clip) { return Audio::IsPlaying(*clip); });
+                return until();
+            };
+        };
         const int shots = shooter.shotsFired;
         Hold(Key::MouseLeft);
-        match.Require([&] { return shooter.shotsFired > shots; }, "a shot");
+        match.Require(listening([&] { return shooter.shotsFired > shots; }), "a shot");
         Release(Key::MouseLeft);
         EXPECT_TRUE(gun.anim->IsIn("Shoot"));
-        if (gun.type == WeaponType::Hand || gun.Thrown())
-            continue;
+        match.Require(listening([&] { return gun.IsReloading || gun.anim->IsIn("Idle"); }), "the shot's end");
 
         // A magazine that is not full goes back in by its clip, which alone ends the reload.
-        if (!gun.IsReloading) {
-            match.Require([&] { return gun.anim->IsIn("Idle"); }, "the shot's end");
-            Press(Key::R);
+        if (gun.type != WeaponType::Hand && !gun.Thrown()) {
+            if (!gun.IsReloading)
+                Press(Key::R);
+            EXPECT_TRUE(gun.IsReloading);
+            EXPECT_FALSE(gun.CanShoot);
+            const int pooled = gun.loadedBullets + gun.ammo;
+            RunFrames(6);
+            EXPECT_TRUE(gun.anim->IsIn("Reload"));
+            match.Require(listening([&] { return !gun.IsReloading; }), "the reload's end");
+            EXPECT_EQ(gun.loadedBullets, std::min(gun.magSize, pooled));
         }
-        EXPECT_TRUE(gun.IsReloading);
-        EXPECT_FALSE(gun.CanShoot);
-        const int pooled = gun.loadedBullets + gun.ammo;
-        RunFrames(6);
-        EXPECT_TRUE(gun.anim->IsIn("Reload"));
-        match.Require([&] { return !gun.IsReloading; }, "the reload's end");
-        EXPECT_EQ(gun.loadedBullets, std::min(gun.magSize, pooled));
+        // It was heard, and so were its pump or bolt and its falling cases.
+        for (const SoundClip* clip : unheard)
+            ADD_FAILURE() << clip->Name() << " never heard";
     }
     if (IsKeeping())
         sheet.Save(Folder() / "first-person-rigs.png");

@@ -268,15 +268,21 @@ Clip ThumbInShells()
 {
     constexpr Vec3 kPort{0, -0.03f, -0.22f};
     constexpr Vec3 kPocket = kPort - kUp * 0.2f;
-    return Reloading<W>(1.6f, {-0.04f, 0.06f, 0.04f}, {-18, -14, -40})
-        .Move(kLeftArm, {{0, kRest},
-                         {0.25f, kPocket},
-                         {0.42f, kPort},
-                         {0.6f, kPocket},
-                         {0.77f, kPort},
-                         {0.95f, kPocket},
-                         {1.12f, kPort},
-                         {1.45f, kRest}});
+    Clip clip = Reloading<W>(1.6f, {-0.04f, 0.06f, 0.04f}, {-18, -14, -40})
+                    .Move(kLeftArm, {{0, kRest},
+                                     {0.25f, kPocket},
+                                     {0.42f, kPort},
+                                     {0.6f, kPocket},
+                                     {0.77f, kPort},
+                                     {0.95f, kPocket},
+                                     {1.12f, kPort},
+                                     {1.45f, kRest}});
+    // A match's gun that ran dry never finished its shot: it throws out the last shell now, and is racked once full.
+    if constexpr (kMatch<W>) {
+        Eject<W>(clip, 0.1f);
+        clip.Event(1.45f, &MPWeapon::PlayBulletPump);
+    }
+    return clip;
 }
 
 template <class W>
