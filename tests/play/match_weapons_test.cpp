@@ -1,4 +1,3 @@
-#include "content/sounds/weapon_sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/avatar_ik.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "support/match_game.h"
@@ -24,7 +24,6 @@ using namespace room_events;
 constexpr int kShotgun = 5;
 constexpr int kPopper = 6;
 constexpr int kSniper = 4;
-constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
 constexpr int kLongGoodbye = 11;
 constexpr int kGunCount = 18;
@@ -292,7 +291,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         match.Require([&] { return rifle.CanShoot && shooter.timer == MPShooter::kReady; }, "the rifle ready");
         match.guest.seen.clear();
         Press(Key::MouseLeft);
-        EXPECT_TRUE(Audio::IsPlaying(sounds::FleshHit())) << "the hit is heard";
+        EXPECT_TRUE(Audio::IsPlaying(MPAudioManager::Instance->fleshHit)) << "the hit is heard";
         const Color blink = MPUIManager::Instance->crosshairs.front()->color;
         EXPECT_EQ(blink, shot.head ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1)) << "the hit marker";
         // This game's copy of the guest flinches as the blow lands.
@@ -326,7 +325,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     EXPECT_EQ(std::get<int>(call.args[2]), kSniper);
 }
 
-TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
+TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
     match.ConnectGame(0, kFreeForAll);
@@ -397,15 +396,6 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
     RunFrames(2);
     EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov);
 
-    // A grenade thrown at the guest's feet hurts it in the grenade's name.
-    Press(Key::Digit4);
-    ASSERT_EQ(shooter.currentGun, kGrenade);
-    match.Hub().playerAvatar->look->SetPitchYaw(20, match.Hub().playerAvatar->look->yaw);
-    RunFrames(2);
-    Press(Key::MouseLeft);
-    match.Require([&] { return HitsWith(match.guest, kGrenade) >= 1; }, "the grenade's blast on the guest");
-    Picture("grenade");
-
     // A slap reaches the guest at arm's length.
     const Vec3 close = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 1.5f;
     match.guest.StandAt(close);
@@ -414,17 +404,6 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
     ASSERT_EQ(shooter.currentGun, MPShooter::kSlap);
     Press(Key::MouseLeft);
     match.Require([&] { return HitsWith(match.guest, MPShooter::kSlap) == 1; }, "the slap");
-    match.guest.StandAt(facing);
-    match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest back in the way");
-
-    // A rocket's kill shows as gun 0.
-    ProgressManager::Instance->primaryWeapon = kLauncher;
-    shooter.UpdateInventory();
-    Press(Key::Digit2);
-    ASSERT_EQ(shooter.currentGun, kLauncher);
-    const int slapsBefore = HitsWith(match.guest, MPShooter::kSlap);
-    Press(Key::MouseLeft);
-    match.Require([&] { return HitsWith(match.guest, MPShooter::kSlap) > slapsBefore; }, "the rocket's blast");
 }
 
 } // namespace

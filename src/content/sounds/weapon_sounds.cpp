@@ -185,11 +185,4 @@ SoundClip Draw()
     });
 }
 
-SoundClip FleshHit()
-{
-    return Once("Flesh hit", 0.25f, 0.55f, [](float s) {
-        return Thump(70, 0.12f) + Hiss(s).Low({1800, 400}).Decay(0.05f).Peaking(0.5f);
-    });
-}
-
 } // namespace vex::sounds

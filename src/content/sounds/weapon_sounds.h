@@ -44,7 +44,5 @@ SoundClip Pump();
 SoundClip ShellsFalling();
 /// A gun brought up from the holster or sling.
 SoundClip Draw();
-/// A bullet going into someone.
-SoundClip FleshHit();
 
 } // namespace vex::sounds

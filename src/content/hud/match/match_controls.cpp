@@ -60,6 +60,8 @@ void AddWeaponBar(MPUIManager& hud, Parent parent)
     }
     hud.InventoryBar = bar.Owner();
     Stack& keys = Row(parent, "Weapon keys", At(side::kBottom, {0, kMargin}, {0, 22}), 12);
+    // The keyboard's stick, for those who play without the touch pads.
+    Hint(keys, "Move keys", Sized(0, 22), {Key::W, Key::A, Key::S, Key::D}, "Move").Owner().Add<Joystick>();
     Hint(keys, "Previous weapon", Sized(0, 22), {Key::Q}, "Previous");
     Hint(keys, "Next weapon", Sized(0, 22), {Key::E}, "Next");
     Hint(keys, "Chat key", Sized(0, 22), {Key::Return}, "Chat");

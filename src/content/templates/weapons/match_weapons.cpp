@@ -1,6 +1,5 @@
 #include "content/templates/weapons/match_weapons.h"
 
-#include "content/effects/effects.h"
 #include "content/effects/particle_kit.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/palette.h"
@@ -9,7 +8,6 @@
 #include "content/models/weapons/weapon_models.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/weapon_sounds.h"
-#include "content/templates/weapons/projectiles.h"
 #include "content/templates/weapons/rig_parts.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "content/templates/weapons/weapon_clips.h"
@@ -179,18 +177,6 @@ void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
 {
     for (int id = 0; id < kMatchWeaponCount; ++id)
         AddMatchRig(*shooter.Guns.at(static_cast<size_t>(id)), ListedAt(id).model, skin);
-    // The shot's effects stay where they were set off, whichever way the shooter turns.
-    Object& effects = shooter.Owner().AddChild("Shot effects");
-    shooter.blast = effects::AddExplosion(effects);
-    shooter.hitPs = effects::AddHitChips(effects);
-    shooter.bloodPs = effects::AddBlood(effects);
-    shooter.clapPs = effects::AddClap(effects);
-    shooter.bulletMark = NewBulletHole();
-    shooter.blastSound = sounds::Explosion();
-    shooter.switchSound = sounds::SwitchGun();
-    shooter.machineGunStart = sounds::SpinUp();
-    shooter.machineGunEnd = sounds::SpinDown();
-    shooter.lockBlip = sounds::LockBlip();
     shooter.rocketLayers = mask::kRocketLock;
 }
 

@@ -152,6 +152,9 @@ void TakeNextThrowable(Object& rig)
     W& weapon = WeaponOf<W>(rig);
     if (weapon.Throws() == Throwable::Money)
         weapon.ammo = std::max(weapon.ammo, weapon.magSize);
+    // A match's thrown weapon takes its next one up as a magazine, which ends the wait for it.
+    if constexpr (kMatch<W>)
+        weapon.LoadMagazine();
     weapon.ShowHandGrenade();
 }
 
@@ -162,19 +165,22 @@ Clip Throw(float timeGap)
     const float length = timeGap * 0.85f;
     const float release = std::min(length * 0.4f, 0.24f);
     const float outOfSight = length * 0.72f;
-    return Clip::Once("Shoot", length)
-        .Move(kHold, {{0, kRest},
-                      {release * 0.6f, {0.07f, 0.14f, -0.1f}},
-                      {release, {-0.1f, 0.17f, 0.3f}},
-                      {outOfSight, {-0.06f, -0.34f, 0.02f}},
-                      {length, kRest}})
-        .Turn(kHold, {{0, kRest},
-                      {release * 0.6f, {-35, 0, 0}},
-                      {release, {10, 0, 0}},
-                      {outOfSight, {45, 0, 0}},
-                      {length, kRest}})
-        .Event(release, &W::SpawnGrenade)
-        .Event(outOfSight, TakeNextThrowable<W>);
+    Clip clip = Clip::Once("Shoot", length)
+                    .Move(kHold, {{0, kRest},
+                                  {release * 0.6f, {0.07f, 0.14f, -0.1f}},
+                                  {release, {-0.1f, 0.17f, 0.3f}},
+                                  {outOfSight, {-0.06f, -0.34f, 0.02f}},
+                                  {length, kRest}})
+                    .Turn(kHold, {{0, kRest},
+                                  {release * 0.6f, {-35, 0, 0}},
+                                  {release, {10, 0, 0}},
+                                  {outOfSight, {45, 0, 0}},
+                                  {length, kRest}})
+                    .Event(outOfSight, TakeNextThrowable<W>);
+    // A match's grenade leaves the hand with the press; its clip only shows the throw.
+    if constexpr (!kMatch<W>)
+        clip.Event(release, &W::SpawnGrenade);
+    return clip;
 }
 
 /// Guns that throw out a case at each shot do it as the slide or bolt comes back.

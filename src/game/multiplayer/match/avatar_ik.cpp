@@ -8,6 +8,8 @@
 #include "game/core/figure.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/quotes.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/face/zorp_template.h"
 
@@ -215,10 +217,16 @@ void AvatarIk::Nani()
     After(kNaniMouth[0], &AvatarIk::PlayMouth);
     After(kNaniMouth[1], &AvatarIk::PlayMouth);
     EnableOutline(kNaniColor);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        PlayAudio(audio->nani);
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyRed();
 }
 
 void AvatarIk::NoNani()
 {
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyBlue();
     ShowRedEyes(false);
     DisableOutline();
     Cancel(&AvatarIk::NoNani);

@@ -39,6 +39,7 @@ constexpr BodyShape kStanding{Axis::Y, {0, 0.95f, 0}, 1.88f};
 constexpr BodyShape kCrouching{Axis::Y, {0, 0.7f, 0}, 1.4f};
 constexpr BodyShape kProne{Axis::Z, {0, 0.1f, -0.3f}, 1.93f};
 
+constexpr float kFirstStandUp = 2.0f; ///< After a fall, the first try at standing up.
 constexpr int kSlapGun = 0;
 constexpr int kTossedGun = 2;
 constexpr int kGrenadeGun = 14;
@@ -402,9 +403,15 @@ void MPPlayerController::OnTriggerEnter(Collider& other)
     Object& trigger = other.Owner();
     // The first that matches decides. A match keeps no single-player saves, crowds or missions: their triggers do
     // nothing here.
-    if (trigger.HasTag(tag::kSavePoint) || trigger.HasTag(tag::kInterior)) {
+    if (trigger.HasTag(tag::kShopAmmo)) {
+        TakePickUp(trigger);
+    } else if (trigger.name == kPowerUpTrigger) {
+        TakePowerUp(trigger);
+    } else if (trigger.HasTag(tag::kSavePoint) || trigger.HasTag(tag::kInterior)) {
         return;
     } else if (trigger.HasTag(tag::kDestination)) {
+        if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->ShowMarker)
+            hub->ActivateMarker(false);
         if (MPUIManager* hud = MPUIManager::Instance.Ptr())
             hud->ShowMessage("Destination Reached");
     } else if (trigger.HasTag(tag::kSpooky)) {
@@ -415,6 +422,8 @@ void MPPlayerController::OnTriggerEnter(Collider& other)
             LogInfo("scared");
         }
         LogInfo("triggerred spooked");
+    } else if (trigger.name == kPortalTrigger) {
+        EnterPortal(trigger);
     }
 }
 
@@ -490,9 +499,13 @@ void MPPlayerController::SpawnRagdoll(Vec3 force, bool jumpFromCar)
         if (hud->ch_dot && hud->ch_dot->Parent())
             hud->ch_dot->Parent()->SetActive(false);
     }
-    if (health > 0 && !screams.empty())
-        if (const Ref<SoundSource> voice = Get<SoundSource>())
-            voice->PlayOneShot(screams.front());
+    if (health > 0) {
+        if (MPGameManager* hub = MPGameManager::Instance.Ptr())
+            hub->After(kFirstStandUp, &MPGameManager::TryStandUp);
+        if (!screams.empty())
+            if (const Ref<SoundSource> voice = Get<SoundSource>())
+                voice->PlayOneShot(screams.front());
+    }
 }
 
 void MPPlayerController::ShowDeathRagdoll(int gunId)

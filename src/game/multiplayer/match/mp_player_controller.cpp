@@ -67,6 +67,9 @@ void MPPlayerController::OnStart()
     Respawn();
     if (NetManager::Instance->selected_game_mode != kTeamDeathMatch)
         return;
+    // The street has no power-up.
+    if (NetManager::Instance->selectedMapId != static_cast<int>(MapName::JackStreet))
+        After(kFirstPowerUp, &MPPlayerController::SpawnPowerUp);
     // The master takes its team itself, also when others are there already; everyone else asks it.
     if (RoomService::IsMasterClient()) {
         MPGameManager& hub = *MPGameManager::Instance;

@@ -238,8 +238,12 @@ void MPPlayerController::RPC_HideMyPlayer()
 
 void MPPlayerController::Naani()
 {
-    if (avik && !IsMine())
+    if (IsMine())
+        return;
+    if (avik)
         avik->Nani();
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->powUp)
+        hub->powUp->SetActive(false);
 }
 
 void MPPlayerController::CrouchAvatar()

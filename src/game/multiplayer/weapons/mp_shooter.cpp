@@ -11,8 +11,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/tags.h"
-#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -21,6 +21,7 @@
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/player/explosions/rocket.h"
 #include "game/player/grabbing/loose_object.h"
 #include "game/player/look/look.h"
 #include "game/world/police/police_helicopter.h"
@@ -32,7 +33,6 @@
 namespace vex {
 namespace {
 
-constexpr float kBlastRadius = 6.0f;
 constexpr float kThrowReach = 25.0f; ///< Where a thrown grenade comes down, at most.
 constexpr float kUnAimDelay = 0.2f;
 constexpr float kReAimDelay = 0.9f;
@@ -42,7 +42,6 @@ constexpr float kNameLinger = 0.3f;
 constexpr float kBarrelDegrees = 20.0f; ///< A frame's turn of a barrel at full spin.
 constexpr float kSpinRate = 0.5f;
 constexpr float kSpinUpThreshold = 15.0f; ///< A spin-up this long is a barrel's, which is heard winding down.
-constexpr int kBulletMarks = 10;
 constexpr float kHitParticleAlpha = 0.75f;
 constexpr float kLooseObjectSpeed = 5.0f; ///< A loose thing flies off at the gun's force over this.
 
@@ -149,8 +148,9 @@ bool MPShooter::Gun(float dt)
         return false;
     bool fired = false;
     if (shoot && gun->CanShoot) {
-        if (gun->rotator && timer == kReady && source)
-            source->PlayOneShot(machineGunStart);
+        if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr();
+            gun->rotator && timer == kReady && source && audio)
+            source->PlayOneShot(audio->machineGunStart);
         // A pistol fires once a press: its timer runs only while the trigger is up.
         if (gun->type != WeaponType::Pistol)
             timer += dt * rateOfFireMultiplier;
@@ -171,6 +171,8 @@ bool MPShooter::Gun(float dt)
                 }
                 fired = true;
                 gun->extraLoadTime = 0.0f;
+                ScareAround(*gun);
+                ScareAround(*gun);
             }
             timer = 0.0f;
         }
@@ -178,10 +180,9 @@ bool MPShooter::Gun(float dt)
             spreadTimer += dt / (gun->timeGap * static_cast<float>(gun->magSize));
         rotTimer = std::min(1.0f, rotTimer + dt * kSpinRate);
     } else {
-        if (timer != kReady && !resetPending) {
-            resetPending = true;
+        // A call dropped while the shooter was switched off, at a death, is no longer pending.
+        if (timer != kReady && !IsPending(&MPShooter::ResetTimer))
             After(std::max(0.0f, gun->timeGap - timer), &MPShooter::ResetTimer);
-        }
         spreadTimer = 0.0f;
         rotTimer = std::max(0.0f, rotTimer - dt * kSpinRate);
     }
@@ -192,11 +193,11 @@ bool MPShooter::Gun(float dt)
 
 void MPShooter::ResetTimer()
 {
-    resetPending = false;
     timer = kReady;
     if (MPWeapon* gun = Current()) {
-        if (gun->iniExtraLoadTime > kSpinUpThreshold && source)
-            source->PlayOneShot(machineGunEnd);
+        if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr();
+            gun->iniExtraLoadTime > kSpinUpThreshold && source && audio)
+            source->PlayOneShot(audio->machineGunEnd);
         gun->ResetExtraTimer();
     }
 }
@@ -261,16 +262,13 @@ void MPShooter::Shoot()
         gun.ShootGunFx(hit ? hit->point : Position() + forward * kNoHitReach, nani);
     if (gun.type == WeaponType::Grenade) {
         CountThrowables(gun, 0);
-        // Until grenades fly, a throw goes off where its ray ends.
-        Explode(hit ? hit->point : origin + direction * reach, gun);
+        gun.SpawnGrenade();
     }
     if (avatar && avatar->look)
         avatar->look->SetRecoil(aiming ? gun.recoil * 0.5f : gun.recoil);
     if (gun.type == WeaponType::launcher) {
-        Explode(hit ? hit->point : origin + direction * reach, gun);
+        Launch(gun);
         gun.ShootGunFx({}, nani);
-        if (gun.fakeRocket)
-            gun.fakeRocket->SetActive(false);
     }
 }
 
@@ -340,66 +338,46 @@ MPShooter::Told MPShooter::HitByTag(const RayHit& hit, MPWeapon& gun)
 
 void MPShooter::Bleed(Vec3 point)
 {
-    if (!bloodPs)
-        return;
-    bloodPs->Owner().SetPosition(point);
-    bloodPs->Play();
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->PlayBloodPs(point);
 }
 
 void MPShooter::SurfaceHit(const RayHit& hit, const MPWeapon& gun)
 {
-    if (!hitPs)
+    MPFxManager* fx = MPFxManager::Instance.Ptr();
+    if (!fx || !fx->hitPs)
         return;
+    ParticleSystem& dust = *fx->hitPs;
     if (!dynamic_cast<const MeshCollider*>(hit.collider.Ptr()))
-        hitPs->startColor = defaultHitColor;
+        dust.startColor = fx->defaultHitColor;
     else if (const Ref<MeshRenderer> surface = hit.collider->Get<MeshRenderer>())
-        hitPs->startColor = surface->ColorAt(hit.point).WithAlpha(kHitParticleAlpha);
-    hitPs->Owner().SetLocalScale(Vec3(2.0f + ExtraSizeOf(gun)));
-    hitPs->Owner().SetPosition(hit.point);
-    hitPs->Emit(1);
+        dust.startColor = surface->ColorAt(hit.point).WithAlpha(kHitParticleAlpha);
+    dust.Owner().SetLocalScale(Vec3(2.0f + ExtraSizeOf(gun)));
+    fx->PlayHit(hit.point);
 }
 
 void MPShooter::MakeBulletMark(const RayHit& hit)
 {
-    if (Object* mark = NextBulletMark()) {
-        mark->SetPose(hit.point, LookRotation(hit.normal));
-        mark->SetLocalScale(Vec3(1.0f + ExtraSizeOf(*Current())));
-        mark->SetParent(hit.collider->Owner());
-    }
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub || !hub->bulletMark)
+        return;
+    Object& mark = hub->GetBulletDecal();
+    mark.SetPose(hit.point, LookRotation(hit.normal));
+    mark.SetLocalScale(Vec3(1.0f + ExtraSizeOf(*Current())));
+    mark.SetParent(hit.collider->Owner());
 }
 
 void MPShooter::ShowHitOfOthers(Vec3 point, Vec3 angles, const MPWeapon& gun)
 {
-    if (Object* mark = NextBulletMark()) {
-        mark->SetPose(point, Euler(angles));
-        mark->SetLocalScale(Vec3(1.0f + ExtraSizeOf(gun)));
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->bulletMark) {
+        Object& mark = hub->GetBulletDecal();
+        mark.SetPose(point, Euler(angles));
+        mark.SetLocalScale(Vec3(1.0f + ExtraSizeOf(gun)));
     }
-    if (hitPs) {
-        hitPs->startColor = defaultHitColor;
-        hitPs->Owner().SetPosition(point);
-        hitPs->Emit(1);
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->hitPs) {
+        fx->hitPs->startColor = fx->defaultHitColor;
+        fx->PlayHit(point);
     }
-}
-
-Object* MPShooter::NextBulletMark()
-{
-    if (!bulletMark)
-        return nullptr;
-    // The holes are few and taken in turn; the oldest is moved to the newest shot.
-    Ref<Object> mark;
-    if (static_cast<int>(bulletDecals.size()) < kBulletMarks) {
-        mark = &Clone(*bulletMark);
-        bulletDecals.push_back(mark);
-    } else {
-        Ref<Object>& slot = bulletDecals[static_cast<size_t>(nextBulletMark)];
-        if (!slot)
-            slot = &Clone(*bulletMark);
-        mark = slot;
-        nextBulletMark = (nextBulletMark + 1) % kBulletMarks;
-        mark->SetParent(nullptr);
-    }
-    mark->SetActive(true);
-    return mark.Ptr();
 }
 
 void MPShooter::DoSphereCastDamage()
@@ -453,33 +431,33 @@ void MPShooter::ReAim()
         Aim(true);
 }
 
-void MPShooter::Explode(Vec3 point, const MPWeapon& gun)
+void MPShooter::ScareAround(const MPWeapon& gun) const
 {
-    if (!avatar)
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    const bool loud = gun.type != WeaponType::Hand &&
+                      (gun.type != WeaponType::Grenade || (gun.shopAmmo >= 1 && gun.damageForce >= 1));
+    if (hub && loud)
+        hub->ScarePeople(Position(), gun.type == WeaponType::Grenade);
+}
+
+void MPShooter::Launch(MPWeapon& gun)
+{
+    // Ahead of the eyes, clear of the shooter's own body, which the rocket would otherwise burst on.
+    constexpr Vec3 kMount{0.25f, -0.2f, 1.2f};
+    if (!rocketMount)
+        rocketMount = Owner().AddChild("Rocket mount", kMount);
+    const Ref<Object> made =
+        RoomService::Instantiate(MPGameManager::kRocketTemplate, rocketMount->Position(), rocketMount->Rotation());
+    const Ref<Rocket> rocket = made ? made->Get<Rocket>() : nullptr;
+    if (!rocket)
         return;
-    lastBlast = point;
-    if (blast) {
-        blast->Owner().SetPosition(point);
-        blast->Play();
-    }
-    if (source)
-        source->PlayOneShot(blastSound);
-    // A rocket's kill shows as gun 0; a grenade's as the grenade.
-    const int gunId = gun.type == WeaponType::launcher ? kSlap : currentGun;
-    std::vector<Ref<MPPlayerController>> struck;
-    for (const Ref<Collider>& collider : CollidersInSphere(point, kBlastRadius, layers, Triggers::Ignore)) {
-        const Ref<MPPlayerController> victim = collider->Owner().GetInParents<MPPlayerController>();
-        if (!victim || !victim->pv || std::find(struck.begin(), struck.end(), victim) != struck.end())
-            continue;
-        struck.push_back(victim);
-        // Damage falls off to nothing at the edge of the blast, and never below.
-        const float share = 1.0f - Distance(victim->Position(), point) / kBlastRadius;
-        const int damage = std::max(0, static_cast<int>(static_cast<float>(gun.gunDamage) * share));
-        if (victim == avatar)
-            avatar->TakeDamageFromExplosion(damage, gunId);
-        else
-            avatar->SendDamageToEnemy(*victim->pv, damage, point, gunId, false);
-    }
+    rocket->DestroyOnCollision = true;
+    rocket->target = {};
+    rocket->rocketSpawn = rocketMount;
+    rocket->Fire(1.0f);
+    lastRocket = made;
+    if (gun.fakeRocket)
+        gun.fakeRocket->SetActive(false);
 }
 
 void MPShooter::SwitchWeaponDirectly(int id)
@@ -495,6 +473,8 @@ void MPShooter::SwitchWeaponDirectly(int id)
     MPWeapon& gun = *Guns[id];
     gun.CanShoot = !(gun.IsReloading && gun.loadedBullets <= 0);
     gun.ResetExtraTimer();
+    // The new gun is ready at once: the old one's wait is over.
+    Cancel(&MPShooter::ResetTimer);
     ShowRig(previous);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && avatar && avatar->IsMine()) {
         // The bar follows a switch by key; a switch from the bar has already moved it.
@@ -536,8 +516,8 @@ void MPShooter::SwitchWeapon(bool next)
     Guns[id]->drawSound = {};
     SwitchWeaponDirectly(id);
     Guns[id]->drawSound = draw;
-    if (id != kSlap && source)
-        source->PlayOneShot(switchSound);
+    if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr(); id != kSlap && source && audio)
+        source->PlayOneShot(audio->switchGunSound);
 }
 
 void MPShooter::ShowRig(int previous)
@@ -637,13 +617,13 @@ void MPShooter::FindRocketTarget()
     if (targetToLock != *seen) {
         targetToLock = *seen;
         tarLockCounter = 0;
-        if (source)
-            source->PlayOneShot(lockBlip);
+        if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+            audio->PlayBlip();
     }
     if (++tarLockCounter == kLooksToLock) {
         rocketTarget = targetToLock;
-        if (source)
-            source->PlayOneShot(lockBlip);
+        if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+            audio->PlayBlip();
     }
     if (hud)
         hud->ColorCH(rocketTarget ? Color(1, 0, 0, 1) : Color(1, 0.788f, 0.25f, 1));
@@ -684,6 +664,10 @@ void MPShooter::ActivatePow()
     Buff(pGun, 1.0f / 1.5f, 2, false);
     Buff(sGun, 0.5f, 2, false);
     nani = true;
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->nani);
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyRed();
     powPending = true;
     After(kPowTime, &MPShooter::DisablePow);
 }
@@ -698,6 +682,8 @@ void MPShooter::DisablePow()
     Buff(pGun, 1.0f / 1.5f, 2, true);
     Buff(sGun, 0.5f, 2, true);
     nani = false;
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyBlue();
 }
 
 void MPShooter::OnDisable()

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,6 +17,21 @@
 #include <fmt/format.h>
 
 namespace vex {
+
+void MPWeapon::SpawnGrenade()
+{
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub || !avatar || !avatar->shooter)
+        return;
+    const auto power = static_cast<float>(throwPow);
+    const Vec3 force = avatar->shooter->Forward() * (power + power * std::clamp(JoystickAxis("Vertical"), 0.0f, 1.0f));
+    Object& hand = fakeGrenade ? *fakeGrenade : avatar->shooter->Owner();
+    if (fakeGrenade)
+        fakeGrenade->SetActive(false);
+    hub->SpawnGrenade(hand, force, explosionDelay, throwPow);
+    if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr(); audio && source)
+        source->PlayOneShot(audio->woosh);
+}
 
 void MPWeapon::OnCreate()
 {
@@ -240,13 +256,6 @@ void MPWeapon::PlayShot()
     Play(bang);
     hitThisTime = false;
     rb = {};
-}
-
-void MPWeapon::SpawnGrenade()
-{
-    HideHandGrenade(true);
-    if (MPAudioManager* sounds = MPAudioManager::Instance.Ptr())
-        sounds->PlayGlobalAudio(sounds->woosh);
 }
 
 } // namespace vex

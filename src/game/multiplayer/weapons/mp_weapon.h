@@ -112,7 +112,8 @@ public:
     void PlayReload();
     /// The moment a swing lands.
     void PlayShot();
-    /// The moment a throw leaves the hand.
+    /// The moment a throw leaves the hand, through the hub, which sets it off after its fuse; pushing the stick
+    /// forward throws twice as far.
     void SpawnGrenade();
     void EnableAnimator() {}
 
@@ -153,18 +154,7 @@ public:
     int currentGun = kSlap;
     Ref<MPPlayerController> avatar;
     Ref<SoundSource> source;
-    Ref<Camera> eyes;          ///< Zoomed while aiming.
-    Ref<ParticleSystem> blast; ///< Moved to where a grenade or rocket goes off, and played.
-    Ref<ParticleSystem> hitPs; ///< The dust of a shot on a surface, coloured by what it struck.
-    Ref<ParticleSystem> bloodPs;
-    Ref<ParticleSystem> clapPs; ///< A melee blow that met nothing.
-    Color defaultHitColor{0.6f, 0.6f, 0.6f, 1};
-    Ref<Object> bulletMark; ///< The template of the holes that shots leave.
-    SoundClip blastSound;
-    SoundClip switchSound;
-    SoundClip machineGunStart;
-    SoundClip machineGunEnd;
-    SoundClip lockBlip;
+    Ref<Camera> eyes; ///< Zoomed while aiming.
     LayerMask layers = kAllLayers;
     LayerMask enemyLM = kAllLayers; ///< What a look at another player's name finds.
     LayerMask rocketLayers = kAllLayers;
@@ -236,18 +226,12 @@ public:
     /// A peer's gun id, checked: out of the rack drops the call.
     bool IsGun(int id) const { return id >= 0 && id < static_cast<int>(Guns.size()) && Guns[id]; }
     MPWeapon* Current() const { return IsGun(currentGun) ? Guns[currentGun].Ptr() : nullptr; }
-    Vec3 lastBlast{}; ///< Where the last grenade or rocket went off.
+    Ref<Object> lastRocket; ///< The last rocket launched, while it flies.
 
 private:
     float normalFov = 0.0f;
     bool aimHeld = false;
-    bool resetPending = false;
     bool powPending = false;
-    std::vector<Ref<Object>> bulletDecals;
-    int nextBulletMark = 0;
-    Object* NextBulletMark();
-    /// A grenade or rocket goes off: avatars within reach take damage that falls to nothing at its edge.
-    void Explode(Vec3 point, const MPWeapon& gun);
     /// Dust of the struck surface's colour, sized by the gun.
     void SurfaceHit(const RayHit& hit, const MPWeapon& gun);
     /// What a ray did to what it struck; whether others are to be told of a surface hit.
@@ -255,6 +239,11 @@ private:
     Told HitByTag(const RayHit& hit, MPWeapon& gun);
     /// What is left of a thrown weapon, and `inHand` more when it is put away holding one.
     void CountThrowables(const MPWeapon& gun, int inHand);
+    /// People near a shot run, and a grenade's bang starts the running music.
+    void ScareAround(const MPWeapon& gun) const;
+    /// A rocket of this player's flies from ahead of the eyes and bursts on what it meets.
+    void Launch(MPWeapon& gun);
+    Ref<Object> rocketMount;
     void Buff(int id, float gapFactor, int damageFactor, bool undo);
     void ShowRig(int previous);
 };
