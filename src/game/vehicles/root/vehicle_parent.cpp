@@ -18,6 +18,11 @@ constexpr float kCrawlSpeed = 1.0f;      ///< Below it a vehicle may park or sta
 constexpr float kBurnoutEndSpeed = 5.0f; ///< A burnout has faded away at this speed.
 constexpr float kBurnoutRate = 10.0f;    ///< Per second, before smoothing.
 constexpr float kFaintestBurnout = 0.01f;
+// Standing on its wheels this still, for this long, with no input, a vehicle sleeps. Its springs and tyres push it
+// in every step, so its body would otherwise never rest.
+constexpr float kStillSpeed = 0.08f;
+constexpr float kStillSpin = 0.25f; ///< Radians per second.
+constexpr float kStillSeconds = 0.5f;
 
 /// Each value counts as much as all before it together.
 template <class Parts, class Measure>
@@ -142,6 +147,8 @@ void VehicleParent::OnPhysicsStep()
     }
     if (inputInherit)
         InheritInput();
+    if (IsAsleep() && HasInput())
+        rb->Wake();
     if (!wheelGroups.empty())
         AdvanceWheelGroups();
     CountGroundedWheels();
@@ -152,6 +159,33 @@ void VehicleParent::OnPhysicsStep()
         norm->SetPose(Position(), LookRotation(groundedWheels == 0 ? upDir : wheelNormalAverage, forwardDir));
     UpdateBurnout();
     UpdateReversing();
+    SleepWhenStill();
+}
+
+void VehicleParent::SleepWhenStill()
+{
+    // Once woken, it must stand still for the whole time again.
+    if (IsAsleep()) {
+        stillTime = 0.0f;
+        return;
+    }
+    const bool isStill = groundedWheels > 0 && !HasInput() && velMag < kStillSpeed &&
+                         Length(rb->AngularVelocity()) < kStillSpin && !rb->IsKinematic();
+    stillTime = isStill ? stillTime + PhysicsStep() : 0.0f;
+    if (stillTime >= kStillSeconds)
+        rb->Sleep();
+}
+
+bool VehicleParent::IsAsleep() const
+{
+    return rb->IsRunning() && !rb->IsKinematic() && rb->IsSleeping();
+}
+
+bool VehicleParent::HasInput() const
+{
+    const float inputs[] = {accelInput, brakeInput, steerInput, pitchInput, yawInput, rollInput};
+    return boostButton || upshiftPressed || downshiftPressed ||
+           std::ranges::any_of(inputs, [](float input) { return input != 0.0f; });
 }
 
 void VehicleParent::AdvanceWheelGroups()
