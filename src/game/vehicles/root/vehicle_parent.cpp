@@ -169,8 +169,13 @@ void VehicleParent::SleepWhenStill()
         stillTime = 0.0f;
         return;
     }
+    // Only on scenery: ground that can move would leave a sleeping vehicle hanging where it stood.
+    const auto isOnBody = [](const auto& wheel) {
+        return wheel->grounded && wheel->contactPoint.col && wheel->contactPoint.col->AttachedBody();
+    };
     const bool isStill = groundedWheels > 0 && !HasInput() && velMag < kStillSpeed &&
-                         Length(rb->AngularVelocity()) < kStillSpin && !rb->IsKinematic();
+                         Length(rb->AngularVelocity()) < kStillSpin && !rb->IsKinematic() &&
+                         std::ranges::none_of(wheels, isOnBody) && std::ranges::none_of(hoverWheels, isOnBody);
     stillTime = isStill ? stillTime + PhysicsStep() : 0.0f;
     if (stillTime >= kStillSeconds)
         rb->Sleep();
