@@ -98,8 +98,8 @@ public:
     void SetUpshift(float f) { upshiftHold = f; }
     void SetDownshift(float f) { downshiftHold = f; }
     void InheritInputOneShot();
-    /// Its body sleeps: it stands still and untouched, and its wheels, springs and assists rest with it until a
-    /// touch, a push or the driver's input wakes it.
+    /// It stood still long enough to send its body to sleep, and its wheels, springs and assists rest with it until
+    /// a touch, a push or the driver's input wakes it.
     bool IsAsleep() const;
 
     // The chassis: root/.
@@ -141,6 +141,7 @@ public:
     bool reversing = false;
     int groundedWheels = 0;
     float stillTime = 0.0f; ///< How long it has stood still on its wheels with nobody at the controls.
+    bool isResting = false; ///< It sent its body to sleep, and nothing has woken it since.
     Vec3 wheelNormalAverage;
     Vec3 wheelContactsVelocity;
 

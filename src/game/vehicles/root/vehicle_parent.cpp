@@ -4,9 +4,11 @@
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
+#include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/hover/hover_wheel.h"
+#include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/traffic/follow_ai.h"
@@ -147,8 +149,10 @@ void VehicleParent::OnPhysicsStep()
     }
     if (inputInherit)
         InheritInput();
-    if (IsAsleep() && HasInput())
+    if (isResting && (!IsAsleep() || HasInput())) {
+        isResting = false;
         rb->Wake();
+    }
     if (!wheelGroups.empty())
         AdvanceWheelGroups();
     CountGroundedWheels();
@@ -165,7 +169,7 @@ void VehicleParent::OnPhysicsStep()
 void VehicleParent::SleepWhenStill()
 {
     // Once woken, it must stand still for the whole time again.
-    if (IsAsleep()) {
+    if (isResting) {
         stillTime = 0.0f;
         return;
     }
@@ -173,17 +177,22 @@ void VehicleParent::SleepWhenStill()
     const auto isOnBody = [](const auto& wheel) {
         return wheel->grounded && wheel->contactPoint.col && wheel->contactPoint.col->AttachedBody();
     };
-    const bool isStill = groundedWheels > 0 && !HasInput() && velMag < kStillSpeed &&
+    // The car on offer to the player stays awake, ready for the door and the driver.
+    const Ref<GameManager> hub = GameManager::Instance;
+    const bool isOnOffer = hub && hub->carToDrive && &hub->carToDrive->Owner() == &Owner();
+    const bool isStill = groundedWheels > 0 && !isOnOffer && !HasInput() && velMag < kStillSpeed &&
                          Length(rb->AngularVelocity()) < kStillSpin && !rb->IsKinematic() &&
                          std::ranges::none_of(wheels, isOnBody) && std::ranges::none_of(hoverWheels, isOnBody);
     stillTime = isStill ? stillTime + PhysicsStep() : 0.0f;
-    if (stillTime >= kStillSeconds)
+    if (stillTime >= kStillSeconds) {
         rb->Sleep();
+        isResting = true;
+    }
 }
 
 bool VehicleParent::IsAsleep() const
 {
-    return rb->IsRunning() && !rb->IsKinematic() && rb->IsSleeping();
+    return isResting && !rb->IsKinematic() && rb->IsSleeping();
 }
 
 bool VehicleParent::HasInput() const
