@@ -60,6 +60,8 @@ void AddWeaponBar(MPUIManager& hud, Parent parent)
     }
     hud.InventoryBar = bar.Owner();
     Stack& keys = Row(parent, "Weapon keys", At(side::kBottom, {0, kMargin}, {0, 22}), 12);
+    // The keyboard's stick, for those who play without the touch pads.
+    Hint(keys, "Move keys", Sized(0, 22), {Key::W, Key::A, Key::S, Key::D}, "Move").Owner().Add<Joystick>();
     Hint(keys, "Previous weapon", Sized(0, 22), {Key::Q}, "Previous");
     Hint(keys, "Next weapon", Sized(0, 22), {Key::E}, "Next");
     Hint(keys, "Chat key", Sized(0, 22), {Key::Return}, "Chat");
@@ -128,9 +130,15 @@ void AddFingerControls(MPUIManager& hud, Parent parent)
     Movable(hud, Pedal(pads, "Jump pad", at({-70, 190}, 76), {.icon = "chevron-double-up"})).virtualButton = "Jump";
     Image& fire = Movable(hud, ButtonFace(pads, "Fire pad", at({-190, 230}, 110), {.icon = "target", .color = kRed}));
     fire.Owner().Add<TouchControls>();
-    Movable(hud, ButtonFace(pads, "Crouch pad", at({-270, 70}, 60), {.icon = "chevron-down"}));
-    Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"}));
-    Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"}));
+    const auto press = [&](Image& pad, void (MPUIManager::*handler)()) {
+        pad.Owner().Add<Button>().onClick = Call(hud, handler);
+    };
+    press(Movable(hud, ButtonFace(pads, "Crouch pad", at({-270, 70}, 60), {.icon = "chevron-down"})),
+          &MPUIManager::Crouch);
+    press(Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"})),
+          &MPUIManager::GoProne);
+    press(Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"})), &MPUIManager::Aim);
+    press(ButtonFace(pads, "Reload pad", at({-330, 230}, 60), {.icon = "reload"}), &MPUIManager::ReloadGun);
     hud.myControlsPositions.resize(hud.movableControls.size());
 }
 

@@ -1,5 +1,6 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "game/core/layers.h"
@@ -11,6 +12,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/player/character/first_person_controller.h"
 #include "game/player/look/look.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ bool MPPlayerController::IsMine() const
 void MPPlayerController::OnCreate()
 {
     pv = Get<NetView>();
+    walker = Get<FirstPersonController>();
     const bool mine = IsMine();
     for (const Ref<Component>& component : ownerOnly)
         if (component)
@@ -36,6 +39,9 @@ void MPPlayerController::OnCreate()
         if (part)
             part->SetActive(!mine);
     CreateSocial();
+    // The fallen body lies where the avatar died, whatever carries the avatar meanwhile.
+    if (myRagdoll)
+        myRagdoll->SetParent(nullptr);
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (mine) {
         if (hub)
@@ -44,6 +50,7 @@ void MPPlayerController::OnCreate()
     }
     Owner().tag = std::string(tag::kOnlinePlayer);
     Owner().SetLayer(layer::kEnemyBody);
+    OnLayerChanged();
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
 }
@@ -55,6 +62,9 @@ void MPPlayerController::OnStart()
     Respawn();
     if (NetManager::Instance->selected_game_mode != kTeamDeathMatch)
         return;
+    // The street has no power-up.
+    if (NetManager::Instance->selectedMapId != static_cast<int>(MapName::JackStreet))
+        After(kFirstPowerUp, &MPPlayerController::SpawnPowerUp);
     // The master takes its team itself, also when others are there already; everyone else asks it.
     if (RoomService::IsMasterClient()) {
         MPGameManager& hub = *MPGameManager::Instance;
@@ -77,8 +87,12 @@ void MPPlayerController::OnFrame()
         FollowOwner();
         return;
     }
-    if (pv && (KeyPressed(Key::Space) || VirtualButtonPressed("Jump")))
+    if (pv && (KeyPressed(Key::Space) || VirtualButtonPressed("Jump"))) {
         pv->RPC("Jump", RpcTarget::Others);
+        if (armsAnim && !IsAiming)
+            armsAnim->SetTrigger("Jump");
+    }
+    FollowPosture();
     if (!IsAlive || !regenHealth || health >= kMaxHealth)
         return;
     health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
@@ -88,6 +102,8 @@ void MPPlayerController::OnFrame()
 
 void MPPlayerController::OnDestroy()
 {
+    if (myRagdoll)
+        Destroy(myRagdoll);
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (!hub)
         return;
@@ -109,7 +125,24 @@ void MPPlayerController::Respawn()
     IsAlive = true;
     if (shooter)
         shooter->ResetAmmo();
+    if (IsMine()) {
+        // Back on its feet, also after a fall from a vehicle.
+        ShowOwnBody(true);
+        if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+            hud->SelectWeapon(1);
+            hud->UpdateSitProneButtons(false, false);
+        }
+        if (IsCrouching)
+            Crouch();
+        else if (IsProne)
+            Prone();
+        SetSpeed(walkSpeed);
+        if (walker)
+            walker->SetHeadBob(kHeadBob);
+    }
     LogInfo("Start match recieved aND RESPAWNED");
+    if (IsAiming && IsMine())
+        Aim();
     if (pv && IsMine())
         pv->RPC("RespawnOnOthers", RpcTarget::Others);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && IsMine()) {
@@ -126,6 +159,8 @@ void MPPlayerController::Respawn()
     if (MPGameManager::Instance && MPGameManager::Instance->gameStarted)
         if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->switchBtn)
             hud->switchBtn->SetActive(false);
+    if (IsMine())
+        HideRagdoll();
 }
 
 } // namespace vex

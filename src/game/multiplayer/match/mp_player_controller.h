@@ -1,16 +1,24 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/net_view.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vex {
 
 class Animator;
 class AvatarIk;
+class Body;
+class Camera;
+class CapsuleCollider;
+class Collider;
+class FirstPersonController;
+class Grabber;
 class Image;
 class Label;
 class Look;
@@ -91,6 +99,9 @@ public:
 
     void OnWriteStream(NetStream& stream) override;
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
+    void OnLayerChanged() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     bool IsMine() const;
     Ref<MPShooter> GetShooter() const { return shooter; }
@@ -149,6 +160,27 @@ public:
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
 
+    // The world (match/mp_player_world.cpp): blasts shown to the others, the ammo box, the power-up and the portals.
+    static constexpr float kPortalPause = 1.0f;   ///< A portal takes no one back within this many seconds.
+    static constexpr float kFirstPowerUp = 90.0f; ///< Into a team match, the first power-up.
+    static constexpr float kNextPowerUp = 60.0f;  ///< After a power-up is gone, the next.
+    float portalEnterTime = -kPortalPause;
+    static constexpr std::string_view kPowerUpTrigger = "NaniPow(Clone)";
+    static constexpr std::string_view kPortalTrigger = "Portal";
+    /// Kind 0 a blast, any other a boogie bomb.
+    void ShowExplosionToOthers(Vec3 pos, int kind);
+    void NetworkExplosion(Vec3 pos);
+    void NetworkBoogieExplosion(Vec3 pos);
+    /// On the master's copy of a player who has died: the ammo box that the player drops.
+    void SpawnAmmo(Vec3 pos);
+    /// On the master: a pickup that has been taken or has had its time goes for everybody.
+    void OnPickUp(int id);
+    void CallOnPickUp(int id);
+    /// The weapon in hand, or the primary while a grenade is held, gains a magazine's worth.
+    void CollectAmmo();
+    /// The master places the power-up in the arena.
+    void SpawnPowerUp();
+
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);
     void SwitchTeam(std::uint8_t team);
@@ -162,12 +194,99 @@ public:
     /// Colours a remote avatar as a team-mate or an enemy.
     void UpdateTeamInfo(int team);
 
+    // Posture, aim and speed. The owner walks at `walkSpeed` times the factors of the gun, the posture and the aim.
+    static constexpr float kStandingEyes = 1.8f;
+    static constexpr float kCrouchingEyes = 1.0f;
+    static constexpr float kProneEyes = 0.5f;
+    static constexpr float kEyesSpeed = 5.0f; ///< Units a second at which the eyes follow the posture.
+    static constexpr float kHeadBob = 0.15f;
+    static constexpr float kSelfieSpeed = 5.0f;
+    static constexpr float kNormalSpeed = 9.0f;
+    static constexpr float kFieldOfView = 66.0f;
+    static constexpr float kRagdollTime = 5.0f; ///< Others see a dead avatar's body lie this long.
+    static constexpr float kMarkerTime = 3.0f;
+    float walkSpeed = 7.5f;
+    float currentSpeed = 7.5f;
+    float crouchSpeedX = 0.6f;
+    float proneSpeedX = 0.2f;
+    float aimSpeedX = 0.6f;
+    bool primaryEquiped = true;
+    bool scared = false;
+    Ref<FirstPersonController> walker;
+    Ref<Animator> armsAnim;              ///< The first-person arms' parameters.
+    Ref<CapsuleCollider> bodyCapsule;    ///< On the body that others see: its shape follows the posture.
+    std::vector<Ref<Object>> avatarGuns; ///< The body's own guns, by id.
+    std::vector<Quat> gunsIniRots;       ///< Their resting rotations in the hand.
+    Ref<Object> selfieZorp;
+    Ref<Camera> selfieCam;
+    Ref<Object> armRig;
+    Ref<Camera> fpsCam;
+    Ref<Grabber> gb;
+    Ref<Body> grabBody;
+    Ref<Object> grabbed;       ///< What the owner holds, tied to `grabBody`.
+    Ref<Object> PlayerRagdoll; ///< The owner's body while it is thrown out of a vehicle.
+    Ref<Body> PlayerRoot;
+    // The body as it falls at death: `ragBodies` and `ragRBs` match the body's `bodies` by index.
+    Ref<Object> myRagdoll;
+    std::vector<Ref<Object>> bodies;
+    std::vector<Ref<Object>> ragBodies;
+    std::vector<Ref<Body>> ragRBs;
+    std::vector<SoundClip> screams;
+    SoundClip bonk;
+    SoundClip slap;
+    SoundClip woosh;
+    SoundClip dun;
+
+    // The HUD's posture buttons and keys, and the calls that show the posture to others.
+    void Crouch();
+    void Prone();
+    void Aim();
+    void SendAimRPC();
+    /// On entering a vehicle: the sights down and the look as it was.
+    void ResetFov();
+    /// Slot 0 melee, 1 primary, 2 secondary, 3 grenade; any other slot does nothing.
+    void SwitchWeapon(int slot);
+    void SwitchWeaponDoubleTap();
+    void ApplyWeaponSpeed(float x);
+    void SetSprintAnimationSpeed(float s);
+    void SwitchWeaponOverNetwork(int id);
+    void SendShootRPC();
+    void SendShootHitRPC(Vec3 point, Vec3 rotation, int id);
+    void ShootHitRPC(Vec3 point, Vec3 rotation, int id);
+    void SendReloadRPC();
+    void BeBrave() { scared = false; }
+    void EnableSelfieMode(bool on);
+    void BlurCam(bool blur);
+    void Grab();
+    /// Lets go of what is held, and ends the grab.
+    void Drop();
+    /// Out of a vehicle: the owner's body tumbles from where the avatar was.
+    void SpawnRagdoll(Vec3 force, bool jumpFromCar);
+    /// The owner's first-person arms and walking, put away while its body lies as a ragdoll.
+    void ShowOwnBody(bool show);
+    void HideRagdoll();
+    /// At death, on every copy: the body falls from the pose it had.
+    void ShowDeathRagdoll(int gunId);
+
 private:
     void EnableHealthRegen() { regenHealth = true; }
+    void SetSpeed(float speed);
+    void StandUp();
+    void FollowPosture();
+    void ShowPosture();
+    float WeaponSpeedX() const;
+    /// The first of the body's guns on show.
+    int ShownGun() const;
+    void ShowShot(bool slapAndToss);
+    static void BindActionCalls();
     void ShowAvatar();
     void DisableInvincibilty();
     void ShowBody(bool show);
     static void BindPresenceCalls();
+    static void BindWorldCalls();
+    void TakePickUp(Object& pickUp);
+    void TakePowerUp(Object& powerUp);
+    void EnterPortal(const Object& portal);
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);

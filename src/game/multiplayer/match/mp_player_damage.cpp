@@ -47,6 +47,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo>("RPC_UpdateTeamInfo");
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo_OnSwitch>("RPC_UpdateTeamInfo_OnSwitch");
         BindPresenceCalls();
+        BindWorldCalls();
         return true;
     }();
     (void)bound;
@@ -106,6 +107,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     killStreak = 0;
     RoomService::Client().SetLocalPlayerProperties({{NetManager::kDeaths, l_ds}, {NetManager::kKillStreak, 0}});
     pv->RPC("ShowKillFeed", RpcTarget::All, attackerId, RoomService::LocalPlayer().nickName, gunId, headShot);
+    pv->RPC("SpawnAmmo", RpcTarget::MasterClient, Position());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
         hud->ShowDeadUI(info.sender ? info.sender->nickName : std::string(), gunId);
         hud->ShowRespawnMenu();
@@ -155,6 +157,7 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
     }
     if (!IsMine())
         ShowBody(false);
+    ShowDeathRagdoll(gunId);
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
     const bool teamMate = teams && killer->myteamId == hub.localTeam_Id;
@@ -198,27 +201,9 @@ void MPPlayerController::ShowBody(bool show)
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(show);
-}
-
-void MPPlayerController::SwitchWeaponRPC(int gunId)
-{
-    // A peer's gun id out of the rack drops the call.
-    if (shooter && shooter->IsGun(gunId) && !IsMine())
-        shooter->currentGun = gunId;
-}
-
-void MPPlayerController::ReloadRPC()
-{
-    if (shooter)
-        shooter->ReloadRPC();
-}
-
-void MPPlayerController::ShootRPC()
-{
-    if (shooter)
-        shooter->ShootRPC();
-    if (avik)
-        avik->SetShootingTrue();
+    // The name tag goes with a remote body; the owner never sees its own.
+    if (myCanvas && !IsMine())
+        myCanvas->SetActive(show);
 }
 
 } // namespace vex

@@ -5,6 +5,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -74,6 +75,7 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::ProneAvatar>("ProneAvatar");
     RemoteCalls::Bind<&MPPlayerController::StandAvatar>("StandAvatar");
     RemoteCalls::Bind<&MPPlayerController::AimStateRPC>("AimStateRPC");
+    BindActionCalls();
 }
 
 void MPPlayerController::CreateSocial()
@@ -230,8 +232,12 @@ void MPPlayerController::RPC_HideMyPlayer()
 
 void MPPlayerController::Naani()
 {
-    if (avik && !IsMine())
+    if (IsMine())
+        return;
+    if (avik)
         avik->Nani();
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->powUp)
+        hub->powUp->SetActive(false);
 }
 
 void MPPlayerController::CrouchAvatar()
@@ -247,27 +253,6 @@ void MPPlayerController::ProneAvatar()
 void MPPlayerController::StandAvatar()
 {
     SetPosture(false, false);
-}
-
-void MPPlayerController::SetPosture(bool crouching, bool prone)
-{
-    IsCrouching = crouching;
-    IsProne = prone;
-    if (avatarAnim && !IsMine()) {
-        avatarAnim->SetBool("IsCrouching", crouching);
-        avatarAnim->SetBool("IsProne", prone);
-    }
-}
-
-void MPPlayerController::AimStateRPC(bool aiming)
-{
-    if (IsMine())
-        return;
-    IsAiming = aiming;
-    if (avatarAnim)
-        avatarAnim->SetBool("IsAiming", aiming);
-    if (avik)
-        avik->IsAiming = aiming;
 }
 
 void MPPlayerController::Dance(int danceId)
@@ -323,6 +308,9 @@ void MPPlayerController::DanceOnOthers(int danceId)
     avatarAnim->SetInt("DanceId", danceId);
     avatarAnim->SetBool("Dancing", true);
     avatarAnim->SetTrigger("Dance");
+    // A dancer stands, whatever its posture.
+    if (bodyCapsule)
+        ShapeBody(*bodyCapsule, false, false);
     Cancel(&MPPlayerController::ResetLayerWeight);
     After(kDanceTime, &MPPlayerController::ResetLayerWeight);
 }
@@ -331,6 +319,8 @@ void MPPlayerController::ResetLayerWeight()
 {
     if (avatarAnim)
         avatarAnim->SetBool("Dancing", false);
+    if (bodyCapsule && !IsMine())
+        ShapeBody(*bodyCapsule, IsCrouching, IsProne);
 }
 
 void MPPlayerController::ShowMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant,
