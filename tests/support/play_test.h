@@ -25,5 +25,7 @@ public:
     ~LobbyPlay() override;
 };
 class MatchPlay : public PlayTest {};
+/// The online sandbox on map 3: the city shared by real games on the real service over loopback.
+class SandboxPlay : public PlayTest {};
 
 } // namespace vex

@@ -11,6 +11,7 @@ class HoverWheel;
 class Mesh;
 class MeshRenderer;
 class Motor;
+class NetCar;
 class ParticleSystem;
 class SoundSource;
 class Wheel;
@@ -179,6 +180,16 @@ public:
     void EnableMe();
     void DisableMe();
 
+    // In a match: the network side of a shared car, in multiplayer/vehicles/.
+
+    Ref<Object> mpSetup; ///< The template of the seats' name tags: two texts under its first child.
+    Ref<NetCar> netCar;
+
+    /// Makes the vehicle a shared car: its network view and pose, its seats and their name tags.
+    void AddMultiplayer();
+    /// The local player sits in it in a match.
+    bool HoldsLocalAvatar() const;
+
     // Its weapon: root/.
 
     Ref<Object> rocket; ///< A template; empty for an unarmed vehicle.
@@ -245,6 +256,9 @@ private:
 
     bool CountsAsCrash(const Contact& contact) const;
     void HitPlayer(const Contact& contact);
+    void HitOnlinePlayer(const Contact& contact);
+    /// The wreck in a match: the driver is thrown out, and everyone hears of it.
+    void ExplodeOnline();
     void PlayBreakingSound();
 
     void JoinTraffic(FollowAI& ai);

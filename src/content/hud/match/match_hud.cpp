@@ -260,8 +260,10 @@ MPUIManager& AddMatchHud()
     hud.FPSControls = onFoot.Owner();
     AddCombat(hud, onFoot);
     AddMiniMap(hud, play);
+    AddTeamSwitch(hud, play);
     AddScores(hud, play);
     AddChat(hud, play);
+    AddFullMap(hud, root);
     AddScreens(hud, root);
     Image& flash = Shape(root, "Flash", Fill(), kWhite);
     flash.alpha = 0.0f;

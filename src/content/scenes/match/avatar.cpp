@@ -8,6 +8,7 @@
 #include "content/models/people/humanoid.h"
 #include "content/models/people/wardrobe.h"
 #include "content/scenes/match/avatar_guns.h"
+#include "content/scenes/sandbox/sandbox_avatar.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/voice_sounds.h"
 #include "content/sounds/weapon_sounds.h"
@@ -30,6 +31,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_transform.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/vehicles/vehicle_door_sensor.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/face/zorp_template.h"
@@ -269,6 +271,8 @@ Object& AddAvatarTemplate()
     danceCam.SetActive(false);
     controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
+    AddSandboxGear(controller, figure);
+    avatar.Add<VehicleDoorSensor>();
     return avatar;
 }
 

@@ -10,6 +10,13 @@
 
 namespace vex {
 
+class BasicCameraInput;
+class CameraControl;
+class CameraControllerPlanes;
+class CameraSmoothFollow;
+class HeliController;
+class HoverWheel;
+class MobileInputGet;
 class MPPlayerController;
 class MPShooter;
 class NetPlayerManager;
@@ -68,6 +75,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnPhysicsStep() override;
 
     /// The clock: every second.
     void CalculateRoundTime();
@@ -185,11 +193,53 @@ public:
     /// Behind the killer, in front of them, then through their eyes.
     void ChangeSpectateCamera();
 
+    // The local player's vehicle: multiplayer/vehicles/mp_game_manager_cars.cpp.
+    Ref<MobileInputGet> carToDrive; ///< On offer at the avatar's side, or the one it sits in.
+    Ref<HeliController> heliToDrive;
+    Ref<CameraSmoothFollow> heliCam;
+    Ref<Object> planeToDrive; ///< Its root, which carries the AirplaneControls.
+    Ref<CameraControllerPlanes> planeCam;
+    std::vector<Ref<HoverWheel>> hoverWheels; ///< Of the hover car being driven.
+    bool InTheCar = false;
+    Ref<CameraControl> carCam;
+    Ref<BasicCameraInput> carCamInput;
+    Vec3 carLastVelocity; ///< The throw of the last exit.
+    float carExitDist = 0.0f;
+    bool UnlimitedNos = false;
+    Ref<Object> CarToSpawn;
+    Ref<Object> O_driftCar; ///< Templates of what the phone orders: local cars, never shared.
+
+    /// The avatar stands at a vehicle's door, or steps away from it.
+    void OfferVehicle(const Object& door);
+    void WithdrawVehicle(const Object& door);
+    bool IsCarOnOffer() const;
+    void EnterOrExitCar();
+    void EnterCar();
+    void ExitCar();
+    void EnterExitHeli();
+    void EnterHeli();
+    void ExitHeli();
+    void EnterExitPlane();
+    void EnterPlane();
+    void ExitPlane();
+    void JumpFromVehicle();
+    void EnableCarScripts(bool active);
+    bool ActivateStunts();
+    void Lookback(bool back);
+    void SetHoverHeight(float h);
+    /// The pause's blur: over the vehicle's camera while in one.
+    void BlurCams(bool blur);
+    void OrderDrifty() { CarToSpawn = O_driftCar; }
+    /// A local copy of `CarToSpawn`, ahead of and above the avatar.
+    void SpawnOrderedCar();
+
     /// Seconds since a server-clock start, wrapping as the clock does.
     static double SecondsSince(int start);
     static int ServerNow();
 
 private:
+    /// The avatar is shown again beside a vehicle it leaves, a little higher on low ground.
+    void StepOut(Vec3 spot, Quat facing);
     /// The waiting area moves to the arena of each map.
     static Vec3 WaitingAreaOffset(int mapId);
     void EndSlowdown();

@@ -15,6 +15,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
 #include "game/player/weapons/weapon_slots.h"
@@ -77,7 +78,7 @@ int BlastDamage(float distance, float radius, float centre, bool covered)
     return covered ? damage / 2 : damage;
 }
 
-void PushCar(Vec3 pos, Collider& hull, float forceMultiplier)
+void PushCar(Vec3 pos, Collider& hull, float forceMultiplier, int gunId)
 {
     const Ref<Object> parent = hull.Owner().Parent();
     const Ref<Body> body = parent ? parent->Get<Body>() : nullptr;
@@ -87,6 +88,13 @@ void PushCar(Vec3 pos, Collider& hull, float forceMultiplier)
     const Vec3 velocity = Normalized(hull.Owner().Position() - pos) * k;
     const Vec3 torque = (hull.Owner().Position() - pos) * (kCarTumble * forceMultiplier) +
                         Vec3{static_cast<float>(Random().Int(-100, 100)), 0, 0};
+    // A shared car hears of the blast first, and its controller takes the damage.
+    if (const Ref<NetCar> car = parent->GetInParents<NetCar>()) {
+        if (gunId == MPGameManager::kNeutralBlast)
+            car->TakeDamageNeutral(velocity, torque);
+        else
+            car->TakeDamageFromNade(velocity, torque);
+    }
     body->SetVelocity(velocity);
     body->AddLocalTorque(torque, Push::Impulse);
 }
@@ -151,7 +159,7 @@ void MPGameManager::MakeExplosion(Vec3 pos, float radius, float forceMultiplier,
                 if (const Ref<PoliceHelicopter> helicopter = parent->Get<PoliceHelicopter>())
                     helicopter->Destruct(false);
         } else if (object.HasTag(tag::kCar)) {
-            PushCar(pos, *collider, forceMultiplier);
+            PushCar(pos, *collider, forceMultiplier, gunId);
         } else if (TaggedAs(object).HasTag(tag::kPlayer)) {
             const Ref<MPPlayerController> self = object.GetInParents<MPPlayerController>();
             if (!gameStarted || gameEnded || !firstHit(self))
@@ -325,7 +333,11 @@ void MPGameManager::ScarePeople(Vec3 pos, bool runMusic)
 
 void MPGameManager::TryStandUp()
 {
-    const Ref<Body> root = playerAvatar ? playerAvatar->PlayerRoot : Ref<Body>();
+    // A death or a respawn since the fall has dealt with the body already.
+    if (!playerAvatar || !playerAvatar->IsAlive || !playerAvatar->PlayerRagdoll ||
+        !playerAvatar->PlayerRagdoll->IsActiveSelf())
+        return;
+    const Ref<Body> root = playerAvatar->PlayerRoot;
     if (!root || root->Speed() < kStillSpeed)
         StandUp();
     else

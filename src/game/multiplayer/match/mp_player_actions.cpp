@@ -18,6 +18,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/look/grabber.h"
@@ -346,6 +347,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
             effects(false);
     } else if (gun == kGrenadeGun) {
         avatarAnim->SetTrigger("TossG");
+        ShowOnMap();
         LogInfo("nade rpc");
     } else if (gun == kBatonGun) {
         avatarAnim->SetTrigger("Slap");
@@ -354,6 +356,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
     } else {
         avatarAnim->SetTrigger("ShootR");
         effects(true);
+        ShowOnMap();
     }
 }
 
@@ -373,6 +376,7 @@ void MPPlayerController::ShootHitRPC(Vec3, Vec3, int id)
     ShowShot(false);
     if (avik)
         avik->SetShootingTrue();
+    ShowOnMap();
 }
 
 void MPPlayerController::OnLayerChanged()
@@ -428,6 +432,9 @@ void MPPlayerController::EnableSelfieMode(bool on)
     if (walker)
         walker->SetWalkSpeed(on ? kSelfieSpeed : kNormalSpeed);
     currentSpeed = on ? kSelfieSpeed : kNormalSpeed;
+    // Others see the phone in this player's hand, in any mode.
+    if (const Ref<SandBoxPC> phone = Get<SandBoxPC>())
+        phone->OpenPhone(on);
 }
 
 void MPPlayerController::BlurCam(bool blur)
@@ -543,6 +550,7 @@ void MPPlayerController::ShowDeathRagdoll(int gunId)
 
 void MPPlayerController::HideRagdoll()
 {
+    HideDeathMark();
     if (!myRagdoll)
         return;
     if (const Ref<Figure> figure = myRagdoll->Get<Figure>())

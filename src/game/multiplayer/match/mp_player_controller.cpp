@@ -11,6 +11,7 @@
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/look/look.h"
@@ -57,6 +58,7 @@ void MPPlayerController::OnCreate()
 
 void MPPlayerController::OnStart()
 {
+    StartOnMap();
     if (!IsMine())
         return;
     Respawn();
@@ -108,6 +110,10 @@ void MPPlayerController::OnDestroy()
     if (!hub)
         return;
     std::erase_if(hub->otherPlayers, [&](const Ref<Object>& other) { return !other || other == Owner(); });
+    if (const Ref<NetCar> car = myCar ? myCar->Get<NetCar>() : nullptr)
+        car->OnPlayerLeft(carSeatID);
+    if (netEnemyMarker)
+        Destroy(*netEnemyMarker);
     if (IsMine() && lookCamera && !(Loader::Instance && Loader::Instance->IsLoading))
         hub->HandleDisconnection(*lookCamera);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/net_view.h"
 
@@ -24,6 +25,7 @@ class Label;
 class Look;
 class MPShooter;
 class NetView;
+class SandBoxPC;
 struct NetMessageInfo;
 
 /// A player's avatar in a match. Every client holds a copy of each: the owner's takes input and plays; the others
@@ -83,6 +85,8 @@ public:
     int myKillerId = 0;                        ///< Actor number of who last killed this avatar.
     int l_ks = 0;                              ///< Kills this match.
     int l_ds = 0;                              ///< Deaths this match.
+    Ref<Object> myCar;                         ///< The shared car it sits in, on others' copies.
+    int carSeatID = 0;
 
     static constexpr float kDeathHealth = 0.9f;    ///< At or below this, the avatar dies.
     static constexpr float kShowDelay = 0.3f;      ///< After a respawn, before others see the avatar.
@@ -181,6 +185,19 @@ public:
     /// The master places the power-up in the arena.
     void SpawnPowerUp();
 
+    // The sandbox: the police role and the wanted level, which the owner raises and clears.
+    static constexpr int kMaxWantedLevel = 5;
+    bool IsPolice = false;
+    int l_wl = 0;
+    Ref<SandBoxPC> sandbox; ///< Set on every copy in sandbox matches.
+    /// -1 clears the level; anything else adds to it, up to 5.
+    void AddWantedLevel(int n);
+    /// The HUD's and the gun shop's buy-ammo buttons.
+    void CollectAmmoSandBox();
+    int GetWantedLevel() const { return l_wl; }
+    /// The melee weapon of the loadout, as the run state now names it; one in hand is swapped for it.
+    void SetMelee();
+
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);
     void SwitchTeam(std::uint8_t team);
@@ -193,6 +210,21 @@ public:
     void RPC_UpdateTeamInfo_OnSwitch(std::uint8_t team);
     /// Colours a remote avatar as a team-mate or an enemy.
     void UpdateTeamInfo(int team);
+    /// Colours it again after the local player has changed sides.
+    void UpdateTeamInfo();
+    /// Every 15 s on others' copies: a team-mate's name and marker are held in view.
+    void FixTeamMateName();
+
+    // The minimap's marker of another player (mp_player_map.cpp).
+    static constexpr float kTeamMateNamePeriod = 15.0f;
+    Ref<Object> netEnemyMarker; ///< Its first child is the mark of a death.
+    Ref<Image> nameTagBG;
+    bool InvisibleOnMap = true; ///< The marker is not placed.
+    int mapOffset = 0;          ///< Subtracted from x when placing the marker.
+    void ShowOnMap();
+    void HideOnMap();
+    /// Points the local player's hit arrow at this avatar, the one that just hit them.
+    void ShowAvatarDirection() const;
 
     // Posture, aim and speed. The owner walks at `walkSpeed` times the factors of the gun, the posture and the aim.
     static constexpr float kStandingEyes = 1.8f;
@@ -204,7 +236,7 @@ public:
     static constexpr float kNormalSpeed = 9.0f;
     static constexpr float kFieldOfView = 66.0f;
     static constexpr float kRagdollTime = 5.0f; ///< Others see a dead avatar's body lie this long.
-    static constexpr float kMarkerTime = 3.0f;
+    static constexpr float kMarkerTime = 3.0f;  ///< A shot shows an enemy's marker this long.
     float walkSpeed = 7.5f;
     float currentSpeed = 7.5f;
     float crouchSpeedX = 0.6f;
@@ -290,6 +322,16 @@ private:
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);
+    void CreateMarker();
+    void StartOnMap();
+    void PlaceMarker();
+    void MarkDeathOnMap();
+    /// With the ragdoll: the mark of a death goes.
+    void HideDeathMark();
+    void ShowTeamMateMarker();
+    void PaintTeam(Color color);
+    /// On the killer's own copy: the badges this kill has earned, queued for the HUD.
+    void QueueKillBadges(bool headShot, int victimActor);
 };
 
 } // namespace vex

@@ -9,6 +9,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/sandbox/sandbox_rules.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
     if (!hub.gameStarted || !victim || victim->IsInvincible || !pv)
         return;
     const int mode = NetManager::Instance->selected_game_mode;
-    const bool counts = mode == kFreeForAll || (mode == kTeamDeathMatch && victim->myteamId != hub.localTeam_Id);
+    const bool counts = mode == kFreeForAll || (mode == kTeamDeathMatch && victim->myteamId != hub.localTeam_Id) ||
+                        (mode == kSandboxMode && !sandbox_rules::RefusesHit(*this, *victim));
     if (!counts)
         return;
     Ref<NetView>(const_cast<NetView&>(target))
@@ -84,7 +86,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     // A peer's damage is never negative, and a gun out of the rack drops the call.
     if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
         return;
-    health -= static_cast<float>(damage);
+    health -= static_cast<float>(sandbox_rules::DamageTaken(*this, damage));
     regenHealth = false;
     Cancel(&MPPlayerController::EnableHealthRegen);
     After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
@@ -93,6 +95,8 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     const MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");
+    else if (attacker != this)
+        attacker->ShowAvatarDirection();
     if (health > kDeathHealth)
         return;
 
@@ -106,6 +110,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     ++l_ds;
     killStreak = 0;
     RoomService::Client().SetLocalPlayerProperties({{NetManager::kDeaths, l_ds}, {NetManager::kKillStreak, 0}});
+    sandbox_rules::OnDeath(*this);
     pv->RPC("ShowKillFeed", RpcTarget::All, attackerId, RoomService::LocalPlayer().nickName, gunId, headShot);
     pv->RPC("SpawnAmmo", RpcTarget::MasterClient, Position());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
@@ -119,7 +124,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     }
 }
 
-void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
+void MPPlayerController::ConfirmKill(bool headShot, const NetMessageInfo& info)
 {
     if (!IsMine())
         return;
@@ -128,18 +133,12 @@ void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
         return;
     }
     ++l_ks;
+    RoomService::Client().SetLocalPlayerProperties({{NetManager::kKills, l_ks}});
     ++killStreak;
-    NetPropertyChanges changes{{NetManager::kKills, l_ks}};
-    if (killStreak > 2)
-        changes[NetManager::kKillStreak] = killStreak;
-    RoomService::Client().SetLocalPlayerProperties(changes);
-    MPGameManager& hub = *MPGameManager::Instance;
-    if (hub.noKillsYet) {
-        hub.noKillsYet = false;
-        pv->RPC("FirstBloodClaimed", RpcTarget::OthersBuffered);
-    }
+    sandbox_rules::OnKillConfirmed(*this, *info.sender);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->ShowMessage("You killed " + info.sender->nickName);
+        hud->ShowKillUI(info.sender->nickName);
+    QueueKillBadges(headShot, info.senderActor);
 }
 
 void MPPlayerController::FirstBloodClaimed()
@@ -155,8 +154,12 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         LogInfo("Recieved Kill Feed but killer is NULL");
         return;
     }
-    if (!IsMine())
+    if (!IsMine()) {
+        // Others' copies know the death too, until the respawn shows the avatar again.
+        IsAlive = false;
         ShowBody(false);
+        MarkDeathOnMap();
+    }
     ShowDeathRagdoll(gunId);
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
@@ -165,6 +168,7 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->ShowKillFeed(NicknameOf(*killer), victim, gunId, teamMate, headShot, killer->pv->OwnerActorNr(),
                           pv->OwnerActorNr());
+    sandbox_rules::OnKillShown(*this, *killer);
     // A suicide, known by who the killer is, scores nothing.
     if (killer == this || !teams)
         return;
@@ -172,6 +176,8 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         ++hub.score_team_1;
     else if (killer->myteamId == 2)
         ++hub.score_team_2;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateTDMScore();
     if (RoomService::IsMasterClient())
         NetManager::Instance->SetTDMScores(hub.score_team_1, hub.score_team_2);
     hub.CheckTDMWinner();
@@ -189,6 +195,7 @@ void MPPlayerController::ShowAvatar()
     ShowBody(true);
     IsInvincible = true;
     After(kInvincibleTime, &MPPlayerController::DisableInvincibilty);
+    ShowTeamMateMarker();
 }
 
 void MPPlayerController::DisableInvincibilty()

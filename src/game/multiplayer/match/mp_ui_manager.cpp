@@ -15,8 +15,10 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/vehicles/vehicle_type.h"
 
 #include <fmt/format.h>
 
@@ -93,6 +95,8 @@ void MPUIManager::OnCreate()
     if (pingtxt)
         net.SetPingText(pingtxt);
     const int mode = net.selected_game_mode;
+    if (sandBoxUI)
+        sandBoxUI->Owner().SetActive(mode == kSandboxMode);
     if (mode == kSandboxMode) {
         if (scoreBoardContainer)
             if (const Ref<Widget> rows = scoreBoardContainer->Get<Widget>())
@@ -117,6 +121,9 @@ void MPUIManager::OnStart()
     LoadMyLayout();
     ShowFpsUI(true);
     StartMap();
+
+    if (mapZSlider)
+        mapZSlider->onChange = [self = Ref<MPUIManager>(*this)](float) { self->OnMapZoomed(); };
 
     crosshairs.clear();
     for (const Ref<Object>& cross : {ch_dot, ch_spread, ch_zoom})
@@ -165,6 +172,7 @@ void MPUIManager::StartMap()
         if (shown)
             shown->SetActive(true);
     };
+    ShowArenaOnFullMap(map);
     const bool doubled = map == 0 || map == 2;
     if (map == 0) {
         mapOffset = 1000.0f;
@@ -197,6 +205,7 @@ void MPUIManager::OnFrame()
         }
 
     UpdateMiniMap();
+    UpdateFullMap();
     if (MPGameManager* hub = MPGameManager::Instance.Ptr())
         hub->UpdateDeathCamera();
 
@@ -222,6 +231,10 @@ void MPUIManager::GetKeyboardInput()
         GoProne();
     if (KeyPressed(Key::LeftCtrl))
         Crouch();
+    if (KeyPressed(Key::V))
+        SpeakMyQuote();
+    if (KeyPressed(Key::M) && Map)
+        OpenMap(!Map->IsActiveSelf());
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
         RespawnNow();
     if (KeyPressed(Key::Q))
@@ -231,8 +244,12 @@ void MPUIManager::GetKeyboardInput()
     // One press presses one offer: the drive button is the first of them.
     if (KeyPressed(Key::F))
         PressFirstOffer();
+    if (KeyHeld(Key::LeftShift) && KeyPressed(Key::E) && MPGameManager::Instance)
+        MPGameManager::Instance->JumpFromVehicle();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
-        if (anim && anim->GetBool("Pause")) {
+        if (Map && Map->IsActiveSelf())
+            OpenMap(false);
+        else if (anim && anim->GetBool("Pause")) {
             ResumeGame();
             MouseCapture::EnableMouseCaptureGameScene();
         } else {
@@ -244,7 +261,9 @@ void MPUIManager::GetKeyboardInput()
 
 void MPUIManager::PressFirstOffer()
 {
-    if (driveButton && driveButton->IsActive())
+    // In a car, the same key gets out.
+    const bool inCar = MPGameManager::Instance && MPGameManager::Instance->InTheCar;
+    if (inCar || (driveButton && driveButton->IsActive()))
         EnterExitCar();
 }
 
@@ -256,9 +275,13 @@ void MPUIManager::ChangeWeapon(int next)
 
 void MPUIManager::EnterExitCar()
 {
-    // Vehicles of a match are driven through the match hub, which brings them in with the vehicles themselves.
-    if (driveButton)
-        driveButton->SetActive(false);
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (hub && vType == static_cast<int>(VehicleType::Helicopter))
+        hub->EnterExitHeli();
+    else if (hub && vType == static_cast<int>(VehicleType::Plane))
+        hub->EnterExitPlane();
+    else if (hub && vType == static_cast<int>(VehicleType::Car))
+        hub->EnterOrExitCar();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)

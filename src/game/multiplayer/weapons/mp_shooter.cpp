@@ -13,6 +13,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
 #include "game/player/explosions/rocket.h"
@@ -194,6 +195,11 @@ void MPShooter::Shoot()
     }
     if (!hit)
         return;
+    // A shared car takes the shot on the client that simulates it.
+    if (const Ref<NetCar> car = hit->StruckObject().GetInParents<NetCar>()) {
+        car->TakeDamage(gun.GetDamageOverDistance(hit->distance));
+        return;
+    }
     const Ref<MPPlayerController> victim = hit->StruckObject().GetInParents<MPPlayerController>();
     if (!victim || victim == avatar || !victim->pv)
         return;

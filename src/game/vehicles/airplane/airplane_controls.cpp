@@ -9,6 +9,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/airplane/camera_controller_planes.h"
 #include "game/vehicles/airplane/plane_parts.h"
@@ -50,9 +52,11 @@ void AirplaneControls::OnStart()
 {
     After(kSafeTimeAfterStart, &AirplaneControls::EnableCrash);
     ActivatePlane(false);
-    for (const Ref<SoundSource>& source : Owner().GetAllInChildren<SoundSource>())
-        source->volume *= GameManager::Instance->planeCam->volume;
-    AIManager::Instance->planes.emplace_back(Owner());
+    if (const CameraControllerPlanes* camera = FlightCamera())
+        for (const Ref<SoundSource>& source : Owner().GetAllInChildren<SoundSource>())
+            source->volume *= camera->volume;
+    if (AIManager::Instance)
+        AIManager::Instance->planes.emplace_back(Owner());
 }
 
 void AirplaneControls::ActivatePlane(bool active)
@@ -64,12 +68,13 @@ void AirplaneControls::ActivatePlane(bool active)
     if (doorTrigger)
         doorTrigger->SetActive(!active);
 
-    CameraControllerPlanes& camera = *GameManager::Instance->planeCam;
+    CameraControllerPlanes& camera = *FlightCamera();
     if (active) {
         camera.player = this;
         camera.cameraRig->SetActive(true);
         ShowHealth();
-        UIManager::Instance->planeControls->Child(UIManager::kAircraftWeaponsChild)->SetActive(HasMounts());
+        if (UIManager::Instance)
+            UIManager::Instance->planeControls->Child(UIManager::kAircraftWeaponsChild)->SetActive(HasMounts());
     } else {
         throttle = 0.0f;
         body->SetVelocity({});
@@ -84,13 +89,24 @@ void AirplaneControls::ActivatePlane(bool active)
 
 bool AirplaneControls::IsFlown() const
 {
+    if (const MPGameManager* match = MPGameManager::Instance.Ptr())
+        return match->InTheCar && match->planeToDrive == Owner();
     const GameManager& hub = *GameManager::Instance;
     return hub.InTheCar && hub.planeToDrive == Owner();
 }
 
+CameraControllerPlanes* AirplaneControls::FlightCamera()
+{
+    if (GameManager::Instance)
+        return GameManager::Instance->planeCam.Ptr();
+    return MPGameManager::Instance ? MPGameManager::Instance->planeCam.Ptr() : nullptr;
+}
+
 void AirplaneControls::LaunchRocket(const Object& mount)
 {
-    Launch(GameManager::Instance->GetPlaneRocket(), mount, kBulletSpeed);
+    // A match has no pool of the single player's rockets: there an airplane's guns stay silent.
+    if (GameManager::Instance)
+        Launch(GameManager::Instance->GetPlaneRocket(), mount, kBulletSpeed);
 }
 
 void AirplaneControls::Landed()
@@ -150,11 +166,14 @@ void AirplaneControls::CalculateCollsion(const Contact& c)
             CrashPlane(c.point);
     } else if (const Ref<Object> fence = FenceOf(*c.other)) {
         PlayCollisionSound();
-        GameManager::Instance->BreakFence(*fence);
+        if (GameManager::Instance)
+            GameManager::Instance->BreakFence(*fence);
     } else if (c.point.y > landingGearPosition->Position().y + kHarmlessHeight && currentSpeed > kHarmlessSpeed) {
-        Object& smoke = Clone(FxManager::Instance->smokeFirePs->Owner(), c.point, Quat{}, Owner());
-        smoke.SetActive(true);
-        smoke.Child(0)->SetActive(true);
+        if (FxManager::Instance) {
+            Object& smoke = Clone(FxManager::Instance->smokeFirePs->Owner(), c.point, Quat{}, Owner());
+            smoke.SetActive(true);
+            smoke.Child(0)->SetActive(true);
+        }
         PlayCollisionSound();
         TakeDamage(static_cast<int>(currentSpeed));
         currentSpeed /= kCollisionSlowdown;
@@ -163,7 +182,7 @@ void AirplaneControls::CalculateCollsion(const Contact& c)
 
 void AirplaneControls::PlayCollisionSound() const
 {
-    if (planeSounds)
+    if (planeSounds && AudioManager::Instance)
         planeSounds->idle->PlayOneShot(AudioManager::Instance->GetRandomCollision());
 }
 
@@ -178,7 +197,8 @@ void AirplaneControls::TakeDamage(int dmg)
 
 void AirplaneControls::ShowHealth() const
 {
-    UIManager::Instance->planeHealth->SetValue(static_cast<float>(health));
+    if (UIManager::Instance)
+        UIManager::Instance->planeHealth->SetValue(static_cast<float>(health));
 }
 
 void AirplaneControls::CrashPlane(Vec3 colPoint)
@@ -187,9 +207,20 @@ void AirplaneControls::CrashPlane(Vec3 colPoint)
         return;
     crashed = true;
     Destroy(doorTrigger);
-    FxManager::Instance->PlayExplposionPs(colPoint);
-    AudioManager::Instance->PlayGrenadeSound();
+    if (FxManager::Instance)
+        FxManager::Instance->PlayExplposionPs(colPoint);
+    if (AudioManager::Instance)
+        AudioManager::Instance->PlayGrenadeSound();
+    const bool wasFlown = IsFlown();
     ActivatePlane(false);
+    if (MPGameManager* match = MPGameManager::Instance.Ptr()) {
+        if (wasFlown) {
+            match->ExitPlane();
+            if (match->playerAvatar)
+                match->playerAvatar->TakeDamageFromExplosion(kWreckDamageToPilot, 0);
+        }
+        return;
+    }
     GameManager& hub = *GameManager::Instance;
     if (IsFlown()) {
         hub.player->TakeDamage(kWreckDamageToPilot);

@@ -6,6 +6,8 @@
 
 namespace vex {
 
+class CameraControllerPlanes;
+
 class Body;
 class PlaneEffects;
 class PlaneSounds;
@@ -79,6 +81,10 @@ public:
 private:
     void LaunchRocket(const Object& mount) override;
     bool IsFlown() const;
+    /// The camera that follows a flown airplane, the single player's or a match's.
+    static CameraControllerPlanes* FlightCamera();
+    /// Where the throttle lever stands: the HUD's slider where there is one.
+    float ThrottleSetting() const;
     void StayOutOf(const Contact& contact);
     void PlayCollisionSound() const;
     void ShowHealth() const;

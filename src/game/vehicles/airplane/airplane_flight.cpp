@@ -124,7 +124,9 @@ void AirplaneControls::ReadWingInputs()
 {
     input_elevator = StickAxis("Vertical");
     input_aileron = StickAxis("Horizontal");
-    input_rudder = enableMobileInput ? UIManager::Instance->planeTurn->Value() : JoystickAxis("Rudder");
+    // A match's HUD has no sliders: its keys feed the axes.
+    const bool slides = enableMobileInput && UIManager::Instance;
+    input_rudder = slides ? UIManager::Instance->planeTurn->Value() : JoystickAxis("Rudder");
 
     const float bite = 1.0f - stallingPercent;
     currentAileronRotation = Steer(currentAileronRotation, input_aileron, aileronRotationSpeed * bite);
@@ -133,9 +135,14 @@ void AirplaneControls::ReadWingInputs()
     currentRudderRotation = Lerp(currentRudderRotation, input_rudder * maxRudderRotation, FrameTime() * kRudderRate);
 }
 
+float AirplaneControls::ThrottleSetting() const
+{
+    return UIManager::Instance ? UIManager::Instance->planeSpeed->Value() : throttle;
+}
+
 void AirplaneControls::ReadThrottle()
 {
-    if (enableMobileInput)
+    if (enableMobileInput && UIManager::Instance)
         throttle = UIManager::Instance->planeSpeed->Value();
     const float before = throttle;
     if (const float lever = JoystickAxis("Throttle"); lever != 0.0f)
@@ -189,7 +196,7 @@ void AirplaneControls::ChangeSpeed()
         desiredSpeed = 0.0f;
 
     if (desiredSpeed <= currentSpeed) {
-        const bool isStopping = isBraking || (grounded && UIManager::Instance->planeSpeed->Value() < kBrakingThrottle);
+        const bool isStopping = isBraking || (grounded && ThrottleSetting() < kBrakingThrottle);
         currentSpeed = Lerp(currentSpeed, desiredSpeed, FrameTime() * (isStopping ? kBrakingRate : kCoastingRate));
     } else if (grounded) {
         currentSpeed = Lerp(currentSpeed, desiredSpeed, throttle * groundAccelerationSpeed * FrameTime());
@@ -238,7 +245,7 @@ void AirplaneControls::TurnByBanking()
 
 void AirplaneControls::CheckGround()
 {
-    const LayerMask ground = GameManager::Instance->planeCam->planeGroundMask;
+    const LayerMask ground = FlightCamera()->planeGroundMask;
     const auto hit = CastRay(Position() + kUp * kProbeHeight, -kUp, kProbeReach, ground);
     if (!hit) {
         grounded = false;

@@ -30,7 +30,7 @@ void CameraControllerPlanes::OnCreate()
 
 void CameraControllerPlanes::OnLateFrame()
 {
-    if (GameManager::Instance->busted) {
+    if (GameManager::Instance && GameManager::Instance->busted) {
         const Vec3 angles = Owner().LocalEulerAngles();
         const Quat askew = Euler(angles.x, angles.y, kArrestRoll);
         Owner().SetLocalRotation(Slerp(Owner().LocalRotation(), askew, FrameTime() * kArrestRollRate));

@@ -7,6 +7,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/stunts/stunt_detect.h"
@@ -73,12 +74,25 @@ void CameraControl::OnDisable()
     Cancel(&CameraControl::EndTouchRotate);
 }
 
-void CameraControl::OnPhysicsStep()
+bool CameraControl::RidesAsPassenger() const
+{
+    const Ref<NetCar> car = target ? target->Get<NetCar>() : nullptr;
+    return car && car->playerIsPassenger;
+}
+
+void CameraControl::FollowChase()
 {
     if (angle != CameraAngle::FirstPerson) {
         Follow();
         smoothFinalRot = Owner().EulerAngles();
     }
+}
+
+void CameraControl::OnPhysicsStep()
+{
+    // A passenger's copy of the car moves with the stream, between physics steps.
+    if (!RidesAsPassenger())
+        FollowChase();
     if (vp && UIManager::Instance)
         UIManager::Instance->UpdateSpeedometer(*vp, gearBox);
 }
@@ -93,6 +107,8 @@ void CameraControl::OnLateFrame()
 {
     if (GameManager::Instance && GameManager::Instance->busted)
         return ZoomOnArrest();
+    if (RidesAsPassenger())
+        FollowChase();
     const Vec2 drag = angle == CameraAngle::Far ? ReadOrbitFinger() + ReadOrbitMouse() : Vec2{};
     // The rig is placed first, since an orbiting camera is placed within it.
     TiltIntoDrift();

@@ -50,6 +50,9 @@ private:
     static constexpr int kNoFinger = -1;
 
     void Initialize() override;
+    /// Online, in the seat beside a remote driver.
+    bool RidesAsPassenger() const;
+    void FollowChase();
     void ZoomOnArrest();
     void ShowBoost();
     void ShowCruise();

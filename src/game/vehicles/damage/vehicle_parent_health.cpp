@@ -6,6 +6,9 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/net/net_transform.h"
+#include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/garage/car_studio.h"
 #include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/wheels/wheel.h"
@@ -36,7 +39,8 @@ bool IsAnyOf(const Component& component)
 /// Whether a wreck keeps it: what is solid or seen stays, and all behaviour goes.
 bool IsInert(const Component& component)
 {
-    return IsAnyOf<VehicleParent, Body, Collider, Joint, MeshRenderer, ModelSource>(component);
+    return IsAnyOf<VehicleParent, Body, Collider, Joint, MeshRenderer, ModelSource, NetView, NetTransform, NetCar>(
+        component);
 }
 
 void StripBehaviour(const Object& object, const Ref<Object>& spared)
@@ -62,11 +66,16 @@ void VehicleParent::TakeDamage(int dmg)
     carHealth -= dmg;
     if (carHealth >= kSmokesBelow)
         return;
-    if (fireLevel == kIntact)
+    if (fireLevel == kIntact) {
         StartSmoke();
+        if (netCar)
+            netCar->StartSmoking();
+    }
     if (carHealth > 0 || wheels.empty())
         return;
     StartFire();
+    if (netCar)
+        netCar->StartFire();
     if (!IsPending(&VehicleParent::ExplodeCar))
         After(Random().Range(kShortestFuse, kLongestFuse), &VehicleParent::ExplodeCar);
     if (GameManager::Instance && AIManager::Instance) {
@@ -79,10 +88,13 @@ void VehicleParent::StartSmoke()
 {
     if (fireLevel != kIntact)
         return;
+    fireLevel = kSmoking;
+    // A match has no single player's effects: its cars smoke once it has effects of its own.
+    if (!FxManager::Instance)
+        return;
     const Vec3 wheel = wheels.empty() ? Vec3{} : Owner().PointToLocal(wheels.front()->Position());
     fire = Clone(FxManager::Instance->smokeFirePs->Owner(), Owner());
     fire->SetLocalPosition({0.0f, wheel.y + kSmokeAboveWheel, wheel.z});
-    fireLevel = kSmoking;
 }
 
 void VehicleParent::StartFire()
@@ -90,7 +102,8 @@ void VehicleParent::StartFire()
     if (wheels.empty() || !wheels.front() || !wheels.front()->Owner().IsActiveSelf())
         return;
     StartSmoke();
-    fire->Child(0)->SetActive(true);
+    if (fire)
+        fire->Child(0)->SetActive(true);
     fireLevel = kBurning;
 }
 
@@ -107,7 +120,9 @@ void VehicleParent::ExplodeCar()
         LeaveStudio();
     }
     LogInfo("Explode");
-    if (IsDriven())
+    if (netCar)
+        ExplodeOnline();
+    else if (IsDriven())
         GameManager::Instance->EnterOrExitCar();
     const Vec3 center = Position() + Vec3{Random().Range(-1.0f, 1.0f), -1.0f, Random().Range(-1.0f, 1.0f)};
     const auto radius = static_cast<float>(Random().Int(kSmallestBlast, kBlastEnd));

@@ -14,7 +14,7 @@ constexpr float kArrestTurnRate = 0.6f;
 
 void CameraSmoothFollow::OnPhysicsStep()
 {
-    if (GameManager::Instance->busted) {
+    if (GameManager::Instance && GameManager::Instance->busted) {
         Object& lens = *Owner().Child(0);
         lens.SetLocalPose(Lerp(lens.LocalPosition(), kArrestOffset, FrameTime() * kArrestMoveRate),
                           Slerp(lens.LocalRotation(), Euler(kArrestAngles), FrameTime() * kArrestTurnRate));

@@ -213,6 +213,9 @@ void HeliController::EngineSlowDown(float value)
 
 void HeliController::OnContactEnter(const Contact& contact)
 {
+    // Online, trees and fences stand.
+    if (!GameManager::Instance)
+        return;
     if (const Ref<Object> parent = contact.OtherObject().Parent(); parent && parent->HasTag(tag::kTree))
         GameManager::Instance->BreakTree(*parent);
     else if (const Ref<Object> fence = FenceOf(*contact.other))
@@ -221,7 +224,9 @@ void HeliController::OnContactEnter(const Contact& contact)
 
 void HeliController::LaunchRocket(const Object& mount)
 {
-    Launch(GameManager::Instance->GetHeliRocket(), mount, kRocketSpeed);
+    // A match has no pool of the single player's rockets: there the helicopter's mounts stay silent.
+    if (GameManager::Instance)
+        Launch(GameManager::Instance->GetHeliRocket(), mount, kRocketSpeed);
 }
 
 } // namespace vex

@@ -7,6 +7,8 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_player_controller.h"
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/helicopter/heli_controller.h"
 
@@ -74,7 +76,7 @@ void HeliPropeller::OnTriggerStay(Collider& other)
     if (RotorType != Type::MainRotor)
         return;
     dmg += FrameTime();
-    if (dmg > kRotorLife && GameManager::Instance->heliToDrive == _heli)
+    if (dmg > kRotorLife && GameManager::Instance && GameManager::Instance->heliToDrive == _heli)
         Explode();
 }
 
@@ -116,8 +118,10 @@ void HeliPropeller::Explode()
     Get<BoxCollider>()->SetTrigger(false);
     BladesBlur->Owner().SetActive(false);
     HitParticles->Stop();
-    FxManager::Instance->PlayExplposionPs(Position());
-    AudioManager::Instance->PlayGrenadeSound();
+    if (FxManager::Instance)
+        FxManager::Instance->PlayExplposionPs(Position());
+    if (AudioManager::Instance)
+        AudioManager::Instance->PlayGrenadeSound();
     _heli->SetEnabled(false);
     _heli->CurEngineForce = 0.0f; // Or the other rotor would turn for ever.
     _heli->GetInChildren<HeliSounds>()->SetEnabled(false);
@@ -125,6 +129,14 @@ void HeliPropeller::Explode()
     SetEnabled(false);
     crashed = true;
 
+    if (MPGameManager* match = MPGameManager::Instance.Ptr(); match && match->heliToDrive == _heli) {
+        match->ExitHeli();
+        if (match->playerAvatar)
+            match->playerAvatar->TakeDamageFromExplosion(kWreckDamageToPilot, 0);
+        return;
+    }
+    if (!GameManager::Instance)
+        return;
     GameManager& hub = *GameManager::Instance;
     if (hub.InTheCar && UIManager::Instance->HeliControls->IsActiveSelf()) {
         hub.EnterExitHeli();

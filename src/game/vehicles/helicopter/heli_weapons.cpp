@@ -50,7 +50,8 @@ void HeliWeapons::OnFrame()
 {
     _curBulletReload = MoveTowards(_curBulletReload, 0.0f, FrameTime());
     _curRocketReload = MoveTowards(_curRocketReload, 0.0f, FrameTime());
-    if (!_heli->EnableControls)
+    // A match has no single player's HUD to fire them from: online they do nothing.
+    if (!_heli->EnableControls || !UIManager::Instance)
         return;
     if (UIManager::Instance->shootBulletsH && Bullets >= 1 && _curBulletReload == 0.0f)
         FireGun();

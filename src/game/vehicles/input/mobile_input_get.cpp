@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/vehicles/input/mobile_input.h"
 #include "game/vehicles/wheels/wheel.h"
 
@@ -23,6 +24,8 @@ void MobileInputGet::OnStart()
 {
     if (UIManager::Instance)
         setter = UIManager::Instance->Get<MobileInput>();
+    else if (MPUIManager::Instance)
+        setter = MPUIManager::Instance->Get<MobileInput>();
 }
 
 void MobileInputGet::OnPhysicsStep()

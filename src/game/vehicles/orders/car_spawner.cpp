@@ -1,6 +1,10 @@
 #include "game/vehicles/orders/car_spawner.h"
 
 #include "engine/math/random.h"
+#include "game/core/state/progress_manager.h"
+#include "game/multiplayer/net/map_info.h"
+#include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/vehicles/mp_car_spawner.h"
 
 #include <numeric>
 
@@ -22,13 +26,23 @@ void CollectActive(const Object& object, std::vector<const Object*>& found)
 
 } // namespace
 
+void CarSpawner::OnCreate()
+{
+    if (ProgressManager::Instance->OnlineMode)
+        AddCanvas();
+}
+
 void CarSpawner::OnStart()
 {
+    if (ProgressManager::Instance->OnlineMode)
+        return SpawnCarMP();
     spawnDelaySP = Random().Int(kShortestDelay, kDelayEnd);
 }
 
 void CarSpawner::OnFrame()
 {
+    if (ProgressManager::Instance->OnlineMode)
+        return FaceSignToPlayer();
     if (++framesSinceLoaded > spawnDelaySP)
         SpawnSinglePlayer();
 }
@@ -47,7 +61,10 @@ void CarSpawner::SpawnCar()
         return;
     const int draw = Random().Int(0, std::reduce(spawnChances.begin(), spawnChances.end()));
     carToSpawn = cars.size() == 1 ? cars.front() : cars.at(ChooseByWeight(spawnChances, draw));
-    spawnedCar = Clone(*carToSpawn, Position(), Rotation());
+    if (!ProgressManager::Instance->OnlineMode)
+        spawnedCar = Clone(*carToSpawn, Position(), Rotation());
+    else if (NetManager::Instance->selected_game_mode == kSandboxMode && MPCarSpawner::Instance)
+        MPCarSpawner::Instance->SpawnCarOnNetwork(carToSpawn->name, *this);
 }
 
 std::size_t CarSpawner::ChooseByWeight(std::span<const int> weights, int draw)

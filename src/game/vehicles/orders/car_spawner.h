@@ -4,7 +4,11 @@
 
 namespace vex {
 
-/// A place where a vehicle may be standing when the city loads. It makes at most one, then removes itself.
+class Label;
+class SoundSource;
+
+/// A place where a vehicle may be standing when the city loads. It makes at most one, then removes itself. In the
+/// sandbox of a match it lasts: its car is shared, and once that is wrecked a sign counts down to the next.
 class CarSpawner : public Component {
 public:
     /// A first template whose name begins with this is always made, at the point or at any object below it.
@@ -17,11 +21,24 @@ public:
     Ref<Object> carToSpawn;
     Ref<Object> spawnedCar;
 
+    // Online.
+    static constexpr int kRespawnCount = 10; ///< Seconds from a wreck to the next car.
+    Ref<Object> timerSign;                   ///< The template of the countdown sign; its first child is the text.
+    Ref<Object> timerCanvas;
+    Ref<Label> spawnTimer;
+    Ref<SoundSource> aud;
+    int timer = kRespawnCount;
+
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
     void SpawnCar();
     void SpawnSinglePlayer();
+    void SpawnCarMP();
+    /// Each second from a wreck: the sign counts down, and at the end the next car comes.
+    void StartSpawnTimer();
+    void AddCanvas();
     void ResetChances();
 
     /// The index that a draw from 0 up to the weights' sum picks. The first is one likelier than its weight says, and
@@ -30,6 +47,7 @@ public:
 
 private:
     void SpawnAtAnyPoint() const;
+    void FaceSignToPlayer();
 
     int spawnDelaySP = 0; ///< Frames. It differs from point to point, which spreads the work.
     int framesSinceLoaded = 0;

@@ -6,6 +6,7 @@
 #include "engine/physics/joints.h"
 #include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/hover/hover_wheel.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -82,6 +83,8 @@ void VehicleParent::OnStart()
 
 void VehicleParent::OnDestroy()
 {
+    if (HoldsLocalAvatar())
+        MPGameManager::Instance->ExitCar();
     Destroy(norm);
     Destroy(carLod);
     if (sparks)

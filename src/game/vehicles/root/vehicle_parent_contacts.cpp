@@ -47,7 +47,11 @@ void VehicleParent::OnContactEnter(const Contact& contact)
                 PlayCrashSparks(at, contact.relativeVelocity);
         }
     }
-    if (!isWrecked && contact.OtherObject().HasTag(tag::kPlayer))
+    Object& other = contact.OtherObject();
+    // A remote avatar is tagged at its root, whichever of its colliders is struck.
+    if (!isWrecked && netCar && (other.Root().HasTag(tag::kOnlinePlayer) || other.HasTag(tag::kPlayer)))
+        HitOnlinePlayer(contact);
+    else if (!isWrecked && other.HasTag(tag::kPlayer))
         HitPlayer(contact);
     else if (IsDriven() && ThrowsRider(contact))
         GameManager::Instance->JumpFromVehicle();

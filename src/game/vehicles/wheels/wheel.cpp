@@ -6,6 +6,7 @@
 #include "game/core/tags.h"
 #include "game/vehicles/drivetrain/drive_force.h"
 #include "game/vehicles/suspension/suspension.h"
+#include "game/vehicles/vehicle_parent.h"
 
 namespace vex {
 namespace {
@@ -45,6 +46,8 @@ void Wheel::OnStart()
     actualRadius = RollingRadius();
     travelDist = suspensionParent->targetCompression;
     forceApplicationPoint = Position();
+    if (const Ref<VehicleParent> vehicle = Owner().GetInParents<VehicleParent>())
+        pc = vehicle->netCar;
     if (rim)
         MakeDetachedWheel(*rim);
     if (tire && ProgressManager::Instance->qualityLevel == ProgressManager::kLowestQuality)

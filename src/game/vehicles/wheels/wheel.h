@@ -6,6 +6,7 @@
 namespace vex {
 
 class DriveForce;
+class NetCar;
 class Suspension;
 
 /// What the names of suspensions contain, by wheel id.
@@ -103,6 +104,7 @@ public:
 
     // Found when it is created.
     Ref<Suspension> suspensionParent;
+    Ref<NetCar> pc; ///< The vehicle's network side, in a match.
     Ref<DriveForce> targetDrive;
     Ref<Object> rim;
     Ref<Object> tire;

@@ -2,6 +2,8 @@
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/effects/fx_manager.h"
+#include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 
@@ -65,7 +67,10 @@ void Wheel::TurnAndSpin()
     if (!rim)
         return;
 
-    rimAngle = Repeat(rimAngle + currentRPM * side * PhysicsStep(), 360.0f);
+    // A copy that another client simulates spins as fast as the stream moves it.
+    const bool isRemote = pc && pc->pv && !pc->pv->IsMine();
+    const float spin = isRemote ? currentRPM * pc->wheelRotSpeed : currentRPM * side * PhysicsStep();
+    rimAngle = Repeat(rimAngle + spin, 360.0f);
     const float wobble = Clamp(damage, 0.0f, kWorstWobble);
     const float phase = Radians(-rimAngle);
     rim->SetLocalEulerAngles({std::sin(phase) * wobble, std::cos(phase) * wobble, rimAngle});
