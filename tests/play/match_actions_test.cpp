@@ -139,10 +139,11 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FALSE(me.primaryEquiped);
     match.Require([&] { return GotCallWith(match.guest, "SwitchWeaponRPC", pistol); }, "the guest told of the pistol");
 
-    // The guest stands before the game and does the same: the game sees its body and capsule follow.
+    // The guest stands before the game, turned aside so that its posture shows, and does the same: the game sees its
+    // body and capsule follow.
     const Object& mine = me.Owner();
     const Vec3 ahead = mine.Position() + mine.Forward() * 6.0f;
-    match.guest.Moves(ahead, Euler(0, -90, 0), {0, 0, 0, 100, -90});
+    match.guest.Moves(ahead, Euler(0, -40, 0), {0, 0, 0, 100, -40});
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest in view");
     const auto call = [&](std::string_view method, std::vector<NetValue> args = {}) {
@@ -154,6 +155,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FLOAT_EQ(theirs.bodyCapsule->Height(), 1.4f);
     RunFor(1.0f);
     EXPECT_EQ(theirs.avatarAnim->StateName(), "Crouch");
+    EXPECT_LT(theirs.avatar->Get<Figure>()->hips->Position().y - theirs.avatar->Position().y, 0.8f) << "knees bent";
     Picture("another player crouching");
     call("ProneAvatar");
     match.Require([&] { return theirs.IsProne; }, "the guest lying down");
@@ -162,6 +164,12 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FLOAT_EQ(theirs.bodyCapsule->Center().z, -0.3f);
     RunFor(1.0f);
     EXPECT_EQ(theirs.avatarAnim->StateName(), "Prone");
+    // It lies on its front along its capsule: the head low and ahead of the hips, not a standing body sunk in.
+    const Figure& lying = *theirs.avatar->Get<Figure>();
+    const Vec3 headAt = theirs.avatar->PointToLocal(lying.head->Position());
+    EXPECT_LT(headAt.y, 0.7f);
+    EXPECT_GT(headAt.z, 0.3f);
+    EXPECT_LT(lying.chest->Position().y - theirs.avatar->Position().y, 0.6f);
     Picture("another player prone");
     // A shot at the height of a standing chest passes over a body that lies down.
     const auto chestHigh = [&] {
