@@ -1,9 +1,11 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_fx_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
@@ -326,6 +328,27 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     Picture("destination marker");
     hub.ActivateMarker(false);
     EXPECT_FALSE(hub.worldArrow->IsActiveSelf() || hub.ShowMarker);
+
+    // Thrown out of a car on flat ground, the avatar tumbles, comes to rest and stands up where its body lies.
+    MPPlayerController& me = world.Me();
+    match.Stand(spot, 90);
+    RunFor(0.5f);
+    me.SpawnRagdoll(Vec3(0, 3, 6), true);
+    ASSERT_TRUE(me.PlayerRagdoll->IsActiveSelf());
+    RunFor(1.0f);
+    PictureFrom("bail-out fall", me.PlayerRoot->Position() + Vec3(-4, 2.5f, 3), me.PlayerRoot->Position());
+    match.Require([&] { return !me.PlayerRagdoll->IsActiveSelf(); }, "the stand-up", 6);
+    const Vec3 restedAt = me.PlayerRoot->Position();
+    EXPECT_LT(Distance(Vec2(me.Position().x, me.Position().z), Vec2(restedAt.x, restedAt.z)), 0.1f);
+    EXPECT_TRUE(MPUIManager::Instance->ch_dot->Parent()->IsActiveSelf()) << "the crosshair back";
+    EXPECT_TRUE(me.shooter->Owner().IsActive()) << "the gun in hand again";
+    RunFor(0.5f);
+    Picture("stood up");
+    const Vec3 stoodAt = match.Me();
+    Hold(Key::W);
+    RunFor(0.5f);
+    Release(Key::W);
+    EXPECT_GT(Distance(match.Me(), stoodAt), 1.0f) << "and walks on";
 
     // Trees that a blast fells stand again a minute after each one fell.
     std::vector<Ref<Object>> trees;
