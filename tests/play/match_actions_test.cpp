@@ -231,19 +231,26 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Press(Key::LeftCtrl);
     RunFor(0.5f);
 
-    // The game grabs a crate before it, and dropping it lets it go.
+    // The game grabs a crate before it by key, and drops it by the button.
+    RunFrames(1);
+    EXPECT_FALSE(Sees("Grab")) << "nothing loose in view";
     Object& crate = NewObject("Crate", mine.Position() + mine.Forward() * 2.0f + Vec3(0, 1.8f, 0));
     crate.tag = std::string(tag::kLooseObject);
     crate.SetLayer(layer::kLooseObject);
     crate.Add<Body>();
     crate.Add<BoxCollider>(Vec3{0.6f});
-    RunFrames(1);
-    me.Grab();
+    RunFrames(2);
+    ASSERT_TRUE(Sees("Grab")) << "a loose thing in view offers the grab";
+    Picture("grab offered");
+    Press(Key::F);
     ASSERT_TRUE(me.gb->IsGrabbing);
     EXPECT_TRUE(crate.Get<SpringJoint>());
     RunFor(0.5f);
     EXPECT_LT(Distance(crate.Position(), me.grabBody->Position()), 0.5f) << "held at the hold point";
-    me.Drop();
+    EXPECT_TRUE(Sees("Grab")) << "offered while held, to drop it";
+    MouseCapture::DisableMouseCaptureGameScene();
+    Click("Grab");
+    MouseCapture::EnableMouseCaptureGameScene();
     EXPECT_FALSE(me.gb->IsGrabbing) << "dropping ends the grab";
     RunFrames(1);
     EXPECT_FALSE(crate.Get<SpringJoint>());

@@ -189,6 +189,7 @@ void MPUIManager::StartMap()
 
 void MPUIManager::OnFrame()
 {
+    UpdateGrabOffer();
     GetKeyboardInput();
 
     if (scoreboard && RoomService::Client().InRoom())
@@ -254,6 +255,8 @@ void MPUIManager::PressFirstOffer()
     const bool inCar = MPGameManager::Instance && MPGameManager::Instance->InTheCar;
     if (inCar || (driveButton && driveButton->IsActive()))
         EnterExitCar();
+    else if (grabBtn && grabBtn->IsActive())
+        GrabStuff();
 }
 
 void MPUIManager::ChangeWeapon(int next)

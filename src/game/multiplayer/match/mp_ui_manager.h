@@ -121,6 +121,7 @@ public:
 
     // Buttons and panels.
     Ref<Object> driveButton;
+    Ref<Object> grabBtn; ///< Offered while the avatar's probe sees a loose thing, or holds one.
     Ref<Object> switchBtn;
     Ref<Object> FPSControls;  ///< On foot.
     Ref<Object> CarControls;  ///< At the wheel.
@@ -294,6 +295,9 @@ public:
     void GoProne();
     void Aim();
     void ReloadGun();
+    // The grab offer (hud/grab_offer.cpp): grabs what the avatar looks at, or drops what it holds.
+    void GrabStuff();
+    void ShowGrabButton(bool show);
     Ref<UI_EnemyDirection> GetEnemyDirectionMarker() const;
 
     // Minimap, chat and the controls' layout (hud/chat_and_layout.cpp).
@@ -317,6 +321,7 @@ public:
     void ApplySensitivity();
 
 private:
+    void UpdateGrabOffer();
     Ref<Object> RowOf(int actorNum) const;
     void ColourRow(Object& row, int actorNum) const;
     void PaintFeedRow(Object& row, const KillFeedInfo& kill, bool fullFeed) const;
