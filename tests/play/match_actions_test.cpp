@@ -80,9 +80,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.proneSpeedX);
     match.Require([&] { return match.guest.GotCall("ProneAvatar"); }, "the guest told of lying down");
     // Aiming while prone keeps the crawl's speed; standing up while aiming walks at the aim's pace.
-    Hold(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFrames(2);
-    EXPECT_TRUE(me.IsAiming);
+    EXPECT_TRUE(me.IsAiming) << "one press aims, and the aim stays after the release";
     EXPECT_FALSE(MPUIManager::Instance->ch_dot->IsActiveSelf()) << "the sights replace the dot";
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.proneSpeedX);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", true); }, "the guest told of the aim");
@@ -93,9 +93,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Press(Key::LeftCtrl);
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.crouchSpeedX * me.aimSpeedX) << "7.5 x 0.6 x 0.6";
     Press(Key::LeftCtrl);
-    Release(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFrames(2);
-    EXPECT_FALSE(me.IsAiming);
+    EXPECT_FALSE(me.IsAiming) << "the next press leaves the aim";
     EXPECT_TRUE(MPUIManager::Instance->ch_dot->IsActiveSelf());
     EXPECT_FLOAT_EQ(me.currentSpeed, walk);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", false); }, "the guest told the aim is over");

@@ -236,6 +236,11 @@ void MPUIManager::GetKeyboardInput()
     // One press presses one offer: the drive button is the first of them.
     if (KeyPressed(Key::F))
         PressFirstOffer();
+    // The button reads only while the pointer is captured, as on a computer.
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right)) && mouseDown && hub &&
+        hub->playerAvatar && hub->playerAvatar->IsAlive)
+        Aim();
     if (KeyHeld(Key::LeftShift) && KeyPressed(Key::E) && MPGameManager::Instance)
         MPGameManager::Instance->JumpFromVehicle();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {

@@ -223,6 +223,7 @@ public:
     int frames = 0;
     bool showFullScores = false;
     bool settingIsOpen = false;
+    bool mouseDown = false; ///< The right mouse button, as last seen: each press toggles the aim once.
     int vType = 0;
     std::string myname;
 

@@ -74,11 +74,6 @@ void MPShooter::OnFrame()
             SwitchTo(id);
     if (KeyPressed(Key::R))
         ReloadCurrentGun();
-    // The sights come up while the button is held: its press and its release each toggle the aim once.
-    const bool aimNow = MouseCapture::GetMouseButton(MouseButton::Location::Right);
-    if (aimNow != aimHeld && aimNow != avatar->IsAiming)
-        avatar->Aim();
-    aimHeld = aimNow;
     shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
     Gun(FrameTime());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())

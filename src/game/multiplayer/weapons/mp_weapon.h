@@ -161,7 +161,6 @@ public:
 
 private:
     float normalFov = 0.0f;
-    bool aimHeld = false;
     bool resetPending = false;
     bool powPending = false;
     /// People near a shot run, and a grenade's bang starts the running music.
