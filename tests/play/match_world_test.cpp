@@ -293,10 +293,12 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Stand(Vec3(star.x, 5.6f, star.z - 3.5f), 0);
     world.WalkUntil([&] { return shooter.nani; }, "the power-up taken");
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kRedSky);
+    EXPECT_TRUE(Sees("Power-up icon"));
     match.Require([&] { return match.guest.GotCall("Naani") && SawDestroyed(match.guest, pow); }, "the others told");
     Picture("powered up");
     match.Require([&] { return !shooter.nani; }, "the power-up over", 30);
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
+    EXPECT_FALSE(Sees("Power-up icon"));
     // A minute after one goes, the next comes.
     const float taken = GameTime();
     match.Require([&] { return MadeObject(match.guest, "NaniPow") != pow; }, "the next power-up", 60);

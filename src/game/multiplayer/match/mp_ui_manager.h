@@ -143,6 +143,7 @@ public:
     Ref<Object> layoutEditor;
     Ref<Object> sizePanel; ///< Its child 0 is the size text.
     Ref<Object> powUI;
+    Ref<Object> powerUpIcon; ///< Shown while the power-up's buff lasts.
     Ref<Object> slowMoTxt;
     Ref<Object> noobTownMap;
     Ref<Object> JackStreetMap;
@@ -290,6 +291,7 @@ public:
     void SelectWeapon(int weaponId);
     void HighlightPowBtn(Image& btn, bool hl);
     void UpdatePowerBar(float t);
+    void ShowPowerUpIcon(bool show);
     void UpdateSitProneButtons(bool sit, bool prone);
     // The posture, aim and reload buttons and keys, ignored while the layout editor is open.
     void Crouch();

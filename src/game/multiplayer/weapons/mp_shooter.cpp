@@ -352,6 +352,8 @@ void MPShooter::ActivatePow()
     Buff(pGun, 1.0f / 1.5f, 2, false);
     Buff(sGun, 0.5f, 2, false);
     nani = true;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowPowerUpIcon(true);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->nani);
     if (MPFxManager* fx = MPFxManager::Instance.Ptr())
@@ -370,6 +372,8 @@ void MPShooter::DisablePow()
     Buff(pGun, 1.0f / 1.5f, 2, true);
     Buff(sGun, 0.5f, 2, true);
     nani = false;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowPowerUpIcon(false);
     if (MPFxManager* fx = MPFxManager::Instance.Ptr())
         fx->MakeSkyBlue();
 }
