@@ -280,6 +280,13 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     if (Sees("Respawn menu"))
         Click("Respawn");
     ASSERT_TRUE(world.Me().IsAlive);
+    // Every gun reloads at the respawn, but each slot counts only the loadout's gun of its class.
+    RunFrames(2);
+    const MPWeapon& launcher = *shooter.Guns[kLauncher];
+    EXPECT_EQ(TextOf("Primary slot"), fmt::format("{}/{}", launcher.loadedBullets, launcher.ammo));
+    EXPECT_EQ(TextOf("Secondary slot"), fmt::format("{}/{}", pistol.loadedBullets, pistol.ammo));
+    EXPECT_EQ(TextOf("Grenade slot"),
+              std::to_string(shooter.Guns[kGrenade]->loadedBullets + shooter.Guns[kGrenade]->ammo));
 
     // The power-up on the clock tower: the notice, then whoever walks into it fires faster and harder for ten seconds
     // under a red sky, and the others are told.
