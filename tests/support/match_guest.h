@@ -22,7 +22,16 @@ public:
         address = fmt::format("127.0.0.1:{}", server->Port());
         client.SetNickname("GUEST");
     }
-    ~MatchGuest() { server->Stop(); }
+    /// A further player on another guest's server.
+    MatchGuest(const std::string& serverAddress, const std::string& nickname) : address(serverAddress)
+    {
+        client.SetNickname(nickname);
+    }
+    ~MatchGuest()
+    {
+        if (server)
+            server->Stop();
+    }
 
     void Service()
     {

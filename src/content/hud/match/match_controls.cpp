@@ -14,8 +14,6 @@ constexpr float kSlotWidth = 110.0f;
 constexpr float kSlotHeight = 66.0f;
 constexpr int kDamageNumbers = 3;
 constexpr int kHitArrows = 3;
-constexpr float kWorldToMap = 1.285f;
-constexpr float kMiniMapSize = 170.0f;
 
 void AddCrosshairs(MPUIManager& hud, Parent parent)
 {
@@ -148,20 +146,6 @@ void AddFingerControls(MPUIManager& hud, Parent parent)
     hud.myControlsPositions.resize(hud.movableControls.size());
 }
 
-/// The arena as the minimap draws it: ground, then its grid of streets.
-Object& AddArenaMap(Parent parent, const std::string& name, Vec3 centre, float mapOffset, Color ground)
-{
-    constexpr float kArena = 90.0f;
-    const Vec2 at{(centre.x - mapOffset) * kWorldToMap, centre.z * kWorldToMap};
-    Image& map = Shape(parent, name, Centered(at, Vec2{kArena * kWorldToMap}), ground, 10);
-    for (int line = -2; line <= 2; ++line) {
-        const float offset = static_cast<float>(line) * kArena * kWorldToMap / 5.0f;
-        Shape(map, "Street", Centered({offset, 0}, {4, kArena * kWorldToMap}), kWell, 2);
-        Shape(map, "Street", Centered({0, offset}, {kArena * kWorldToMap, 4}), kWell, 2);
-    }
-    return Hidden(map);
-}
-
 } // namespace
 
 void AddCombat(MPUIManager& hud, Parent parent)
@@ -171,25 +155,6 @@ void AddCombat(MPUIManager& hud, Parent parent)
     AddVitals(hud, parent);
     AddHitMarks(hud, parent);
     AddFingerControls(hud, parent);
-}
-
-void AddMiniMap(MPUIManager& hud, Parent parent)
-{
-    Image& frame = Disc(parent, "Mini map", At(side::kTopLeft, {kMargin, -kMargin}, Vec2{kMiniMapSize}), kGlass);
-    frame.pivot = side::kTopLeft;
-    frame.mask = Widget::Mask::Round;
-    Widget& anchor = Add(frame, "Map turner", Fill());
-    hud.miniMapRotAnchor = anchor;
-    Widget& map = Add(anchor, "Map picture", Centered({}, {}));
-    hud.miniMap = map;
-    hud.noobTownMap = AddArenaMap(map, "Town square map", {1000, 0, 1000}, 1000, Color::Hex(0x6BAA5A));
-    hud.JackStreetMap = AddArenaMap(map, "Jack Street map", {0, 0, 1500}, 0, Color::Hex(0x8C8C99));
-    hud.ppGroundMap = AddArenaMap(map, "Playground map", {1620, 0, 1560}, 0, Color::Hex(0xD9B36C));
-    Image& crime = Disc(map, "Crime area", Sized(60, 60), Color::Hex(0xF2504B, 0.35f));
-    crime.outline = 2.0f;
-    hud.crimeArea = Hidden(crime);
-    Icon(frame, "You", Sized(22, 22), "arrow-up-bold", kYellow).outline = 1.5f;
-    Disc(frame, "Rim", Fill(-2), kClear).outline = 3.0f;
 }
 
 void AddChat(MPUIManager& hud, Parent parent)

@@ -264,8 +264,10 @@ MPUIManager& AddMatchHud()
     Clickable(grab, Call(hud, &MPUIManager::GrabStuff));
     hud.grabBtn = Hidden(grab);
     AddMiniMap(hud, play);
+    AddTeamSwitch(hud, play);
     AddScores(hud, play);
     AddChat(hud, play);
+    AddFullMap(hud, root);
     AddScreens(hud, root);
     Image& flash = Shape(root, "Flash", Fill(), kWhite);
     flash.alpha = 0.0f;

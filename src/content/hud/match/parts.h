@@ -13,7 +13,12 @@ constexpr float kMargin = 20.0f;
 void AddScores(MPUIManager& hud, Parent parent);
 /// The crosshairs, the weapon bar, health and power, the marks of hits and the finger pads.
 void AddCombat(MPUIManager& hud, Parent parent);
+/// The minimap, with the template of the other players' markers.
 void AddMiniMap(MPUIManager& hud, Parent parent);
+/// The arena seen whole, with everyone the minimap shows.
+void AddFullMap(MPUIManager& hud, Parent parent);
+/// The button of a private team room that moves the player to the other team.
+void AddTeamSwitch(MPUIManager& hud, Parent parent);
 void AddChat(MPUIManager& hud, Parent parent);
 /// The respawn menu, the pause menu, the editor of the controls' layout and the result.
 void AddScreens(MPUIManager& hud, Parent parent);

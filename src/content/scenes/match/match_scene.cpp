@@ -15,6 +15,7 @@
 #include "content/scenes/match/shared_cars.h"
 #include "content/scenes/sandbox/sandbox_city.h"
 #include "content/sounds/music.h"
+#include "content/sounds/weapon_sounds.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
@@ -129,7 +130,7 @@ Object& BuildDisconnectionCamera()
     card.claim = Claim::Pointer;
     Text(card, "Disconnected text", At(side::kTop, {0, -30}, {500, 80}), "Connection lost", 40, kInk);
     PushButton(card, "Main menu", At(side::kBottom, {0, 30}, {260, 60}), {"Main menu", "home", kBlue, Key::Return},
-               Call(panel, &DisconnectionUI::GoToMainMenu));
+               Call(panel, &DisconnectionUI::GotoMenu));
     return camera;
 }
 
@@ -153,6 +154,7 @@ void BuildMatchScene()
         hub.mapPrefabs.push_back(arena.prefab);
         spawner.mapPoints.push_back(std::move(arena.points));
     }
+    PaintArenaMaps(hud, hub.mapPrefabs);
     // The city is built only for the room that plays on it: map 3.
     NetManager::Instance->GetMapIdFromNetwork();
     hub.mapPrefabs.resize(kSandboxMap + 1);

@@ -6,7 +6,7 @@
 
 namespace vex {
 
-void DisconnectionUI::GoToMainMenu()
+void DisconnectionUI::GotoMenu()
 {
     if (NetManager::Instance)
         NetManager::Instance->DisconnectFromServer();

@@ -8,7 +8,7 @@ namespace vex {
 class DisconnectionUI : public Component {
 public:
     /// Leaves whatever is left of the room and goes back to the main menu.
-    void GoToMainMenu();
+    void GotoMenu();
 };
 
 } // namespace vex

@@ -347,6 +347,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
             effects(false);
     } else if (gun == kGrenadeGun) {
         avatarAnim->SetTrigger("TossG");
+        ShowOnMap();
         LogInfo("nade rpc");
     } else if (gun == kBatonGun) {
         avatarAnim->SetTrigger("Slap");
@@ -355,6 +356,7 @@ void MPPlayerController::ShowShot(bool slapAndToss)
     } else {
         avatarAnim->SetTrigger("ShootR");
         effects(true);
+        ShowOnMap();
     }
 }
 
@@ -367,13 +369,17 @@ void MPPlayerController::ShootRPC()
         avik->SetShootingTrue();
 }
 
-void MPPlayerController::ShootHitRPC(Vec3, Vec3, int id)
+void MPPlayerController::ShootHitRPC(Vec3 point, Vec3 rotation, int id)
 {
     if (IsMine() || !shooter || !shooter->IsGun(id))
         return;
     ShowShot(false);
     if (avik)
         avik->SetShootingTrue();
+    // Where it struck: a hole and dust, as the shooter saw.
+    if (const MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->shooter)
+        hub->shooter->ShowHitOfOthers(point, rotation, *shooter->Guns[id]);
+    ShowOnMap();
 }
 
 void MPPlayerController::OnLayerChanged()
@@ -547,6 +553,7 @@ void MPPlayerController::ShowDeathRagdoll(int gunId)
 
 void MPPlayerController::HideRagdoll()
 {
+    HideDeathMark();
     if (!myRagdoll)
         return;
     if (const Ref<Figure> figure = myRagdoll->Get<Figure>())

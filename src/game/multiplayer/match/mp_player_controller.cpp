@@ -54,10 +54,13 @@ void MPPlayerController::OnCreate()
     OnLayerChanged();
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
+    if (shooter)
+        shooter->SetEventSounds();
 }
 
 void MPPlayerController::OnStart()
 {
+    StartOnMap();
     if (!IsMine())
         return;
     Respawn();
@@ -111,6 +114,8 @@ void MPPlayerController::OnDestroy()
     std::erase_if(hub->otherPlayers, [&](const Ref<Object>& other) { return !other || other == Owner(); });
     if (const Ref<NetCar> car = myCar ? myCar->Get<NetCar>() : nullptr)
         car->OnPlayerLeft(carSeatID);
+    if (netEnemyMarker)
+        Destroy(*netEnemyMarker);
     if (IsMine() && lookCamera && !(Loader::Instance && Loader::Instance->IsLoading))
         hub->HandleDisconnection(*lookCamera);
 }

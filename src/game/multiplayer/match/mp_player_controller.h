@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/net_view.h"
 
@@ -163,6 +164,8 @@ public:
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
 
+    /// The backing of the name over this avatar, and so its name, as another player looks at it.
+    void ShowNameBackground(bool show);
     // The world (match/mp_player_world.cpp): blasts shown to the others, the ammo box, the power-up and the portals.
     static constexpr float kPortalPause = 1.0f;   ///< A portal takes no one back within this many seconds.
     static constexpr float kFirstPowerUp = 90.0f; ///< Into a team match, the first power-up.
@@ -209,6 +212,21 @@ public:
     void RPC_UpdateTeamInfo_OnSwitch(std::uint8_t team);
     /// Colours a remote avatar as a team-mate or an enemy.
     void UpdateTeamInfo(int team);
+    /// Colours it again after the local player has changed sides.
+    void UpdateTeamInfo();
+    /// Every 15 s on others' copies: a team-mate's name and marker are held in view.
+    void FixTeamMateName();
+
+    // The minimap's marker of another player (mp_player_map.cpp).
+    static constexpr float kTeamMateNamePeriod = 15.0f;
+    Ref<Object> netEnemyMarker; ///< Its first child is the mark of a death.
+    Ref<Image> nameTagBG;
+    bool InvisibleOnMap = true; ///< The marker is not placed.
+    int mapOffset = 0;          ///< Subtracted from x when placing the marker.
+    void ShowOnMap();
+    void HideOnMap();
+    /// Points the local player's hit arrow at this avatar, the one that just hit them.
+    void ShowAvatarDirection() const;
 
     // Posture, aim and speed. The owner walks at `walkSpeed` times the factors of the gun, the posture and the aim.
     static constexpr float kStandingEyes = 1.8f;
@@ -220,7 +238,7 @@ public:
     static constexpr float kNormalSpeed = 9.0f;
     static constexpr float kFieldOfView = 66.0f;
     static constexpr float kRagdollTime = 5.0f; ///< Others see a dead avatar's body lie this long.
-    static constexpr float kMarkerTime = 3.0f;
+    static constexpr float kMarkerTime = 3.0f;  ///< A shot shows an enemy's marker this long.
     float walkSpeed = 7.5f;
     float currentSpeed = 7.5f;
     float crouchSpeedX = 0.6f;
@@ -306,6 +324,16 @@ private:
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);
+    void CreateMarker();
+    void StartOnMap();
+    void PlaceMarker();
+    void MarkDeathOnMap();
+    /// With the ragdoll: the mark of a death goes.
+    void HideDeathMark();
+    void ShowTeamMateMarker();
+    void PaintTeam(Color color);
+    /// On the killer's own copy: the badges this kill has earned, queued for the HUD.
+    void QueueKillBadges(bool headShot, int victimActor);
 };
 
 } // namespace vex

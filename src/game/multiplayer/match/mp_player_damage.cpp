@@ -1,6 +1,7 @@
 // The damage and kill chain between avatars: the attacker's client decides that a hit counts, the victim's applies
 // it and confirms the kill, the attacker's counts it, and every client shows the death.
 
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
@@ -67,6 +68,12 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
         return;
     Ref<NetView>(const_cast<NetView&>(target))
         ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
+    // The hit marker: the damage dealt where it struck, and a white blink, red on the head.
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+        if (hud->damageUI)
+            hud->damageUI->ShowDealtDamageInUI(std::max(0, damage), hitPos);
+        hud->BlinkCrossHair(headShot ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+    }
 }
 
 void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
@@ -75,14 +82,20 @@ void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
         pv->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), Position(), gunId, false);
 }
 
-void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, bool headShot,
+void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int gunId, bool headShot,
                                    const NetMessageInfo& info)
 {
     const MPGameManager& hub = *MPGameManager::Instance;
     if (!IsAlive || hub.gameEnded)
         return;
-    if (!IsMine())
+    if (!IsMine()) {
+        // Others see the blow land: blood where it struck, and the body flinch.
+        if (hub.shooter)
+            hub.shooter->Bleed(hitPos);
+        if (avatarAnim)
+            avatarAnim->SetTrigger("Hit");
         return;
+    }
     // A peer's damage is never negative, and a gun out of the rack drops the call.
     if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
         return;
@@ -92,9 +105,11 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->UpdateHealthBar(std::max(0.0f, static_cast<float>(health)), damage);
-    const MPPlayerController* attacker = AvatarOfView(attackerId);
+    MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");
+    else if (attacker != this)
+        attacker->ShowAvatarDirection();
     if (health > kDeathHealth)
         return;
 
@@ -119,10 +134,11 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     if (attacker && !suicide && spectator.deathCam) {
         spectator.deathCamTarget = attacker->Owner();
         spectator.deathCam->SetActive(true);
+        attacker->ShowNameBackground(true);
     }
 }
 
-void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
+void MPPlayerController::ConfirmKill(bool headShot, const NetMessageInfo& info)
 {
     if (!IsMine())
         return;
@@ -131,19 +147,12 @@ void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
         return;
     }
     ++l_ks;
+    RoomService::Client().SetLocalPlayerProperties({{NetManager::kKills, l_ks}});
     ++killStreak;
-    NetPropertyChanges changes{{NetManager::kKills, l_ks}};
-    if (killStreak > 2)
-        changes[NetManager::kKillStreak] = killStreak;
-    RoomService::Client().SetLocalPlayerProperties(changes);
     sandbox_rules::OnKillConfirmed(*this, *info.sender);
-    MPGameManager& hub = *MPGameManager::Instance;
-    if (hub.noKillsYet) {
-        hub.noKillsYet = false;
-        pv->RPC("FirstBloodClaimed", RpcTarget::OthersBuffered);
-    }
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->ShowMessage("You killed " + info.sender->nickName);
+        hud->ShowKillUI(info.sender->nickName);
+    QueueKillBadges(headShot, info.senderActor);
 }
 
 void MPPlayerController::FirstBloodClaimed()
@@ -159,8 +168,12 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         LogInfo("Recieved Kill Feed but killer is NULL");
         return;
     }
-    if (!IsMine())
+    if (!IsMine()) {
+        // Others' copies know the death too, until the respawn shows the avatar again.
+        IsAlive = false;
         ShowBody(false);
+        MarkDeathOnMap();
+    }
     ShowDeathRagdoll(gunId);
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
@@ -177,6 +190,8 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
         ++hub.score_team_1;
     else if (killer->myteamId == 2)
         ++hub.score_team_2;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateTDMScore();
     if (RoomService::IsMasterClient())
         NetManager::Instance->SetTDMScores(hub.score_team_1, hub.score_team_2);
     hub.CheckTDMWinner();
@@ -194,6 +209,7 @@ void MPPlayerController::ShowAvatar()
     ShowBody(true);
     IsInvincible = true;
     After(kInvincibleTime, &MPPlayerController::DisableInvincibilty);
+    ShowTeamMateMarker();
 }
 
 void MPPlayerController::DisableInvincibilty()

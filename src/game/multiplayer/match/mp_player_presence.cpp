@@ -12,6 +12,7 @@
 #include "engine/ui/text/utf8.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/quotes.h"
+#include "game/multiplayer/extension_methods.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -49,11 +50,6 @@ float WrappedDifference(float from, float to)
     if (d < 0.0f)
         d += 360.0f;
     return d > 180.0f ? d - 360.0f : d;
-}
-
-float Remap(float value, float fromLow, float fromHigh, float toLow, float toHigh)
-{
-    return toLow + (value - fromLow) * (toHigh - toLow) / (fromHigh - fromLow);
 }
 
 } // namespace
@@ -110,6 +106,7 @@ void MPPlayerController::CreateSocial()
         if (myCanvas)
             myCanvas->SetActive(true);
     }
+    CreateMarker();
     f_yRot = YawOf(Owner().Forward());
     yRot = f_yRot;
 }
@@ -147,7 +144,7 @@ void MPPlayerController::FollowOwner()
     if (rotate_neck) {
         const float d = WrappedDifference(f_yRot, yRot);
         if (std::abs(d) < max_neck_angle) {
-            x = Remap(d, -max_neck_angle, max_neck_angle, -look_angle, look_angle);
+            x = ExtensionMethods::Remap(d, -max_neck_angle, max_neck_angle, -look_angle, look_angle);
         } else {
             rotate_neck = false;
             if (avatarAnim)
@@ -165,7 +162,7 @@ void MPPlayerController::FollowOwner()
     }
     body.SetRotation(Euler(0, f_yRot, 0));
     if (avik && AvatarNeck) {
-        const float r = Remap(camX, -kPitchRange, kPitchRange, kLookHeight, -kLookHeight);
+        const float r = ExtensionMethods::Remap(camX, -kPitchRange, kPitchRange, kLookHeight, -kLookHeight);
         avik->lookAtPos = AvatarNeck->Position() + body.Forward() + r * kUp - x * body.Right();
     }
     if (avtarhealthbar)
@@ -174,7 +171,10 @@ void MPPlayerController::FollowOwner()
 
 void MPPlayerController::OnLateFrame()
 {
-    if (IsMine() || !myCanvas || !myCanvas->IsActive())
+    if (IsMine())
+        return;
+    PlaceMarker();
+    if (!myCanvas || !myCanvas->IsActive())
         return;
     const MPGameManager* hub = MPGameManager::Instance.Ptr();
     const Object* viewer = nullptr;
@@ -185,6 +185,13 @@ void MPPlayerController::OnLateFrame()
     // A canvas in the world reads from behind: it looks along the line from the viewer.
     if (viewer)
         myCanvas->LookAt(myCanvas->Position() * 2.0f - viewer->Position());
+}
+
+void MPPlayerController::ShowNameBackground(bool show)
+{
+    // The name sits on its backing, and shows only with it.
+    if (NameTagText && NameTagText->Owner().Parent())
+        NameTagText->Owner().Parent()->SetActive(show);
 }
 
 void MPPlayerController::Jump()

@@ -3,6 +3,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/core/layers.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -150,10 +152,37 @@ void MPPlayerController::UpdateTeamInfo(int team)
 {
     const MPGameManager& hub = *MPGameManager::Instance;
     const bool mate = team == hub.localTeam_Id;
-    Owner().SetLayer(mate ? layer::kDefault : layer::kEnemyBody);
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && pv)
-        hud->SetBlockColor(pv->OwnerActorNr(), mate);
     myteamId = team;
+    Owner().SetLayer(mate ? layer::kDefault : layer::kEnemyBody);
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (hud && pv)
+        hud->SetBlockColor(pv->OwnerActorNr(), mate);
+    if (hud)
+        PaintTeam(mate ? hud->blue : hud->red);
+    if (mate) {
+        Cancel(&MPPlayerController::HideOnMap);
+        if (IsAlive)
+            ShowTeamMateMarker();
+    } else {
+        HideOnMap();
+    }
+}
+
+void MPPlayerController::UpdateTeamInfo()
+{
+    UpdateTeamInfo(myteamId);
+}
+
+void MPPlayerController::FixTeamMateName()
+{
+    if (nameTagBG && nameTagBG->Owner().IsActiveSelf()) {
+        Cancel(&MPPlayerController::FixTeamMateName);
+        return;
+    }
+    if (myteamId != MPGameManager::Instance->localTeam_Id)
+        return;
+    InvisibleOnMap = false;
+    ShowNameBackground(true);
 }
 
 } // namespace vex

@@ -122,6 +122,9 @@ void MPUIManager::OnStart()
     ShowFpsUI(true);
     StartMap();
 
+    if (mapZSlider)
+        mapZSlider->onChange = [self = Ref<MPUIManager>(*this)](float) { self->OnMapZoomed(); };
+
     crosshairs.clear();
     for (const Ref<Object>& cross : {ch_dot, ch_spread, ch_zoom})
         if (cross)
@@ -169,6 +172,7 @@ void MPUIManager::StartMap()
         if (shown)
             shown->SetActive(true);
     };
+    ShowArenaOnFullMap(map);
     const bool doubled = map == 0 || map == 2;
     if (map == 0) {
         mapOffset = 1000.0f;
@@ -202,6 +206,7 @@ void MPUIManager::OnFrame()
         }
 
     UpdateMiniMap();
+    UpdateFullMap();
     if (MPGameManager* hub = MPGameManager::Instance.Ptr())
         hub->UpdateDeathCamera();
 
@@ -227,6 +232,10 @@ void MPUIManager::GetKeyboardInput()
         GoProne();
     if (KeyPressed(Key::LeftCtrl))
         Crouch();
+    if (KeyPressed(Key::V))
+        SpeakMyQuote();
+    if (KeyPressed(Key::M) && Map)
+        OpenMap(!Map->IsActiveSelf());
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
         RespawnNow();
     if (KeyPressed(Key::Q))
@@ -244,7 +253,9 @@ void MPUIManager::GetKeyboardInput()
     if (KeyHeld(Key::LeftShift) && KeyPressed(Key::E) && MPGameManager::Instance)
         MPGameManager::Instance->JumpFromVehicle();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
-        if (anim && anim->GetBool("Pause")) {
+        if (Map && Map->IsActiveSelf())
+            OpenMap(false);
+        else if (anim && anim->GetBool("Pause")) {
             ResumeGame();
             MouseCapture::EnableMouseCaptureGameScene();
         } else {

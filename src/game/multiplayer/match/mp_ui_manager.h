@@ -96,7 +96,9 @@ public:
     static inline Ref<MPUIManager> Instance;
 
     static constexpr int kKillFeedRows = 6;
-    static constexpr int kWeaponSlots = 4; ///< Melee, primary, secondary, grenade.
+    static constexpr int kArenaMaps = 3;
+    static constexpr float kMiniMapScale = 1.285f; ///< Units of the minimap a world unit.
+    static constexpr int kWeaponSlots = 4;         ///< Melee, primary, secondary, grenade.
     static constexpr std::size_t kMaxChatLength = 80;
     static constexpr Color blueDefault{0.3f, 0.3f, 1, 1};
     static constexpr Color redDefault{1, 0.3f, 0.3f, 1};
@@ -148,6 +150,12 @@ public:
     Ref<Object> noobTownMap;
     Ref<Object> JackStreetMap;
     Ref<Object> ppGroundMap;
+    Ref<Object> enemyLocater; ///< The template of another player's marker on the minimap; its child 0 marks a death.
+    Ref<Object> Map;          ///< The full map of the arena.
+    Ref<Widget> mapImage;     ///< The full map; its children 0 to 2 are the arenas' pictures, by map id.
+    Ref<Widget> mapPlayerPos; ///< The local player's arrow on it.
+    Ref<Slider> mapZSlider;
+    std::vector<Ref<Object>> mapPins; ///< The other players' markers as the full map shows them.
     std::vector<Ref<Object>> HideControls;
 
     // Crosshair and bars.
@@ -323,6 +331,18 @@ public:
     void UpdateSensitivityValues();
     void ApplySensitivity();
 
+    // The full map, the team switch and the quote (hud/full_map.cpp).
+    static constexpr float kOpeningZoom = 4.0f;
+    static constexpr float kLeastZoom = 2.0f;
+    static constexpr float kMostZoom = 8.0f;
+    void OpenMap(bool open);
+    void LocatePlayerOnMap();
+    void OnMapZoomed();
+    /// Shows or hides the arena's picture on the minimap, leaving the markers there.
+    void SpawnIslandonMiniMap(bool show);
+    void Switchteam();
+    void SpeakMyQuote();
+
 private:
     void UpdateGrabOffer();
     Ref<Object> RowOf(int actorNum) const;
@@ -333,6 +353,9 @@ private:
     void ShowLoadoutLogos(int pGunId, int sGunId, int gGunId, int mGunId);
     /// The picture of the chosen arena on the minimap, and what its size of room asks of the HUD.
     void StartMap();
+    void UpdateFullMap();
+    /// The full map shows the chosen arena's picture, as the minimap does.
+    void ShowArenaOnFullMap(int map);
 };
 
 } // namespace vex

@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/extension_methods.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -22,7 +23,7 @@
 namespace vex {
 namespace {
 
-constexpr float kMapScale = -1.285f;
+constexpr float kMapScale = -MPUIManager::kMiniMapScale;
 constexpr float kMapTurnRate = 10.0f;
 constexpr std::size_t kPressHandlerControl = 2;
 constexpr const char* kCustomLayout = "CustomLayout";
@@ -33,11 +34,6 @@ const Color kWhiteTint{1, 1, 1, 1};
 std::string LayoutKey(std::size_t control, char what)
 {
     return fmt::format("b{}{}", control, what);
-}
-
-float Remap(float value, float from1, float to1, float from2, float to2)
-{
-    return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 
 Ref<Image> FaceOf(const Ref<MoveRect>& control)
@@ -236,9 +232,11 @@ void MPUIManager::UpdateSensitivityValues()
     constexpr float kGyroLow = 0.5f;
     constexpr float kGyroHigh = 2.0f;
     if (touchS && touchSText)
-        touchSText->text = std::to_string(static_cast<int>(Remap(touchS->Value(), kTouchLow, kTouchHigh, 1, 100)));
+        touchSText->text =
+            std::to_string(static_cast<int>(ExtensionMethods::Remap(touchS->Value(), kTouchLow, kTouchHigh, 1, 100)));
     if (gyroS && GyroSText)
-        GyroSText->text = std::to_string(static_cast<int>(Remap(gyroS->Value(), kGyroLow, kGyroHigh, 1, 100)));
+        GyroSText->text =
+            std::to_string(static_cast<int>(ExtensionMethods::Remap(gyroS->Value(), kGyroLow, kGyroHigh, 1, 100)));
 }
 
 void MPUIManager::ApplySensitivity()
