@@ -381,20 +381,25 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
     EXPECT_EQ(pistol.loadedBullets, pistol.magSize);
     EXPECT_EQ(pistol.ammo, reserve - 3);
 
-    // The sniper rifle zooms by its scope while the right button is held.
+    // The sniper rifle zooms by its scope: one press of the right button aims, held or not, and the next leaves.
     ProgressManager::Instance->primaryWeapon = kSniper;
     shooter.UpdateInventory();
     Press(Key::Digit2);
     ASSERT_EQ(shooter.currentGun, kSniper);
     const float fov = shooter.eyes->fieldOfView;
-    Hold(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFrames(2);
     EXPECT_TRUE(shooter.aiming);
     EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov / shooter.Guns[kSniper]->scopeX);
     Picture("scope");
+    Hold(Key::MouseRight);
+    RunFrames(2);
     Release(Key::MouseRight);
     RunFrames(2);
-    EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov);
+    EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov) << "the second press leaves the scope";
+    EXPECT_FALSE(shooter.aiming);
+    RunFrames(2);
+    EXPECT_FALSE(shooter.aiming) << "and the release does nothing";
 
     // A slap reaches the guest at arm's length.
     const Vec3 close = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 1.5f;

@@ -128,11 +128,6 @@ void MPShooter::OnFrame()
             SwitchWeaponDirectly(id);
     if (KeyPressed(Key::R))
         ReloadCurrentGun();
-    // The sights come up while the button is held: its press and its release each toggle the aim once.
-    const bool aimNow = MouseCapture::GetMouseButton(MouseButton::Location::Right);
-    if (aimNow != aimHeld && aimNow != avatar->IsAiming)
-        avatar->Aim();
-    aimHeld = aimNow;
     shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
     if (!Gun(FrameTime()))
         ShowEnemyNameTag();
@@ -668,6 +663,8 @@ void MPShooter::ActivatePow()
     Buff(pGun, 1.0f / 1.5f, 2, false);
     Buff(sGun, 0.5f, 2, false);
     nani = true;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowPowerUpIcon(true);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->nani);
     if (MPFxManager* fx = MPFxManager::Instance.Ptr())
@@ -686,6 +683,8 @@ void MPShooter::DisablePow()
     Buff(pGun, 1.0f / 1.5f, 2, true);
     Buff(sGun, 0.5f, 2, true);
     nani = false;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowPowerUpIcon(false);
     if (MPFxManager* fx = MPFxManager::Instance.Ptr())
         fx->MakeSkyBlue();
 }

@@ -14,6 +14,7 @@
 #include "game/multiplayer/net/net_view.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 namespace vex {
@@ -188,8 +189,18 @@ void MPWeapon::HideFlash()
 void MPWeapon::UpdateBulletCounter() const
 {
     // Only the owner's rack speaks to the HUD; others' copies keep their numbers to themselves.
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && avatar && avatar->IsMine())
-        hud->UpdateBulletCounterText(static_cast<int>(loadoutClass), BulletCounterText());
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (!hud || !avatar || !avatar->IsMine())
+        return;
+    // A slot shows the loadout's gun of its class: the others of that class, reloaded at a respawn, write nothing.
+    if (const MPShooter* rack = avatar->shooter.Ptr()) {
+        const std::array<int, 4> shown{rack->mGun, rack->pGun, rack->sGun, rack->gGun}; // By loadout class.
+        const auto slot = static_cast<std::size_t>(loadoutClass);
+        if (slot >= shown.size() || !rack->IsGun(shown[slot]) ||
+            rack->Guns[static_cast<std::size_t>(shown[slot])].Ptr() != this)
+            return;
+    }
+    hud->UpdateBulletCounterText(static_cast<int>(loadoutClass), BulletCounterText());
 }
 
 std::string MPWeapon::BulletCounterText() const

@@ -230,7 +230,6 @@ public:
 
 private:
     float normalFov = 0.0f;
-    bool aimHeld = false;
     bool powPending = false;
     /// Dust of the struck surface's colour, sized by the gun.
     void SurfaceHit(const RayHit& hit, const MPWeapon& gun);
