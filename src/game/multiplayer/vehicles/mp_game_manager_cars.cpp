@@ -35,6 +35,7 @@ constexpr float kStreetExitLift = 1.5f;
 constexpr float kExitLead = 9.0f; ///< Added to the car's velocity, along its nose.
 constexpr Vec3 kOrderAhead{0, 8, 7};
 constexpr float kAircraftExit = 2.0f; ///< To an aircraft's left.
+constexpr float kBailOutThrow = 5.0f; ///< The ragdoll's push, against the speed it leaves with.
 constexpr std::size_t kFewestWheelsThatDrift = 4;
 
 template <class Behaviour>
@@ -324,6 +325,9 @@ void MPGameManager::JumpFromVehicle()
         ExitCar();
     }
     LogInfo("jump velocity ({:.1f}, {:.1f}, {:.1f})", carLastVelocity.x, carLastVelocity.y, carLastVelocity.z);
+    // Thrown clear, the avatar falls as a ragdoll and stands up again where it lands.
+    if (playerAvatar)
+        playerAvatar->SpawnRagdoll(carLastVelocity * kBailOutThrow, true);
 }
 
 void MPGameManager::EnableCarScripts(bool active)
