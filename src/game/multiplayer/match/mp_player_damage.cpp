@@ -67,6 +67,9 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
         return;
     Ref<NetView>(const_cast<NetView&>(target))
         ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
+    // The number shown is what the victim loses: police take half.
+    if (const MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->damageUI)
+        hud->damageUI->ShowDealtDamageInUI(sandbox_rules::DamageTaken(*victim, std::max(0, damage)), hitPos);
 }
 
 void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
