@@ -15,8 +15,8 @@
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/multiplayer/vehicles/net_car.h"
-#include "game/vehicles/input/mobile_input_get.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/vehicles/input/mobile_input_get.h"
 
 #include <algorithm>
 
