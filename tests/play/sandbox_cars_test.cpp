@@ -302,6 +302,7 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     match.GuestJoins();
@@ -354,6 +355,8 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     match.Require([&] { return car.vp->carHealth <= 0; }, "the blast");
     EXPECT_TRUE(Logged("rpc get nade: v: (0.00, 6.00, 3.00)t: (2.00, 0.00, 0.00)"));
     match.Require([&] { return car.IsExploded; }, "the wreck", 10);
+    match.Require([&] { return point->timerCanvas->IsActiveSelf(); }, "the countdown sign");
+    EXPECT_EQ(point->spawnTimer->text, "New Car in\n10");
     match.Require([&] { return match.guest.GotCall("RPC_OnCarDestroyed"); }, "the guest blamed for the wreck");
     EXPECT_TRUE(match.guest.GotCall("RPC_OnCarExploded"));
     EXPECT_TRUE(car.vp->IsWrecked());
@@ -363,8 +366,6 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     EXPECT_TRUE(match.guest.GotCall("NetworkExplosion"));
     ASSERT_TRUE(car.vp->fire) << "the wreck burns";
     EXPECT_TRUE(car.vp->fire->Child(0)->IsActiveSelf());
-    match.Require([&] { return point->timerCanvas->IsActiveSelf(); }, "the countdown sign");
-    EXPECT_EQ(point->spawnTimer->text, "New Car in\n10");
     match.Stand(point->Position() - point->Owner().Right() * 9.0f, EulerAngles(point->Rotation()).y + 90);
     RunFor(1.0f);
     Picture("wreck and countdown");
@@ -383,6 +384,7 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     const Object& helicopter = Find("Tour helicopter").GetInChildren<HeliController>()->Owner();
@@ -412,6 +414,7 @@ TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     const Object& plane = Find("Biplane");

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_pickups.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -12,6 +13,7 @@
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/vehicles/drivetrain/gas_motor.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -132,6 +134,59 @@ TEST_F(SandboxPlay, BailingOutOfASharedCarThrowsTheAvatarClear)
     Picture("bailing out");
     match.Require([&] { return !avatar.PlayerRagdoll->IsActiveSelf(); }, "the avatar back on its feet", 20);
     EXPECT_TRUE(avatar.Owner().IsActive());
+}
+
+TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
+{
+    Match match(*this);
+    OpenRoom(match);
+    match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
+    // A car round the plaza with nitro, if there is one.
+    int point = 0;
+    for (int each = 0; each < 6; ++each)
+        if (const Ref<GasMotor> engine = MPCarSpawner::PointAt(each)->spawnedCar->GetInChildren<GasMotor>();
+            engine && engine->canBoost) {
+            point = each;
+            break;
+        }
+    NetCar& car = *MPCarSpawner::PointAt(point)->spawnedCar->Get<NetCar>();
+    const Object& body = car.Owner();
+    match.Stand(body.Position() - body.Right() * (car.vp->exitDist + 0.3f), EulerAngles(body.Rotation()).y);
+    match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); },
+                  "the car on offer");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    MPUIManager& hud = *MPUIManager::Instance;
+    const Ref<GasMotor> motor = car.GetInChildren<GasMotor>();
+    const bool boosts = motor && motor->canBoost;
+    EXPECT_EQ(hud.nosSlider->Owner().IsActive(), boosts) << "the nitro tank for a car that boosts";
+    EXPECT_EQ(hud.carShootBtn->IsActiveSelf(), static_cast<bool>(car.vp->rocket));
+    EXPECT_FALSE(hud.heightSlider->IsActiveSelf()) << "no hover height for a car on wheels";
+    EXPECT_FALSE(Sees("Reset")) << "the reset comes a moment after getting in";
+    match.Require([&] { return Sees("Reset"); }, "the reset button", 5);
+
+    // Stunt mode turns its switch on, and the reset puts the car back on its wheels, a little higher.
+    Press(Key::Tab);
+    EXPECT_EQ(hud.stuntImg->sprite, hud.stuntOn);
+    EXPECT_TRUE(car.Get<MobileInputGet>()->useAccelerometer);
+    Press(Key::Tab);
+    EXPECT_EQ(hud.stuntImg->sprite, hud.stuntOff);
+    if (boosts) {
+        HoldFor(Key::W, 0.5f);
+        Hold(Key::LeftShift);
+        RunFor(0.5f);
+        Release(Key::LeftShift);
+        EXPECT_FLOAT_EQ(hud.nosSlider->Value(), motor->boost) << "the tank follows the boost spent";
+    }
+    Picture("the car's own controls");
+    const float height = body.Position().y;
+    Press(Key::R);
+    EXPECT_GT(body.Position().y, height + 2.0f);
+    EXPECT_FALSE(Sees("Reset")) << "one reset, then a pause";
+    Press(Key::F);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    RunFor(3.5f);
+    EXPECT_FALSE(hud.carResetBtn->IsActiveSelf()) << "no reset on foot";
 }
 
 } // namespace
