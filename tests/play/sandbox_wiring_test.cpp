@@ -38,6 +38,18 @@ void OpenRoom(Match& match)
     match.EnterMatchScene();
 }
 
+/// Beside the car of that spawn point, and in at the driver's door.
+NetCar& TakeTheWheel(Match& match, int point)
+{
+    NetCar& car = *MPCarSpawner::PointAt(point)->spawnedCar->Get<NetCar>();
+    const Object& body = car.Owner();
+    match.Stand(body.Position() - body.Right() * (car.vp->exitDist + 0.3f), EulerAngles(body.Rotation()).y);
+    match.Require([&] { return match.game.Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); },
+                  "the car on offer");
+    match.game.Press(Key::F);
+    return car;
+}
+
 TEST_F(SandboxPlay, TheRoundStartsWithTheRoomAndAnAmmoBoxPaysCash)
 {
     Match match(*this);
@@ -113,12 +125,7 @@ TEST_F(SandboxPlay, BailingOutOfASharedCarThrowsTheAvatarClear)
     Match match(*this);
     OpenRoom(match);
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
-    NetCar& car = *MPCarSpawner::PointAt(0)->spawnedCar->Get<NetCar>();
-    const Object& body = car.Owner();
-    match.Stand(body.Position() - body.Right() * (car.vp->exitDist + 0.3f), EulerAngles(body.Rotation()).y);
-    match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); },
-                  "the car on offer");
-    Press(Key::F);
+    NetCar& car = TakeTheWheel(match, 0);
     ASSERT_TRUE(match.Hub().InTheCar);
     HoldFor(Key::W, 1.5f);
 
@@ -149,13 +156,9 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
             point = each;
             break;
         }
-    NetCar& car = *MPCarSpawner::PointAt(point)->spawnedCar->Get<NetCar>();
-    const Object& body = car.Owner();
-    match.Stand(body.Position() - body.Right() * (car.vp->exitDist + 0.3f), EulerAngles(body.Rotation()).y);
-    match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); },
-                  "the car on offer");
-    Press(Key::F);
+    NetCar& car = TakeTheWheel(match, point);
     ASSERT_TRUE(match.Hub().InTheCar);
+    const Object& body = car.Owner();
     MPUIManager& hud = *MPUIManager::Instance;
     const Ref<GasMotor> motor = car.GetInChildren<GasMotor>();
     const bool boosts = motor && motor->canBoost;
