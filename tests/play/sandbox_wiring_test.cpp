@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_pickups.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -190,6 +192,15 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
     EXPECT_FALSE(match.Hub().InTheCar);
     RunFor(3.5f);
     EXPECT_FALSE(hud.carResetBtn->IsActiveSelf()) << "no reset on foot";
+
+    // A car ordered on foot comes down in front of the avatar with the conjuring sparkle.
+    MPGameManager& hub = match.Hub();
+    hub.OrderDrifty();
+    hub.SpawnOrderedCar();
+    const ParticleSystem& sparkle = *MPFxManager::Instance->carSpawnPs;
+    EXPECT_TRUE(sparkle.IsPlaying());
+    const Object& me = hub.playerAvatar->Owner();
+    EXPECT_LT(Distance(sparkle.Owner().Position(), me.Position() + me.Forward() * 7.0f + Vec3(0, 8, 0)), 0.01f);
 }
 
 } // namespace

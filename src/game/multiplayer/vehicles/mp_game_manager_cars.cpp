@@ -1,10 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -411,7 +414,12 @@ void MPGameManager::SpawnOrderedCar()
     if (!CarToSpawn || !playerAvatar)
         return;
     const Object& me = playerAvatar->Owner();
-    Clone(*CarToSpawn, me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y, CarToSpawn->Rotation());
+    const Vec3 spot = me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y;
+    Clone(*CarToSpawn, spot, CarToSpawn->Rotation());
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
+        fx->PlayGloabalPs(*fx->carSpawnPs, spot);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->orderSound);
 }
 
 } // namespace vex
