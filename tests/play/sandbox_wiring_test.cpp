@@ -201,6 +201,24 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
     EXPECT_TRUE(sparkle.IsPlaying());
     const Object& me = hub.playerAvatar->Owner();
     EXPECT_LT(Distance(sparkle.Owner().Position(), me.Position() + me.Forward() * 7.0f + Vec3(0, 8, 0)), 0.01f);
+
+    // Each of the phone's other orders makes its own vehicle; a catalogue entry that is not there makes none.
+    using Order = void (MPGameManager::*)();
+    for (const Order order : {&MPGameManager::OrderLambo, &MPGameManager::OrderTukTuk, &MPGameManager::OrderTank}) {
+        hub.CarToSpawn = {};
+        (hub.*order)();
+        ASSERT_TRUE(hub.CarToSpawn);
+        const std::size_t before = scenes::FindAll<VehicleParent>().size();
+        hub.SpawnOrderedCar();
+        RunFrames();
+        EXPECT_EQ(scenes::FindAll<VehicleParent>().size(), before + 1);
+    }
+    const std::size_t before = scenes::FindAll<VehicleParent>().size();
+    hub.SpawnFormula();
+    hub.SpawnCar(-1);
+    hub.SpawnCar(1000);
+    RunFrames();
+    EXPECT_EQ(scenes::FindAll<VehicleParent>().size(), before + 1);
 }
 
 } // namespace

@@ -37,6 +37,19 @@ namespace {
 
 using namespace ui;
 
+/// What the phone's orders copy in the city, as in single player.
+constexpr std::pair<Ref<Object> MPGameManager::*, VehicleOrder> kOrderTemplates[] = {
+    {&MPGameManager::O_Lambo, VehicleOrder::Lambo},         {&MPGameManager::O_Rampy, VehicleOrder::Rampy},
+    {&MPGameManager::O_Buggati, VehicleOrder::Buggati},     {&MPGameManager::O_Kart, VehicleOrder::Kart},
+    {&MPGameManager::O_Quad, VehicleOrder::Quad},           {&MPGameManager::O_Skate, VehicleOrder::Skate},
+    {&MPGameManager::O_MuscleCar, VehicleOrder::MuscleCar}, {&MPGameManager::O_Delorean, VehicleOrder::Delorean},
+    {&MPGameManager::O_Sanchez, VehicleOrder::Sanchez},     {&MPGameManager::O_Cycle, VehicleOrder::Cycle},
+    {&MPGameManager::O_Thanos, VehicleOrder::Thanos},       {&MPGameManager::O_Santa, VehicleOrder::Santa},
+    {&MPGameManager::O_Daig, VehicleOrder::Daig},           {&MPGameManager::O_Segway, VehicleOrder::Segway},
+    {&MPGameManager::O_TuKTuK, VehicleOrder::TukTuk},       {&MPGameManager::O_Formula, VehicleOrder::Formula},
+    {&MPGameManager::O_Chair, VehicleOrder::Chair},
+};
+
 constexpr std::array kSharedRows{"Commuter", "Zippy", "Hay Day"};
 constexpr float kTagHeight = 2.3f;
 constexpr std::size_t kPlazaCars = 6;
@@ -218,6 +231,9 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
         cars.ordinary.push_back(SharedCar(catalogue[IdOf(name)], fmt::format("Shared {}", name), seatNames, false));
     cars.police = SharedCar(PoliceCar(), "Shared police car", seatNames, true);
     hub.O_driftCar = cars.ordinary.front();
+    hub.garageCars = BuildVehicleCatalogue();
+    for (const auto& [field, order] : kOrderTemplates)
+        hub.*field = hub.garageCars[static_cast<std::size_t>(IdOf(order))];
     AddCarCamera(hub);
     AddHelicopterCamera(hub);
     AddAirplaneCamera(hub);

@@ -411,11 +411,21 @@ void MPGameManager::BlurCams(bool blur)
 
 void MPGameManager::SpawnOrderedCar()
 {
-    if (!CarToSpawn || !playerAvatar)
+    Deliver(CarToSpawn);
+}
+
+Ref<Object> MPGameManager::GarageCar(int id) const
+{
+    return id >= 0 && id < std::ssize(garageCars) ? garageCars[static_cast<std::size_t>(id)] : Ref<Object>();
+}
+
+void MPGameManager::Deliver(const Ref<Object>& original)
+{
+    if (!original || !playerAvatar)
         return;
     const Object& me = playerAvatar->Owner();
     const Vec3 spot = me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y;
-    Clone(*CarToSpawn, spot, CarToSpawn->Rotation());
+    Clone(*original, spot, original->Rotation());
     if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
         fx->PlayGloabalPs(*fx->carSpawnPs, spot);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
