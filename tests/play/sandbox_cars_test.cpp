@@ -1,8 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
+#include "game/core/tags.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -321,6 +323,10 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     match.guest.StandAt(inTheWay, runnerBody.Rotation());
     const Object& guestAvatar = *match.Hub().otherPlayers.front();
     match.Require([&] { return Distance(guestAvatar.Position(), inTheWay) < 0.3f; }, "the guest in the road");
+    // On the way, a fence: the match breaks it.
+    Object& fence = NewObject("Roadside fence", runnerBody.Position() + runnerBody.Forward() * 7.0f + kUp);
+    fence.tag = std::string(tag::kFence);
+    fence.Add<BoxCollider>(Vec3(6, 2, 0.3f)).SetTrigger(true);
     Hold(Key::W);
     const bool runOver = match.Until(
         [&] {
@@ -332,6 +338,8 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     Release(Key::W);
     EXPECT_TRUE(runOver) << "the guest was never run over; the car is " << Distance(runner.Position(), inTheWay)
                          << " away";
+    EXPECT_FALSE(fence.IsActiveSelf()) << "the fence in the car's way is broken";
+    EXPECT_EQ(match.Hub().fences.size(), 1u);
     Press(Key::F);
     EXPECT_FALSE(match.Hub().InTheCar);
 

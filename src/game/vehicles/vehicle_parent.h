@@ -263,7 +263,8 @@ private:
     static ParticleSystem* SmokeAndFireEffect();
     static ParticleSystem* SparksEffect();
     void PlayBreakingSound();
-
+    /// In a match, fences and trees are the match hub's to break.
+    void BreakSceneryOnline(Object& touched);
     void JoinTraffic(FollowAI& ai);
     void ScheduleFirstHonk();
     void Honk();

@@ -7,6 +7,8 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/wheels/wheel.h"
@@ -109,8 +111,12 @@ void VehicleParent::OnTriggerEnter(Collider& other)
 {
     Object& touched = other.Owner();
     // Each of the vehicle's colliders reports the same trigger, and the first report switches it off.
-    if (!touched.IsActive() || !GameManager::Instance)
+    if (!touched.IsActive())
         return;
+    if (!GameManager::Instance) {
+        BreakSceneryOnline(touched);
+        return;
+    }
     GameManager& game = *GameManager::Instance;
     if (touched.HasTag(tag::kFence)) {
         PlayBreakingSound();
@@ -148,8 +154,29 @@ bool VehicleParent::IsDriven() const
 
 void VehicleParent::PlayBreakingSound()
 {
-    if (crashSnd)
+    if (!crashSnd)
+        return;
+    if (AudioManager::Instance)
         crashSnd->PlayOneShot(AudioManager::Instance->GetRandomCollision());
+    else if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        crashSnd->PlayOneShot(audio->GetRandomCollision());
+}
+
+void VehicleParent::BreakSceneryOnline(Object& touched)
+{
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub)
+        return;
+    if (touched.HasTag(tag::kFence)) {
+        PlayBreakingSound();
+        hub->BreakFence(touched);
+    } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
+        if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
+            rb->Speed() > kMostSpeedATreeStops) {
+            PlayBreakingSound();
+            hub->BreakTree(*tree);
+        }
+    }
 }
 
 } // namespace vex
