@@ -27,6 +27,7 @@ namespace vex {
 namespace {
 
 constexpr int kSettleFrames = 10;
+constexpr auto kRealFrame = std::chrono::milliseconds(16);
 constexpr float kSceneSeconds = 90.0f; ///< Real seconds for a scene to build on a busy machine.
 constexpr float kShotSeconds = 25.0f;  ///< Real seconds for a shooter to bring its target down.
 /// Stepped seconds that a player may wait for its next order: more than its whole life, which its time limit ends.
@@ -95,8 +96,7 @@ float YawTowards(Vec3 from, Vec3 to)
 
 /// The player comes as a player does: the main menu, the multiplayer menu, an arena and a mode, and Play, which
 /// joins an open match of them or makes one. The room's size and the match's length are set alike in every game.
-void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& nickname,
-                const std::string& server = {})
+void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& nickname, const std::string& server = {})
 {
     Settings().SetString("NAME", nickname);
     EnterLobby(play, server);
@@ -121,8 +121,15 @@ void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& n
 /// Holds the avatar at `spot`, turned to `yaw`, while it settles.
 void Stand(Playthrough& play, Vec3 spot, float yaw)
 {
-    // The dead stand nowhere until they are back.
-    if (!RunUntilReal(play, [] { return MatchHub().playerAvatar->IsAlive; }, kShotSeconds))
+    // The dead stand nowhere until they are back, which Space brings about as soon as the respawn menu allows.
+    if (!RunUntilReal(
+            play,
+            [&] {
+                if (play.Sees("Respawn menu") && play.TextOf("Respawn words") == "Respawn")
+                    play.Press(Key::Space);
+                return MatchHub().playerAvatar->IsAlive;
+            },
+            kShotSeconds))
         throw std::runtime_error("The avatar never came back to life.");
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         MatchHub().playerAvatar->Owner().SetPose(spot, Euler(0, yaw, 0));
@@ -141,8 +148,7 @@ Vec3 Aim(Playthrough& play, int actor, Vec3 spot, float side)
             play,
             [&] {
                 target = AvatarOf(actor);
-                return target && target->Owner().IsActive() &&
-                       Distance(target->Owner().Position(), spot) < 0.5f;
+                return target && target->Owner().IsActive() && Distance(target->Owner().Position(), spot) < 0.5f;
             },
             kShotSeconds))
         throw std::runtime_error(fmt::format("Player {} never stood at the spot to be shot.", actor));
@@ -167,6 +173,9 @@ void Shoot(Playthrough& play, int actor, Vec3 spot, float side)
                 MatchHub().playerAvatar->Owner().SetPose(from, Euler(0, yaw, 0));
                 MatchHub().playerAvatar->look->SetPitchYaw(0, yaw);
                 play.Press(Key::MouseLeft);
+                // A player's trigger keeps the clock of the world: the game fires no faster than the kill can come
+                // back over the network.
+                std::this_thread::sleep_for(kRealFrame);
                 return false;
             },
             kShotSeconds)) {
@@ -179,7 +188,8 @@ void Shoot(Playthrough& play, int actor, Vec3 spot, float side)
 /// deaths by nickname, the team scores, the winner's line and the message.
 std::map<std::string, std::string> TheEnd(Playthrough& play, float seconds)
 {
-    if (!RunUntilReal(play, [&] { return MatchHub().gameEnded && play.Sees("Result"); }, seconds))
+    if (!RunUntilReal(
+            play, [&] { return MatchHub().gameEnded && play.Sees("Result"); }, seconds))
         throw std::runtime_error("The match never ended.");
     std::vector<std::string> scores;
     for (const NetPlayer& player : RoomService::Client().Players())
@@ -205,7 +215,8 @@ std::string Obey(Playthrough& play, const std::string& order)
     words >> verb;
     // The countdown ends by each game's own clock.
     if ((verb == "stand" || verb == "aim" || verb == "shoot" || verb == "team") &&
-        !RunUntilReal(play, [] { return MatchHub().gameStarted && !MatchHub().waitingForPlayers; }, kSceneSeconds))
+        !RunUntilReal(
+            play, [] { return MatchHub().gameStarted && !MatchHub().waitingForPlayers; }, kSceneSeconds))
         throw std::runtime_error("The match never started here.");
     if (verb == "stand") {
         Vec3 spot;
@@ -244,10 +255,12 @@ std::string Obey(Playthrough& play, const std::string& order)
         return RoomService::IsMasterClient() ? "yes" : "no";
     if (verb == "leave") {
         play.Press(Key::Escape);
-        if (!RunUntilReal(play, [&] { return play.Sees("Leave match"); }, 5))
+        if (!RunUntilReal(
+                play, [&] { return play.Sees("Leave match"); }, 5))
             throw std::runtime_error("No way out of the match.");
         play.Click("Leave match");
-        if (!RunUntilReal(play, [] { return !RoomService::InRoom(); }, 10))
+        if (!RunUntilReal(
+                play, [] { return !RoomService::InRoom(); }, 10))
             throw std::runtime_error("Still in the room.");
         return "ok";
     }
@@ -299,6 +312,14 @@ TEST_F(MatchPlay, PeerGame)
 class Games {
 public:
     Games(Playthrough& play, const MatchSetup& setup) : play(play), setup(setup) { HostOnAPortOfOurOwn(); }
+    /// The other games first, then the service that this one hosts.
+    ~Games()
+    {
+        peers.clear();
+        RoomService::Reset();
+    }
+    Games(const Games&) = delete;
+    Games& operator=(const Games&) = delete;
 
     /// This game joins first, and so makes the room and hosts the service.
     void JoinFirst(const std::string& nickname = "ANNA")
@@ -314,12 +335,11 @@ public:
         details["nickname"] = nickname;
         if (relay)
             details["relay"] = relay->Address();
-        auto game = std::make_unique<PeerGame>(
-            play, "MatchPlay.PeerGame",
-            PeerRole{.name = "player",
-                     .server = fmt::format("127.0.0.1:{}", RoomService::localPort),
-                     .details = std::move(details)},
-            nickname);
+        auto game = std::make_unique<PeerGame>(play, "MatchPlay.PeerGame",
+                                               PeerRole{.name = "player",
+                                                        .server = fmt::format("127.0.0.1:{}", RoomService::localPort),
+                                                        .details = std::move(details)},
+                                               nickname);
         const int actor = std::stoi(game->Await("actor", kSceneSeconds));
         peers[actor] = {std::move(game), 0};
         nicknames[actor] = nickname;
@@ -358,7 +378,8 @@ public:
     void Kill(int shooter, int victim, Vec3 spot, float side, std::string_view picture = {})
     {
         const std::string target = fmt::format("{} {} {} {} {}", victim, spot.x, spot.y, spot.z, side);
-        Order(victim, fmt::format("stand {} {} {} {}", spot.x, spot.y, spot.z, side * 180.0f / std::numbers::pi_v<float>));
+        Order(victim,
+              fmt::format("stand {} {} {} {}", spot.x, spot.y, spot.z, side * 180.0f / std::numbers::pi_v<float>));
         if (!picture.empty()) {
             Order(shooter, fmt::format("aim {}", target), kShotSeconds + 30);
             Order(victim, fmt::format("picture {}", picture));
@@ -516,15 +537,17 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     Games games(*this, {.map = 2, .mode = kFreeForAll, .players = 3, .seconds = 35});
     games.JoinFirst("ANNA");
     const int anna = MyActor();
-    // The master waits a few seconds for a full room, not a minute, before two start.
+    // The master waits a few seconds for a full room, not a minute, before two start, and keeps the room open to
+    // newcomers until ten seconds before the end, not two minutes.
     MatchHub().waitTime = MatchHub().countdownTime + 2;
+    MatchHub().roomClosingTime = 10;
     const int boris = games.Join("BORIS");
     games.AwaitTheStart();
     Press(Key::Digit3);
     const int pistol = MatchHub().shooter->currentGun;
 
     const int clara = games.Join("CLARA");
-    EXPECT_EQ(*games.Of(clara).Fact("arrived"), "playing") << "straight into the match";
+    EXPECT_EQ(*games.Of(clara).Fact("arrived"), "playing true false") << "straight into the match";
     EXPECT_EQ(*games.Of(clara).Fact("countdown-seen"), "no");
     games.AwaitTheStart();
     EXPECT_EQ(games.Order(clara, "gun-of " + std::to_string(anna)), std::to_string(pistol))
@@ -565,7 +588,8 @@ TEST_F(MatchPlay, WhenTheMasterLeavesMidMatchTheOthersPlayOnToTheEnd)
 TEST_F(MatchPlay, AMatchThroughALinkThatDelaysAndLosesPacketsEndsAsEverywhereElse)
 {
     Games games(*this, {.map = 1, .mode = kFreeForAll, .players = 3, .seconds = 35});
-    const LoopbackRelay relay(RoomService::localPort, {.delay = std::chrono::milliseconds(150), .loss = 0.05, .seed = 7});
+    const LoopbackRelay relay(RoomService::localPort,
+                              {.delay = std::chrono::milliseconds(150), .loss = 0.05, .seed = 7});
     games.JoinFirst("ANNA");
     const int anna = MyActor();
     const int boris = games.Join("BORIS");
