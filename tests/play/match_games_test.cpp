@@ -150,8 +150,11 @@ Vec3 Aim(Playthrough& play, int actor, Vec3 spot, float side)
                 target = AvatarOf(actor);
                 return target && target->Owner().IsActive() && Distance(target->Owner().Position(), spot) < 0.5f;
             },
-            kShotSeconds))
-        throw std::runtime_error(fmt::format("Player {} never stood at the spot to be shot.", actor));
+            kShotSeconds)) {
+        const Vec3 at = target ? target->Owner().Position() : Vec3{};
+        throw std::runtime_error(fmt::format("Player {} never stood at the spot to be shot; they are seen at {} {} {}.",
+                                             actor, at.x, at.y, at.z));
+    }
     const Vec3 from = spot + Vec3(std::sin(side), 0, std::cos(side)) * 4.0f;
     const float yaw = YawTowards(from, spot);
     Stand(play, from, yaw);
@@ -454,9 +457,14 @@ TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner
     Games games(*this, {.map = 0, .mode = kFreeForAll, .players = 3, .seconds = 40});
     games.JoinFirst("ANNA");
     const int anna = MyActor();
+    Press(Key::Digit3);
+    const std::string pistol = std::to_string(MatchHub().shooter->currentGun);
     const int boris = games.Join("BORIS");
     const int clara = games.Join("CLARA");
     games.AwaitTheStart();
+    // Both newcomers, who came within two seconds of each other, were told the gun in Anna's hand.
+    EXPECT_EQ(games.Order(boris, fmt::format("gun-of {}", anna)), pistol);
+    EXPECT_EQ(games.Order(clara, fmt::format("gun-of {}", anna)), pistol);
     const Vec3 spot = kTownSquare + Vec3(-20, 0.1f, 2);
     games.Order(boris, "stand 1010 0.1 990 -45");
     EXPECT_EQ(games.Order(boris, "picture arena-town-square"), "ok");

@@ -476,6 +476,7 @@ void RoomClient::Service()
         case ENET_EVENT_TYPE_CONNECT: {
             link->isOpen = true;
             enet_peer_timeout(link->peer, kTimeoutLimit, kTimeoutMinimumMs, kTimeoutMaximumMs);
+            KeepEveryStream(link->peer);
             wire::ClientMessage hello;
             hello.mutable_hello()->set_protocol(room_limits::kProtocol);
             hello.mutable_hello()->set_version(version);
