@@ -9,6 +9,7 @@
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
+#include "game/player/character/first_person_controller.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/look/look.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
@@ -239,6 +240,8 @@ TEST_F(CityPlay, TheVehicleSetsShowSpeedAndGearAndStuntsPay)
     for (const Ref<Object>& extra :
          {Hud().nosButton, Hud().carJumpBtn, Hud().carShootBtn, Hud().heightSlider, Hud().carResetBtn})
         extra->SetActive(true);
+    // W is for the sets' sticks here, not for walking into the intro's beam.
+    Player().Get<FirstPersonController>()->SetEnabled(false);
     Hold(Key::W);
     Hold(Key::Space);
     constexpr float kShowingTime = 0.5f;

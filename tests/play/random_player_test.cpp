@@ -3,6 +3,7 @@
 #include "content/scenes/city/places.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/body.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
@@ -82,10 +83,18 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
     constexpr float kUnderTheWorld = -30.0f;
     rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
     StartInCity({.money = 5000});
-    while (RealTime() < 60.0f * static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", 4))) {
+    for (int act = 0; RealTime() < 60.0f * static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", 4)); ++act) {
         Act();
         ASSERT_TRUE(!IsInCity() || Player().Position().y > kUnderTheWorld) << "after " << RealTime() << " s";
+        if (act % 50 == 0) {
+            for (const Ref<Body>& body : scenes::FindAll<Body>()) {
+                const Vec3 at = body->Owner().Position();
+                ASSERT_FALSE(glm::any(glm::isnan(at))) << body->Owner().name << " after " << RealTime() << " s";
+            }
+        }
     }
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(errors.empty()) << errors.size() << " errors logged, the first: " << errors.front();
 }
 
 } // namespace

@@ -131,6 +131,11 @@ TEST_F(YardPlay, TheWorkshopsToolsAnswerTheirButtons)
     Press(Key::V);
     RunFrames();
     EXPECT_EQ(Camera::Main(), walker.GetInChildren<Camera>().Ptr());
+    // Space is the jump and the handbrake too: it saves the screen only while the workshop list is open.
+    Press(Key::Space);
+    RunFrames();
+    EXPECT_FALSE(std::filesystem::exists(PersistentFolder() / "Map 0"));
+    Press(Key::F1);
     Press(Key::Space);
     RunFrames();
     EXPECT_TRUE(std::filesystem::exists(PersistentFolder() / "Map 0"));

@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/control.h"
 
+#include <limits>
+
 namespace vex {
 namespace {
 
@@ -74,8 +76,13 @@ void Layout::Rebuild(const Hover& hover)
     Canvas::Shown().Sort([](const Canvas& a, const Canvas& b) {
         return std::pair(!a.isInWorld, a.order) < std::pair(!b.isInWorld, b.order);
     });
+    int lowestShown = std::numeric_limits<int>::min();
+    Canvas::Shown().ForEach([&](const Canvas& canvas) {
+        if (canvas.hidesLowerScreens && !canvas.isInWorld)
+            lowestShown = std::max(lowestShown, canvas.order);
+    });
     Canvas::Shown().ForEach([&](Canvas& canvas) {
-        if (!IsInSight(canvas))
+        if (!IsInSight(canvas) || (!canvas.isInWorld && canvas.order < lowestShown))
             return;
         Arrange(canvas.Owner());
         Place(canvas, {.canvas = &canvas, .placement = canvas.Placement(), .area = canvas.Area()}, hover);

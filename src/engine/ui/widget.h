@@ -76,6 +76,8 @@ public:
 
     int order = 0; ///< Higher is in front.
     bool isInWorld = false;
+    /// While shown, screens of a lower order are left out, as a cut-scene's letterbox has the screen to itself.
+    bool hidesLowerScreens = false;
     float drawDistance = 120.0f; ///< World units.
 
     /// Pixels for each unit of a canvas on the screen.

@@ -23,8 +23,8 @@ constexpr CollisionRule kRules[] = {
     {layer::kVolume, kBodies},
     {layer::kBreakable, mask::kVehicles},
     {layer::kPickup, mask::kScenery | mask::kLocalPlayer},
-    // The ragdoll appears where the character stood.
-    {layer::kPlayerRagdoll, ~MaskOf(layer::kPlayer)},
+    // The ragdoll appears where the character stood, and a fallen avatar where its body stood.
+    {layer::kPlayerRagdoll, ~MaskOf(layer::kPlayer, layer::kEnemyBody)},
     // A vehicle's own parts leave it from inside its body.
     {layer::kDetachablePart, ~MaskOf(layer::kVehicle, layer::kVehicleDoor, layer::kIgnoreWheelCast)},
 };

@@ -2,9 +2,14 @@
 #include "engine/storage/storage.h"
 #include "support/temporary_folder.h"
 
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vex {
 namespace {
@@ -84,6 +89,28 @@ TEST(Storage, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain)
 
     EXPECT_TRUE(store.SetInt("A", 2));
     EXPECT_EQ(KeyValueStore(file).GetInt("A"), 2);
+}
+
+TEST(Storage, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.path / "save.dat";
+    const std::string versions[] = {std::string(300000, 'a'), std::string(200000, 'b')};
+    ASSERT_TRUE(WriteFileAtomically(file, versions[0]));
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0;; ++i)
+                static_cast<void>(WriteFileAtomically(file, versions[i % 2]));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string found = ContentsOf(file);
+        EXPECT_TRUE(found == versions[0] || found == versions[1]) << "round " << round << ": " << found.size();
+    }
 }
 
 } // namespace

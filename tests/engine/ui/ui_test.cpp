@@ -106,6 +106,16 @@ TEST_F(Ui, AKeyWorksItsControlOnlyWhileThatIsShownAndUsable)
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(pedal.IsHeld());
     EXPECT_EQ(JoystickAxis("Vertical"), 0.0f);
+
+    // A letterbox above takes the whole screen while it is up.
+    group.alpha = 1.0f;
+    Canvas& letterbox = AddScreen(NewObject("Letterbox"), 1);
+    letterbox.hidesLowerScreens = true;
+    Tap(Key::G);
+    EXPECT_EQ(clicks, 1);
+    letterbox.Owner().SetActive(false);
+    Tap(Key::G);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Ui, ADialogFreesThePointerAndShutsOutWhatIsBeneath)

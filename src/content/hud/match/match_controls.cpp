@@ -128,9 +128,14 @@ void AddFingerControls(MPUIManager& hud, Parent parent)
     Movable(hud, Pedal(pads, "Jump pad", at({-70, 190}, 76), {.icon = "chevron-double-up"})).virtualButton = "Jump";
     Image& fire = Movable(hud, ButtonFace(pads, "Fire pad", at({-190, 230}, 110), {.icon = "target", .color = kRed}));
     fire.Owner().Add<TouchControls>();
-    Movable(hud, ButtonFace(pads, "Crouch pad", at({-270, 70}, 60), {.icon = "chevron-down"}));
-    Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"}));
-    Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"}));
+    const auto press = [&](Image& pad, void (MPUIManager::*handler)()) {
+        pad.Owner().Add<Button>().onClick = Call(hud, handler);
+    };
+    press(Movable(hud, ButtonFace(pads, "Crouch pad", at({-270, 70}, 60), {.icon = "chevron-down"})),
+          &MPUIManager::Crouch);
+    press(Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"})),
+          &MPUIManager::GoProne);
+    press(Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"})), &MPUIManager::Aim);
     hud.myControlsPositions.resize(hud.movableControls.size());
 }
 

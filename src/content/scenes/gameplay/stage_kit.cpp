@@ -21,6 +21,7 @@ constexpr int kAboveTheHud = 1;
 Canvas& AddLetterbox(Object& root)
 {
     Canvas& screen = ui::AddScreen(root, kAboveTheHud);
+    screen.hidesLowerScreens = true;
     for (const float edge : {0.0f, 1.0f})
         ui::Shape(screen, "Bar", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, kBarHeight}}, kBlack);
     return screen;

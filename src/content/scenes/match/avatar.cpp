@@ -3,15 +3,23 @@
 #include "content/animations/people_clips.h"
 #include "content/animations/stance.h"
 #include "content/hud/kit.h"
+#include "content/models/attach_mesh.h"
+#include "content/models/people/hand_props.h"
 #include "content/models/people/humanoid.h"
+#include "content/models/people/wardrobe.h"
+#include "content/scenes/match/avatar_guns.h"
 #include "content/sounds/impact_sounds.h"
+#include "content/sounds/voice_sounds.h"
 #include "content/sounds/weapon_sounds.h"
 #include "content/templates/accessories.h"
 #include "content/templates/first_person.h"
 #include "content/templates/weapons/match_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/figure.h"
 #include "game/core/layers.h"
 #include "game/core/state/progress_manager.h"
@@ -24,6 +32,7 @@
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/face/zorp_template.h"
+#include "game/player/look/grabber.h"
 #include "game/player/look/look.h"
 
 namespace vex {
@@ -33,6 +42,10 @@ using namespace ui;
 
 constexpr int kDefaultGun = 1;
 constexpr float kArmsReach = 2.5f;
+constexpr Vec3 kHoldPoint{0, -0.2f, 2.5f};
+constexpr float kBodyRadius = 0.35f;
+constexpr Vec3 kSelfiePhone{0.3f, -0.1f, 1.3f}; ///< The selfie camera, held out before the eyes and facing back.
+constexpr float kSelfieFieldOfView = 60.0f;
 
 sounds::GunSound ShotSoundOf(WeaponType type)
 {
@@ -67,14 +80,19 @@ StateMachinePtr AvatarMachine()
                 {Vec2{1, 0}, clips::Sidestep(true)},
                 {Vec2{-1, 0}, clips::Sidestep(false)}})
         .State("Crouch", clips::CrouchWalk())
-        .FromAny(When::On("IsCrouching"))
-        .To("Move", When::Off("IsCrouching"))
+        .FromAny(When::On("Crouch"))
+        .To("Move", When::Off("Crouch"))
         .State("Prone", clips::Crawl())
-        .FromAny(When::On("IsProne"))
-        .To("Move", When::Off("IsProne"))
+        .FromAny(When::On("Prone"))
+        .To("Move", When::Off("Prone"))
         .OneShot("Jump", clips::Jump())
         .OneShot("Turn", clips::Sidestep(true), kDefaultFade)
+        .While("HasRifle", UpperBody(Hold("Carry", stances::CarryingRifle())))
         .While("IsAiming", aimRifle)
+        .OneShot("Reload", UpperBody(clips::Reload()))
+        .OneShot("ShootR", UpperBody(clips::FireRifle()))
+        .OneShot("Slap", UpperBody(clips::Slap()))
+        .OneShot("TossG", UpperBody(clips::Throw()))
         .OneShot("Speak", clips::Speak());
     // Dancing plays over all of it, on a layer of its own.
     machine.Layer().Empty("Not dancing");
@@ -117,6 +135,61 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
     controller.myCanvas = canvas.Owner();
 }
 
+/// The police cap on a head, hidden until the player is police.
+Ref<Object> AddPoliceGear(const Figure& figure)
+{
+    Object& gear = AttachMesh(*figure.head, "Police gear", wardrobe::MeshOf(Hat::Police));
+    gear.SetActive(false);
+    return gear;
+}
+
+/// The double that the selfie camera shows in the owner's place, holding the phone up.
+void AddSelfieDouble(MPPlayerController& controller, Object& avatar, Object& eyes, AvatarIk& ik)
+{
+    Object& double_ = avatar.AddChild("Selfie body");
+    Outfit outfit = AvatarOutfit();
+    outfit.hair = Hair::Bald;
+    Figure& figure = BuildFigure(double_, outfit);
+    Strike(figure, stances::Selfie());
+    AttachMesh(*figure.rightGrip, "Selfie phone", hand_props::Phone());
+    ik.sHead = figure.hat;
+    ik.sEyeWear = figure.glasses;
+    ik.sMoustache = figure.moustache;
+    double_.SetActive(false);
+    controller.selfieZorp = double_;
+
+    Object& phone = eyes.AddChild("Selfie camera", kSelfiePhone, Euler(0, 180, 0));
+    Camera& camera = phone.Add<Camera>();
+    camera.priority = 2;
+    camera.fieldOfView = kSelfieFieldOfView;
+    phone.SetActive(false);
+    controller.selfieCam = camera;
+    ik.selfieTarget = phone;
+}
+
+/// The body as it falls, dressed as the avatar is: off, and out of the avatar once it is made.
+void AddFallingBody(MPPlayerController& controller, Object& avatar, const Figure& standing, AvatarIk& ik)
+{
+    Object& root = avatar.AddChild("Ragdoll");
+    Outfit outfit = AvatarOutfit();
+    outfit.hair = Hair::Bald;
+    Figure& figure = BuildFigure(root, outfit);
+    AddRagdoll(figure, layer::kPlayerRagdoll);
+    root.Child(Figure::kBodyChild)->Add<SoundSource>();
+    controller.myRagdoll = root;
+    controller.bodies = standing.body->bones;
+    controller.ragBodies = figure.body->bones;
+    controller.ragRBs = figure.bodies;
+    controller.PlayerRagdoll = root;
+    controller.PlayerRoot = figure.bodies.front();
+    ik.ragdollRend = figure;
+    ik.rHead = figure.hat;
+    ik.rEyeWear = figure.glasses;
+    ik.rMoustache = figure.moustache;
+    ik.rPopoStuff = AddPoliceGear(figure);
+    root.SetActive(false);
+}
+
 Object& AddAvatarTemplate()
 {
     Object& avatar = NewTemplate(NetPlayerManager::kAvatarTemplate);
@@ -125,6 +198,10 @@ Object& AddAvatarTemplate()
     auto& camera = eyes.Add<Camera>();
     camera.priority = 1;
     auto& look = eyes.Add<Look>();
+    auto& grabber = eyes.Add<Grabber>();
+    grabber.grabDistance = 4;
+    grabber.grabLayer = mask::kLooseThings;
+    grabber.offersButtons = false;
     avatar.Add<NetTransform>();
 
     Object& body = avatar.AddChild("Body");
@@ -133,6 +210,7 @@ Object& AddAvatarTemplate()
     Figure& figure = BuildFigure(body, outfit);
     Animate(figure, AvatarMachine());
     body.Add<SoundSource>();
+    auto& capsule = body.Add<CapsuleCollider>(kBodyRadius, 1.88f, Vec3{0, 0.95f, 0});
     auto& ik = body.Add<AvatarIk>();
     ik.zorpTemplate = AvatarWardrobe();
     ik.headwear = figure.hat;
@@ -140,6 +218,8 @@ Object& AddAvatarTemplate()
     ik.moustaches = figure.moustache;
     ik.smr = figure;
     ik.leftHandPos = figure.leftGrip;
+    ik.faceAnim = figure.Get<Animator>();
+    ik.popoStuff = AddPoliceGear(figure);
     avatar.Add<SoundSource>();
 
     auto& controller = avatar.Add<MPPlayerController>();
@@ -163,11 +243,24 @@ Object& AddAvatarTemplate()
     controller.shooter = shooter;
     controller.lookCamera = eyes;
     controller.look = look;
-    controller.ownerOnly = {avatar.Get<FirstPersonController>(), look, camera};
+    controller.ownerOnly = {avatar.Get<FirstPersonController>(), look, camera, grabber};
     controller.othersObjects = {body};
     controller.avatar = body;
     controller.AvatarNeck = figure.head;
     controller.avik = ik;
+    controller.bodyCapsule = capsule;
+    AddAvatarGuns(controller, figure);
+    AddFallingBody(controller, avatar, figure, ik);
+    AddSelfieDouble(controller, avatar, eyes, ik);
+    controller.fpsCam = camera;
+    controller.armRig = shooter.Owner();
+    controller.gb = grabber;
+    controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
+    controller.grabBody->SetKinematic(true);
+    controller.screams = sounds::Screams();
+    controller.bonk = sounds::Bonk();
+    controller.slap = sounds::Slap();
+    controller.woosh = sounds::Woosh();
     Object& danceCam = body.AddChild("Dance camera");
     danceCam.Add<Camera>().priority = 2;
     danceCam.Add<DanceCam>();

@@ -273,7 +273,9 @@ void AddWorkshopPanel(ToolViews& views, MeshCombineTester& welder, CutSceneActio
     console.errotxt =
         Paragraph(screen, "Console", At(side::kBottomLeft, {180, 8}, {700, 28}), "", 16, kWhite, side::kLeft);
     stats.Add<SlappyHands>();
-    stats.Add<ScreenShot>();
+    // Space is also the handbrake, so the screen is saved only while the workshop list is open.
+    Text(column, "Screenshot hint", Sized(270, 24), "Space saves the screen", 18, ui::kInk);
+    tools->Add<ScreenShot>();
 }
 
 } // namespace

@@ -121,6 +121,12 @@ const MatchWeaponEntry& MatchWeaponOf(int id)
     return ListedAt(id).entry;
 }
 
+std::optional<int> MatchWeaponLooks(int id)
+{
+    const int model = ListedAt(id).model;
+    return model == kBatonModel ? std::nullopt : std::optional<int>(model);
+}
+
 TexturePtr MatchWeaponPicture(int id)
 {
     const int model = ListedAt(id).model;

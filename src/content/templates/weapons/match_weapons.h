@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
+#include <optional>
 #include <string_view>
 
 namespace vex {
@@ -23,6 +24,9 @@ struct MatchWeaponEntry {
 constexpr int kMatchWeaponCount = 18;
 
 const MatchWeaponEntry& MatchWeaponOf(int id);
+
+/// The city weapon slot that a match weapon looks like; none for the baton, which the city lacks.
+std::optional<int> MatchWeaponLooks(int id);
 
 /// From the side and pointing right, twice as wide as high.
 TexturePtr MatchWeaponPicture(int id);

@@ -21,6 +21,7 @@ constexpr float kGunRest = 8.0f;
 constexpr float kGripIn = 3.0f;
 constexpr float kGripOut = 10.0f;
 constexpr float kBodyShare = 0.25f;
+constexpr float kPhoneReach = 0.7f;
 /// The mouth moves twice with the power-up's cry.
 constexpr std::array kNaniMouth{0.9f, 1.25f};
 
@@ -82,6 +83,11 @@ void AvatarIk::OnIkPass(Ik& ik)
     if (!applyIK || !LookTarget)
         return;
     ik.LookAt(LookTarget->Position(), 1.0f, kBodyShare);
+    if (phoneActive) {
+        ik.Reach(ik.rightArm, LookTarget->Position(), kPhoneReach);
+        if (selfieTarget)
+            ik.TurnEnd(ik.rightArm, selfieTarget->Rotation());
+    }
     if (!leftHandPos)
         return;
     const bool holding = IsAiming || IsShooting;
@@ -115,16 +121,21 @@ void AvatarIk::SetMyCostume(int head, int eye, int moustache, int beard, int ski
                  ItemOr0(shoes, clothes)};
     if (!catalogue)
         return;
-    Wear(headwear.Ptr(), catalogue->HeadWears.Ptr(), myCostume.hatId);
-    Wear(eyewear.Ptr(), catalogue->Glasses.Ptr(), myCostume.eyewearId);
-    Wear(moustaches.Ptr(), catalogue->Moustaches.Ptr(), myCostume.facialHair);
-    if (smr && skins > 0 && clothes > 0) {
-        const auto texture = [](const std::vector<TexturePtr>& list, int i) -> const Texture& {
-            return *list[static_cast<size_t>(i)];
-        };
-        smr->Wear(texture(catalogue->skins, myCostume.skinId), texture(catalogue->clothes, myCostume.shirtId),
-                  texture(catalogue->clothes, myCostume.pantId), texture(catalogue->clothes, myCostume.shoesId));
-    }
+    for (Object* mount : {headwear.Ptr(), rHead.Ptr(), sHead.Ptr()})
+        Wear(mount, catalogue->HeadWears.Ptr(), myCostume.hatId);
+    for (Object* mount : {eyewear.Ptr(), rEyeWear.Ptr(), sEyeWear.Ptr()})
+        Wear(mount, catalogue->Glasses.Ptr(), myCostume.eyewearId);
+    for (Object* mount : {moustaches.Ptr(), rMoustache.Ptr(), sMoustache.Ptr()})
+        Wear(mount, catalogue->Moustaches.Ptr(), myCostume.facialHair);
+    if (skins == 0 || clothes == 0)
+        return;
+    const auto texture = [](const std::vector<TexturePtr>& list, int i) -> const Texture& {
+        return *list[static_cast<size_t>(i)];
+    };
+    for (Figure* figure : {smr.Ptr(), ragdollRend.Ptr()})
+        if (figure)
+            figure->Wear(texture(catalogue->skins, myCostume.skinId), texture(catalogue->clothes, myCostume.shirtId),
+                         texture(catalogue->clothes, myCostume.pantId), texture(catalogue->clothes, myCostume.shoesId));
 }
 
 void AvatarIk::Wear(Object* mount, const Object* catalogue, int item)
@@ -173,8 +184,21 @@ void AvatarIk::PlayQuote()
 
 void AvatarIk::PlayMouth()
 {
-    if (anim)
-        anim->SetTrigger("Speak");
+    if (const Ref<Animator>& face = faceAnim ? faceAnim : anim)
+        face->SetTrigger("Speak");
+}
+
+void AvatarIk::BecomePoPo(bool become)
+{
+    const auto showOwn = [&](const Ref<Object>& mount) {
+        if (mount && mount->ChildCount() > 0)
+            mount->Child(0)->SetActive(!become);
+    };
+    for (const Ref<Object>& mount : {headwear, eyewear, rHead, rEyeWear})
+        showOwn(mount);
+    for (const Ref<Object>& gear : {popoStuff, rPopoStuff})
+        if (gear)
+            gear->SetActive(become);
 }
 
 void AvatarIk::PlayAudio(const SoundClip& clip)

@@ -12,6 +12,7 @@ namespace vex {
 
 class Animator;
 class Figure;
+class ParticleSystem;
 class SoundClip;
 class SoundSource;
 class ZorpTemplate;
@@ -26,11 +27,23 @@ public:
 
     Ref<ZorpTemplate> zorpTemplate; ///< The accessories by child index, and the skins and clothes.
     Ref<Animator> anim;
-    Ref<SoundSource> aud; ///< The voice; the owner's avatar hands over its own.
+    Ref<Animator> faceAnim; ///< Moves the mouth.
+    Ref<SoundSource> aud;   ///< The voice; the owner's avatar hands over its own.
     Ref<Object> headwear;
     Ref<Object> eyewear;
     Ref<Object> moustaches;
-    Ref<Figure> smr; ///< The body, which takes the skin and the clothes.
+    Ref<Object> popoStuff; ///< The police gear, shown while the player is police.
+    Ref<Figure> smr;       ///< The body, which takes the skin and the clothes.
+    // The same mounts and clothes on the body as it falls.
+    Ref<Figure> ragdollRend;
+    Ref<Object> rHead;
+    Ref<Object> rEyeWear;
+    Ref<Object> rMoustache;
+    Ref<Object> rPopoStuff;
+    // And on the double that the selfie camera shows.
+    Ref<Object> sHead;
+    Ref<Object> sEyeWear;
+    Ref<Object> sMoustache;
 
     Costume myCostume;
     std::array<int, 3> myQuote{};
@@ -42,7 +55,9 @@ public:
     bool IsShooting = false;
     Ref<Object> myGun; ///< The third-person gun on show.
     Quat gunDefaultRot;
-    Ref<Object> leftHandPos; ///< Where the left hand holds the gun; none for melee and thrown weapons.
+    Ref<Object> leftHandPos;  ///< Where the left hand holds the gun; none for melee and thrown weapons.
+    bool phoneActive = false; ///< The right hand holds the phone up toward the look target.
+    Ref<Object> selfieTarget; ///< Turns the hand that holds the phone.
     float ikWeight = 0.0f;
     MaterialPtr naniEyes; ///< What the eyes wear in the power-up look.
 
@@ -68,6 +83,8 @@ public:
     void Nani();
     void NoNani();
     /// A rim of `colour` round the body, or none.
+    /// The hat and glasses give way to the police gear, on the body and on its ragdoll.
+    void BecomePoPo(bool become);
     void EnableOutline(Color colour);
     void DisableOutline();
 
@@ -80,6 +97,22 @@ private:
 
     std::array<MaterialPtr, 2> ownEyes;
     void SetShader(Shader shader, Color outline);
+};
+
+/// A gun in an avatar's hand as the others see it: it flashes and sounds at each shot, and when it is put away a copy
+/// of it is thrown aside.
+class AvatarWeaponFx : public Component {
+public:
+    Ref<Object> gunToDrop; ///< The template of the thrown copy; the copy itself once the gun is made.
+    Ref<ParticleSystem> muzzle;
+    Ref<SoundSource> aud;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void ShowEffects(bool playSound);
 };
 
 /// Keeps the dance camera behind and above the dancer, its parent, and in front of any wall in between.

@@ -1,5 +1,6 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "game/core/layers.h"
@@ -11,6 +12,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/player/character/first_person_controller.h"
 #include "game/player/look/look.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ bool MPPlayerController::IsMine() const
 void MPPlayerController::OnCreate()
 {
     pv = Get<NetView>();
+    walker = Get<FirstPersonController>();
     const bool mine = IsMine();
     for (const Ref<Component>& component : ownerOnly)
         if (component)
@@ -36,6 +39,9 @@ void MPPlayerController::OnCreate()
         if (part)
             part->SetActive(!mine);
     CreateSocial();
+    // The fallen body lies where the avatar died, whatever carries the avatar meanwhile.
+    if (myRagdoll)
+        myRagdoll->SetParent(nullptr);
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (mine) {
         if (hub)
@@ -77,8 +83,12 @@ void MPPlayerController::OnFrame()
         FollowOwner();
         return;
     }
-    if (pv && (KeyPressed(Key::Space) || VirtualButtonPressed("Jump")))
+    if (pv && (KeyPressed(Key::Space) || VirtualButtonPressed("Jump"))) {
         pv->RPC("Jump", RpcTarget::Others);
+        if (armsAnim && !IsAiming)
+            armsAnim->SetTrigger("Jump");
+    }
+    FollowPosture();
     if (!IsAlive || !regenHealth || health >= kMaxHealth)
         return;
     health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
@@ -88,6 +98,8 @@ void MPPlayerController::OnFrame()
 
 void MPPlayerController::OnDestroy()
 {
+    if (myRagdoll)
+        Destroy(myRagdoll);
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (!hub)
         return;
@@ -109,7 +121,26 @@ void MPPlayerController::Respawn()
     IsAlive = true;
     if (shooter)
         shooter->ResetAmmo();
+    if (IsMine()) {
+        // Back on its feet, also after a fall from a vehicle.
+        for (const Ref<Object>& part : ownerObjects)
+            if (part)
+                part->SetActive(true);
+        if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+            hud->SelectWeapon(1);
+            hud->UpdateSitProneButtons(false, false);
+        }
+        if (IsCrouching)
+            Crouch();
+        else if (IsProne)
+            Prone();
+        SetSpeed(walkSpeed);
+        if (walker)
+            walker->SetHeadBob(kHeadBob);
+    }
     LogInfo("Start match recieved aND RESPAWNED");
+    if (IsAiming && IsMine())
+        Aim();
     if (pv && IsMine())
         pv->RPC("RespawnOnOthers", RpcTarget::Others);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && IsMine()) {
@@ -126,6 +157,8 @@ void MPPlayerController::Respawn()
     if (MPGameManager::Instance && MPGameManager::Instance->gameStarted)
         if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->switchBtn)
             hud->switchBtn->SetActive(false);
+    if (IsMine())
+        HideRagdoll();
 }
 
 } // namespace vex

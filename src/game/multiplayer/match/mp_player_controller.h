@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/scene/object.h"
 #include "game/multiplayer/net/net_view.h"
 
@@ -11,6 +12,12 @@ namespace vex {
 
 class Animator;
 class AvatarIk;
+class Body;
+class Camera;
+class CapsuleCollider;
+class Collider;
+class FirstPersonController;
+class Grabber;
 class Image;
 class Label;
 class Look;
@@ -91,6 +98,8 @@ public:
 
     void OnWriteStream(NetStream& stream) override;
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     bool IsMine() const;
     Ref<MPShooter> GetShooter() const { return shooter; }
@@ -162,8 +171,88 @@ public:
     /// Colours a remote avatar as a team-mate or an enemy.
     void UpdateTeamInfo(int team);
 
+    // Posture, aim and speed. The owner walks at `walkSpeed` times the factors of the gun, the posture and the aim.
+    static constexpr float kStandingEyes = 1.8f;
+    static constexpr float kCrouchingEyes = 1.0f;
+    static constexpr float kProneEyes = 0.5f;
+    static constexpr float kEyesSpeed = 5.0f; ///< Units a second at which the eyes follow the posture.
+    static constexpr float kHeadBob = 0.15f;
+    static constexpr float kSelfieSpeed = 5.0f;
+    static constexpr float kNormalSpeed = 9.0f;
+    static constexpr float kFieldOfView = 66.0f;
+    static constexpr float kRagdollTime = 5.0f; ///< Others see a dead avatar's body lie this long.
+    static constexpr float kMarkerTime = 3.0f;
+    float walkSpeed = 7.5f;
+    float currentSpeed = 7.5f;
+    float crouchSpeedX = 0.6f;
+    float proneSpeedX = 0.2f;
+    float aimSpeedX = 0.6f;
+    bool primaryEquiped = true;
+    bool scared = false;
+    Ref<FirstPersonController> walker;
+    Ref<Animator> armsAnim;              ///< The first-person arms' parameters.
+    Ref<CapsuleCollider> bodyCapsule;    ///< On the body that others see: its shape follows the posture.
+    std::vector<Ref<Object>> avatarGuns; ///< The body's own guns, by id.
+    std::vector<Quat> gunsIniRots;       ///< Their resting rotations in the hand.
+    Ref<Object> selfieZorp;
+    Ref<Camera> selfieCam;
+    Ref<Object> armRig;
+    Ref<Camera> fpsCam;
+    Ref<Grabber> gb;
+    Ref<Body> grabBody;
+    Ref<Object> grabbed;       ///< What the owner holds, tied to `grabBody`.
+    Ref<Object> PlayerRagdoll; ///< The owner's body while it is thrown out of a vehicle.
+    Ref<Body> PlayerRoot;
+    // The body as it falls at death: `ragBodies` and `ragRBs` match the body's `bodies` by index.
+    Ref<Object> myRagdoll;
+    std::vector<Ref<Object>> bodies;
+    std::vector<Ref<Object>> ragBodies;
+    std::vector<Ref<Body>> ragRBs;
+    std::vector<SoundClip> screams;
+    SoundClip bonk;
+    SoundClip slap;
+    SoundClip woosh;
+    SoundClip dun;
+
+    // The HUD's posture buttons and keys, and the calls that show the posture to others.
+    void Crouch();
+    void Prone();
+    void Aim();
+    void SendAimRPC();
+    /// On entering a vehicle: the sights down and the look as it was.
+    void ResetFov();
+    /// Slot 0 melee, 1 primary, 2 secondary, 3 grenade; any other slot does nothing.
+    void SwitchWeapon(int slot);
+    void SwitchWeaponDoubleTap();
+    void ApplyWeaponSpeed(float x);
+    void SetSprintAnimationSpeed(float s);
+    void SwitchWeaponOverNetwork(int id);
+    void SendShootRPC();
+    void SendShootHitRPC(Vec3 point, Vec3 rotation, int id);
+    void ShootHitRPC(Vec3 point, Vec3 rotation, int id);
+    void SendReloadRPC();
+    void BeBrave() { scared = false; }
+    void EnableSelfieMode(bool on);
+    void BlurCam(bool blur);
+    void Grab();
+    /// Lets go of what is held, and ends the grab.
+    void Drop();
+    /// Out of a vehicle: the owner's body tumbles from where the avatar was.
+    void SpawnRagdoll(Vec3 force, bool jumpFromCar);
+    void HideRagdoll();
+    /// At death, on every copy: the body falls from the pose it had.
+    void ShowDeathRagdoll(int gunId);
+
 private:
     void EnableHealthRegen() { regenHealth = true; }
+    void SetSpeed(float speed);
+    void FollowPosture();
+    void ShowPosture();
+    float WeaponSpeedX() const;
+    /// The first of the body's guns on show.
+    int ShownGun() const;
+    void ShowShot(bool slapAndToss);
+    static void BindActionCalls();
     void ShowAvatar();
     void DisableInvincibilty();
     void ShowBody(bool show);

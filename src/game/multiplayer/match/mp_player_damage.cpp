@@ -155,6 +155,7 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
     }
     if (!IsMine())
         ShowBody(false);
+    ShowDeathRagdoll(gunId);
     MPGameManager& hub = *MPGameManager::Instance;
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
     const bool teamMate = teams && killer->myteamId == hub.localTeam_Id;
@@ -198,27 +199,9 @@ void MPPlayerController::ShowBody(bool show)
     for (const Ref<Object>& part : othersObjects)
         if (part)
             part->SetActive(show);
-}
-
-void MPPlayerController::SwitchWeaponRPC(int gunId)
-{
-    // A peer's gun id out of the rack drops the call.
-    if (shooter && shooter->IsGun(gunId) && !IsMine())
-        shooter->currentGun = gunId;
-}
-
-void MPPlayerController::ReloadRPC()
-{
-    if (shooter)
-        shooter->ReloadRPC();
-}
-
-void MPPlayerController::ShootRPC()
-{
-    if (shooter)
-        shooter->ShootRPC();
-    if (avik)
-        avik->SetShootingTrue();
+    // The name tag goes with a remote body; the owner never sees its own.
+    if (myCanvas && !IsMine())
+        myCanvas->SetActive(show);
 }
 
 } // namespace vex

@@ -74,6 +74,7 @@ void MPPlayerController::BindPresenceCalls()
     RemoteCalls::Bind<&MPPlayerController::ProneAvatar>("ProneAvatar");
     RemoteCalls::Bind<&MPPlayerController::StandAvatar>("StandAvatar");
     RemoteCalls::Bind<&MPPlayerController::AimStateRPC>("AimStateRPC");
+    BindActionCalls();
 }
 
 void MPPlayerController::CreateSocial()
@@ -247,27 +248,6 @@ void MPPlayerController::ProneAvatar()
 void MPPlayerController::StandAvatar()
 {
     SetPosture(false, false);
-}
-
-void MPPlayerController::SetPosture(bool crouching, bool prone)
-{
-    IsCrouching = crouching;
-    IsProne = prone;
-    if (avatarAnim && !IsMine()) {
-        avatarAnim->SetBool("IsCrouching", crouching);
-        avatarAnim->SetBool("IsProne", prone);
-    }
-}
-
-void MPPlayerController::AimStateRPC(bool aiming)
-{
-    if (IsMine())
-        return;
-    IsAiming = aiming;
-    if (avatarAnim)
-        avatarAnim->SetBool("IsAiming", aiming);
-    if (avik)
-        avik->IsAiming = aiming;
 }
 
 void MPPlayerController::Dance(int danceId)

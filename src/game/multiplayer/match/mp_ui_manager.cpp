@@ -218,6 +218,10 @@ void MPUIManager::GetKeyboardInput()
         else
             ShowChat();
     }
+    if (KeyPressed(Key::Z))
+        GoProne();
+    if (KeyPressed(Key::LeftCtrl))
+        Crouch();
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
         RespawnNow();
     if (KeyPressed(Key::Q))

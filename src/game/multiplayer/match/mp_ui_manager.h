@@ -281,6 +281,11 @@ public:
     void HighlightPowBtn(Image& btn, bool hl);
     void UpdatePowerBar(float t);
     void UpdateSitProneButtons(bool sit, bool prone);
+    // The posture, aim and reload buttons and keys, ignored while the layout editor is open.
+    void Crouch();
+    void GoProne();
+    void Aim();
+    void ReloadGun();
     Ref<UI_EnemyDirection> GetEnemyDirectionMarker() const;
 
     // Minimap, chat and the controls' layout (hud/chat_and_layout.cpp).

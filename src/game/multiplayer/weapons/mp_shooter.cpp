@@ -71,9 +71,10 @@ void MPShooter::OnFrame()
             SwitchTo(id);
     if (KeyPressed(Key::R))
         ReloadCurrentGun();
+    // The sights come up while the button is held: its press and its release each toggle the aim once.
     const bool aimNow = MouseCapture::GetMouseButton(MouseButton::Location::Right);
-    if (aimNow != aimHeld)
-        Aim(aimNow);
+    if (aimNow != aimHeld && aimNow != avatar->IsAiming)
+        avatar->Aim();
     aimHeld = aimNow;
     shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
     Gun(FrameTime());
@@ -96,8 +97,8 @@ bool MPShooter::Gun(float dt)
         if (timer > gun->timeGap + gun->extraLoadTime) {
             if (gun->loadedBullets <= 0) {
                 gun->Reload();
-                if (avatar && avatar->pv)
-                    avatar->pv->RPC("ReloadRPC", RpcTarget::Others);
+                if (avatar)
+                    avatar->SendReloadRPC();
             } else {
                 if (gun->type != WeaponType::Hand && source)
                     source->PlayOneShot(gun->shotSound);
@@ -163,8 +164,8 @@ void MPShooter::Shoot()
         reach *= 2.0f;
     if (gun.type == WeaponType::Grenade || gun.type == WeaponType::launcher)
         reach = gun.type == WeaponType::Grenade ? kThrowReach : gun.range;
-    if (avatar && avatar->pv)
-        avatar->pv->RPC("ShootRPC", RpcTarget::Others);
+    if (avatar)
+        avatar->SendShootRPC();
     if (avatar && avatar->look)
         avatar->look->SetRecoil(aiming ? gun.recoil * 0.5f : gun.recoil);
 
@@ -203,8 +204,8 @@ void MPShooter::DoSphereCastDamage()
 {
     MPWeapon& gun = *Current();
     ++shotsFired;
-    if (avatar && avatar->pv)
-        avatar->pv->RPC("ShootRPC", RpcTarget::Others);
+    if (avatar)
+        avatar->SendShootRPC();
     gun.ShootGunFx();
     const Vec3 hand = Position() + Forward() * 0.5f;
     Ref<MPPlayerController> target;
@@ -233,7 +234,7 @@ void MPShooter::DoSphereCastDamage()
 
 void MPShooter::ReAim()
 {
-    if (!aiming && aimHeld)
+    if (!aiming && avatar && avatar->IsAiming)
         Aim(true);
 }
 
@@ -270,7 +271,6 @@ void MPShooter::SwitchTo(int id)
 {
     if (!IsGun(id) || id == currentGun)
         return;
-    Aim(false);
     currentGun = id;
     MPWeapon& gun = *Guns[id];
     gun.CanShoot = !(gun.IsReloading && gun.loadedBullets <= 0);
@@ -283,8 +283,14 @@ void MPShooter::SwitchTo(int id)
             hud->SelectWeapon(static_cast<int>(gun.loadoutClass));
         gun.UpdateBulletCounter();
     }
-    if (avatar && avatar->pv)
-        avatar->pv->RPC("SwitchWeaponRPC", RpcTarget::Others, id);
+    if (!avatar)
+        return;
+    avatar->ApplyWeaponSpeed(gun.walkSpeedX);
+    avatar->SwitchWeaponOverNetwork(id);
+    if (avatar->IsAiming)
+        avatar->Aim();
+    else
+        Aim(false);
 }
 
 void MPShooter::ShowRig()

@@ -47,10 +47,12 @@ void MPWeapon::LoadMagazine()
 
 void MPWeapon::Reload()
 {
+    if (avatar && avatar->IsAiming)
+        avatar->Aim();
     if (loadedBullets >= magSize)
         return;
-    if (!Thrown() && avatar && avatar->pv)
-        avatar->pv->RPC("ReloadRPC", RpcTarget::Others);
+    if (avatar)
+        avatar->SendReloadRPC();
     if (ammo <= 0)
         return;
     if (anim && !Thrown() && anim->IsEnabled())

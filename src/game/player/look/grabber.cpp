@@ -60,7 +60,8 @@ Offer OfferOf(const Object& seen, const Weapon& held)
 
 void Grabber::OnStart()
 {
-    Every(kProbePeriod, kProbePeriod, &Grabber::CheckPickup);
+    if (offersButtons)
+        Every(kProbePeriod, kProbePeriod, &Grabber::CheckPickup);
 }
 
 Ref<Object> Grabber::GetObjectInView() const

@@ -12,6 +12,7 @@ public:
     LayerMask grabLayer = kAllLayers;
     LayerMask focusLayer = kAllLayers;
     bool IsGrabbing = false;
+    bool offersButtons = true; ///< Off where no city HUD shows the offers, as in a match.
 
     void OnStart() override;
 

@@ -244,15 +244,8 @@ void MPUIManager::SelectWeapon(int weaponId)
     selectedWeapon = weaponId;
     currWeapon = weaponId;
     // The avatar takes up the loadout's gun of that slot.
-    const MPGameManager* hub = MPGameManager::Instance.Ptr();
-    const ProgressManager* loadout = ProgressManager::Instance.Ptr();
-    if (hub && hub->playerAvatar && hub->playerAvatar->shooter && loadout) {
-        const int guns[kWeaponSlots] = {loadout->meleeWeapon, loadout->primaryWeapon, loadout->secondaryWeapon,
-                                        loadout->grenadeWeapon};
-        MPShooter& shooter = *hub->playerAvatar->shooter;
-        if (shooter.IsGun(guns[weaponId]))
-            shooter.SwitchTo(guns[weaponId]);
-    }
+    if (const MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->playerAvatar)
+        hub->playerAvatar->SwitchWeapon(weaponId);
     if (const Ref<Object> now = frame(selectedWeapon))
         now->SetActive(true);
 }
