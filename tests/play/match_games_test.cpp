@@ -270,6 +270,7 @@ std::string Obey(Playthrough& play, const std::string& order)
     if (verb == "picture") {
         std::string name;
         words >> name;
+        play.RunFor(1.0f); // The HUD's clock and bars catch up.
         play.Picture(name);
         return "ok";
     }
@@ -560,6 +561,7 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     games.AwaitTheStart();
     EXPECT_EQ(games.Order(clara, "gun-of " + std::to_string(anna)), std::to_string(pistol))
         << "the newcomer is told the gun in hand";
+    games.Order(clara, "stand 1620 0.1 1540 0");
     EXPECT_EQ(games.Order(clara, "picture arena-playground"), "ok");
 
     games.Kill(clara, boris, playground, 0.0f);
