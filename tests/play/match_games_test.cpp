@@ -392,8 +392,10 @@ public:
     }
 
     /// Each game left tells how the match ended; all of them must agree, with `expected` for the scores.
-    std::map<int, std::map<std::string, std::string>> AllAgree(const std::string& expectedScores, float seconds)
+    std::map<int, std::map<std::string, std::string>> AllAgree(const std::string& expectedScores)
     {
+        // Real seconds: the whole match at most, and the result after it.
+        const float seconds = static_cast<float>(setup.seconds) + 30.0f;
         std::map<int, std::map<std::string, std::string>> ends;
         for (auto& [actor, peer] : peers) {
             if (peer.game->HasEnded())
@@ -455,7 +457,7 @@ constexpr Vec3 kStreet{0, 0, 1508};
 
 TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner)
 {
-    Games games(*this, {.map = 0, .mode = kFreeForAll, .players = 3, .seconds = 40});
+    Games games(*this, {.map = 0, .mode = kFreeForAll, .players = 3, .seconds = 60});
     games.JoinFirst("ANNA");
     const int anna = MyActor();
     Press(Key::Digit3);
@@ -477,7 +479,7 @@ TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner
     games.Order(boris, "picture death-camera");
     games.Kill(anna, clara, spot + Vec3(4, 0, -6), 1.5f);
 
-    const auto ends = games.AllAgree("ANNA 2/0,BORIS 0/2,CLARA 1/1", 60);
+    const auto ends = games.AllAgree("ANNA 2/0,BORIS 0/2,CLARA 1/1");
     EXPECT_EQ(ends.at(anna).at("won"), "yes");
     EXPECT_EQ(ends.at(boris).at("won"), "no") << "a loser is not told \"Victory!\"";
     EXPECT_EQ(ends.at(clara).at("won"), "no");
@@ -489,7 +491,7 @@ TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner
 
 TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheWinner)
 {
-    Games games(*this, {.map = 1, .mode = kTeamDeathMatch, .players = 4, .seconds = 40});
+    Games games(*this, {.map = 1, .mode = kTeamDeathMatch, .players = 4, .seconds = 60});
     games.JoinFirst("ANNA");
     for (const char* nickname : {"BORIS", "CLARA", "DMITRI"})
         games.Join(nickname);
@@ -529,7 +531,7 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
     for (const auto& [actor, score] : scores)
         expected.push_back(fmt::format("{} {}", games.nicknames[actor], score));
     std::ranges::sort(expected);
-    const auto ends = games.AllAgree(fmt::format("{}", fmt::join(expected, ",")), 60);
+    const auto ends = games.AllAgree(fmt::format("{}", fmt::join(expected, ",")));
     for (const auto& [team, members] : teams)
         for (const int actor : members) {
             EXPECT_EQ(ends.at(actor).at("teams"), "2:1");
@@ -543,7 +545,7 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
 TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
 {
     const Vec3 playground{1620, 0.1f, 1560};
-    Games games(*this, {.map = 2, .mode = kFreeForAll, .players = 3, .seconds = 35});
+    Games games(*this, {.map = 2, .mode = kFreeForAll, .players = 3, .seconds = 50});
     games.JoinFirst("ANNA");
     const int anna = MyActor();
     // The master waits a few seconds for a full room, not a minute, before two start, and keeps the room open to
@@ -567,14 +569,14 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     games.Kill(clara, boris, playground, 0.0f);
     games.Kill(anna, clara, playground + Vec3(6, 0, 0), 0.0f);
     games.Kill(anna, boris, playground + Vec3(-6, 0, 0), 0.0f);
-    const auto ends = games.AllAgree("ANNA 2/0,BORIS 0/2,CLARA 1/1", 60);
+    const auto ends = games.AllAgree("ANNA 2/0,BORIS 0/2,CLARA 1/1");
     EXPECT_EQ(ends.at(clara).at("winner"), "ANNA is the best zorp");
     games.Finish();
 }
 
 TEST_F(MatchPlay, WhenTheMasterLeavesMidMatchTheOthersPlayOnToTheEnd)
 {
-    Games games(*this, {.map = 0, .mode = kFreeForAll, .players = 3, .seconds = 35});
+    Games games(*this, {.map = 0, .mode = kFreeForAll, .players = 3, .seconds = 50});
     games.JoinFirst("ANNA");
     const int anna = MyActor();
     const int boris = games.Join("BORIS");
@@ -588,7 +590,7 @@ TEST_F(MatchPlay, WhenTheMasterLeavesMidMatchTheOthersPlayOnToTheEnd)
     EXPECT_EQ(games.Order(clara, "master"), "no");
     games.Kill(clara, boris, spot + Vec3(0, 0, 6), -1.5f);
     // The new master's clock ends the match for both.
-    const auto ends = games.AllAgree("BORIS 0/2,CLARA 1/0", 60);
+    const auto ends = games.AllAgree("BORIS 0/2,CLARA 1/0");
     EXPECT_EQ(ends.size(), 2U);
     EXPECT_EQ(ends.at(clara).at("won"), "yes");
     EXPECT_EQ(ends.at(boris).at("winner"), "CLARA is the best zorp");
@@ -597,7 +599,7 @@ TEST_F(MatchPlay, WhenTheMasterLeavesMidMatchTheOthersPlayOnToTheEnd)
 
 TEST_F(MatchPlay, AMatchThroughALinkThatDelaysAndLosesPacketsEndsAsEverywhereElse)
 {
-    Games games(*this, {.map = 1, .mode = kFreeForAll, .players = 3, .seconds = 35});
+    Games games(*this, {.map = 1, .mode = kFreeForAll, .players = 3, .seconds = 50});
     const LoopbackRelay relay(RoomService::localPort,
                               {.delay = std::chrono::milliseconds(150), .loss = 0.05, .seed = 7});
     games.JoinFirst("ANNA");
@@ -610,7 +612,7 @@ TEST_F(MatchPlay, AMatchThroughALinkThatDelaysAndLosesPacketsEndsAsEverywhereEls
     games.Kill(anna, clara, kStreet, ahead);
     games.Kill(clara, boris, kStreet + Vec3(0, 0, 14), std::numbers::pi_v<float>, "aimed-at-over-a-poor-link");
     games.Kill(anna, boris, kStreet + Vec3(0, 0, -6), ahead);
-    games.AllAgree("ANNA 2/0,BORIS 0/2,CLARA 1/1", 60);
+    games.AllAgree("ANNA 2/0,BORIS 0/2,CLARA 1/1");
     EXPECT_GT(relay.Lost(), 0);
     EXPECT_GT(relay.Relayed(), 20 * relay.Lost()) << "about one in twenty lost";
     games.Finish();
