@@ -30,7 +30,7 @@ constexpr int kSettleFrames = 10;
 constexpr auto kRealFrame = std::chrono::milliseconds(16);
 constexpr float kSceneSeconds = 90.0f; ///< Real seconds for a scene to build on a busy machine.
 constexpr float kShotSeconds = 25.0f;  ///< Real seconds for a shooter to bring its target down.
-/// Stepped seconds that a player may wait for its next order: more than its whole life, which its time limit ends.
+/// Stepped seconds that a player may wait for its next order: longer than it lives, since its time limit ends it.
 constexpr float kLongestWait = 3600.0f;
 
 /// What every game of a match is set up with alike: the arena, the mode, the room's size and the match's length.
@@ -270,9 +270,9 @@ std::string Obey(Playthrough& play, const std::string& order)
     if (verb == "picture") {
         std::string name;
         words >> name;
-        play.RunFor(1.0f); // The HUD's clock and bars catch up.
+        play.RunFor(3.0f); // The HUD's clock, which first ticks 2.5 s after arrival, and its bars catch up.
         play.Picture(name);
-        return "ok";
+        return play.TextOf("Timer");
     }
     if (verb == "end") {
         float seconds = 0;
@@ -470,7 +470,7 @@ TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner
     EXPECT_EQ(games.Order(clara, fmt::format("gun-of {}", anna)), pistol);
     const Vec3 spot = kTownSquare + Vec3(-20, 0.1f, 2);
     games.Order(boris, "stand 1010 0.1 990 -45");
-    EXPECT_EQ(games.Order(boris, "picture arena-town-square"), "ok");
+    EXPECT_EQ(games.Order(boris, "picture arena-town-square").find(':'), 1U) << "the clock runs";
 
     // Anna shoots Boris, Clara shoots Boris, and Anna shoots Clara.
     games.Kill(anna, boris, spot, 1.5f);
@@ -513,7 +513,7 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
     ASSERT_EQ(teams[2].size(), 2U);
     EXPECT_EQ(MatchHub().team_1_player_count, 2);
     EXPECT_EQ(MatchHub().team_2_player_count, 2);
-    EXPECT_EQ(games.Order(teams[2][0], "picture arena-street"), "ok");
+    EXPECT_EQ(games.Order(teams[2][0], "picture arena-street").find(':'), 1U) << "the clock runs";
 
     // Team 1 scores twice and team 2 once.
     const float ahead = 0.0f;
@@ -564,7 +564,12 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     EXPECT_EQ(games.Order(clara, "gun-of " + std::to_string(anna)), std::to_string(pistol))
         << "the newcomer is told the gun in hand";
     games.Order(clara, "stand 1620 0.1 1540 0");
-    EXPECT_EQ(games.Order(clara, "picture arena-playground"), "ok");
+    const std::string clock = games.Order(clara, "picture arena-playground");
+    EXPECT_EQ(clock.find(':'), 1U) << "the late joiner's clock runs: " << clock;
+    // It shows the time left of the match that was under way, as the master's does.
+    RunFor(1.0f);
+    const auto seconds = [](const std::string& text) { return std::stoi(text) * 60 + std::stoi(text.substr(2)); };
+    EXPECT_NEAR(seconds(clock), seconds(TextOf("Timer")), 2) << clock << " and " << TextOf("Timer");
 
     games.Kill(clara, boris, playground, 0.0f);
     games.Kill(anna, clara, playground + Vec3(6, 0, 0), 0.0f);
