@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "game/core/figure.h"
 #include "game/core/layers.h"
@@ -15,6 +16,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/player/capture/mouse_capture.h"
 #include "game/player/look/grabber.h"
 #include "game/player/look/look.h"
 #include "support/match_game.h"
@@ -34,6 +36,9 @@ bool GotCallWith(MatchGuest& guest, std::string_view method, T first)
     });
 }
 
+constexpr int kLongMatch = 300;
+constexpr float kRagdollWait = MPPlayerController::kRagdollTime + 0.5f;
+
 /// Whether any layer of `anim` plays `clip`.
 bool Plays(const Animator& anim, const Clip& clip)
 {
@@ -48,6 +53,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 {
     Match match(*this);
     match.ConnectGame(0, kFreeForAll);
+    // Long enough for all of it, however slow the machine.
+    for (MPMapInfo& info : match.Net().mapInfos)
+        info.matchTime = kLongMatch;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     match.GuestJoins();
@@ -75,6 +83,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Hold(Key::MouseRight);
     RunFrames(2);
     EXPECT_TRUE(me.IsAiming);
+    EXPECT_FALSE(MPUIManager::Instance->ch_dot->IsActiveSelf()) << "the sights replace the dot";
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.proneSpeedX);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", true); }, "the guest told of the aim");
     Press(Key::Z);
@@ -87,8 +96,31 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Release(Key::MouseRight);
     RunFrames(2);
     EXPECT_FALSE(me.IsAiming);
+    EXPECT_TRUE(MPUIManager::Instance->ch_dot->IsActiveSelf());
     EXPECT_FLOAT_EQ(me.currentSpeed, walk);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", false); }, "the guest told the aim is over");
+
+    // On a touch screen the pads do the same.
+    MPUIManager& hud = *MPUIManager::Instance;
+    for (const Ref<Object>& pads : hud.HideControls)
+        pads->SetActive(true);
+    MouseCapture::DisableMouseCaptureGameScene();
+    RunFrames(1);
+    Picture("touch pads");
+    Click("Prone pad");
+    EXPECT_TRUE(me.IsProne);
+    Click("Crouch pad");
+    EXPECT_TRUE(me.IsCrouching);
+    Click("Crouch pad");
+    EXPECT_FALSE(me.IsCrouching || me.IsProne);
+    MPWeapon& primary = *me.shooter->Current();
+    primary.loadedBullets = primary.magSize - 1;
+    Click("Reload pad");
+    EXPECT_TRUE(primary.IsReloading);
+    match.Require([&] { return !primary.IsReloading; }, "the primary reloaded");
+    for (const Ref<Object>& pads : hud.HideControls)
+        pads->SetActive(false);
+    MouseCapture::EnableMouseCaptureGameScene();
 
     // A reload is heard by the guest, and while it lasts the sights stay down.
     MPWeapon& gun = *me.shooter->Current();
@@ -109,7 +141,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 
     // The guest stands before the game and does the same: the game sees its body and capsule follow.
     const Object& mine = me.Owner();
-    const Vec3 ahead = mine.Position() + mine.Forward() * 4.0f;
+    const Vec3 ahead = mine.Position() + mine.Forward() * 6.0f;
     match.guest.Moves(ahead, Euler(0, -90, 0), {0, 0, 0, 100, -90});
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest in view");
@@ -131,11 +163,19 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     RunFor(1.0f);
     EXPECT_EQ(theirs.avatarAnim->StateName(), "Prone");
     Picture("another player prone");
+    // A shot at the height of a standing chest passes over a body that lies down.
+    const auto chestHigh = [&] {
+        const Vec3 from = mine.Position() + Vec3(0, 1.2f, 0) + mine.Forward();
+        const auto hit = CastRay(from, Normalized(ahead + Vec3(0, 1.2f, 0) - from), 10, mask::kShot, Triggers::Ignore);
+        return hit && hit->StruckObject().GetInParents<MPPlayerController>() == Ref(theirs);
+    };
+    EXPECT_FALSE(chestHigh());
     call("StandAvatar");
     call("AimStateRPC", {true});
     match.Require([&] { return theirs.IsAiming && !theirs.IsProne; }, "the guest up and aiming");
     EXPECT_TRUE(theirs.avik->IsAiming);
     EXPECT_FLOAT_EQ(theirs.bodyCapsule->Height(), 1.88f);
+    EXPECT_TRUE(chestHigh()) << "and strikes it standing";
     call("SwitchWeaponRPC", {99});
     call("SwitchWeaponRPC", {pistol});
     match.Require([&] { return theirs.shooter->currentGun == pistol; }, "the guest's pistol");
@@ -214,6 +254,42 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     RunFor(1.0f);
     Picture("another player's ragdoll");
     match.Require([&] { return !theirs.myRagdoll->IsActive(); }, "the guest's body gone", 6);
+
+    // Walking onto a destination says so; a save point in a match saves nothing.
+    const auto volume = [&](std::string_view tag, Vec3 at) {
+        Object& trigger = NewObject(std::string(tag), at);
+        trigger.tag = std::string(tag);
+        trigger.SetLayer(layer::kVolume);
+        trigger.Add<BoxCollider>(Vec3{2}).SetTrigger(true);
+    };
+    const Vec3 save = mine.Position() + mine.Forward() * 3.0f;
+    const Vec3 destination = mine.Position() + mine.Forward() * 6.0f;
+    volume(tag::kSavePoint, save + kUp);
+    volume(tag::kDestination, destination + kUp);
+    match.Stand(save, 90);
+    match.Stand(destination, 90);
+    match.Require([&] { return SeesText("Destination Reached"); }, "the destination reached", 3);
+    EXPECT_FALSE(SeesText("游戏已保存!"));
+
+    // Thrown out of a vehicle, the game's own body tumbles off and its first-person view goes.
+    me.SpawnRagdoll(Vec3(0, 4, 6), false);
+    EXPECT_TRUE(me.PlayerRagdoll->IsActive());
+    EXPECT_FALSE(me.shooter->Owner().IsActive());
+    RunFor(0.2f);
+    EXPECT_GT(me.PlayerRoot->Velocity().z, 1.0f);
+    me.Respawn();
+    EXPECT_FALSE(me.PlayerRagdoll->IsActive());
+    EXPECT_TRUE(me.shooter->Owner().IsActive());
+
+    // Killed, the game sees its own body fall; it lies there until the respawn.
+    const int guestView = match.guest.avatar;
+    match.guest.client.SendCall(me.pv->ViewID(), "TakeDmgMP",
+                                std::vector<NetValue>{200, guestView, me.Position(), pistol, false}, RpcTarget::All);
+    match.Require([&] { return !me.IsAlive && me.myRagdoll->IsActive(); }, "the game's body falling");
+    RunFor(kRagdollWait);
+    EXPECT_TRUE(me.myRagdoll->IsActive()) << "the owner's body waits for the respawn";
+    me.Respawn();
+    EXPECT_FALSE(me.myRagdoll->IsActive());
 }
 
 } // namespace

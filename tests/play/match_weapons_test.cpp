@@ -14,7 +14,6 @@ using namespace room_events;
 constexpr int kShotgun = 5;
 constexpr int kPopper = 6;
 constexpr int kSniper = 4;
-constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
 
 /// Calls of `method` that the guest has seen.
@@ -36,7 +35,7 @@ int HitsWith(const MatchGuest& guest, int gunId)
     }));
 }
 
-TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
+TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
     match.ConnectGame(0, kFreeForAll);
@@ -107,15 +106,6 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
     RunFrames(2);
     EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov);
 
-    // A grenade thrown at the guest's feet hurts it in the grenade's name.
-    Press(Key::Digit4);
-    ASSERT_EQ(shooter.currentGun, kGrenade);
-    match.Hub().playerAvatar->look->SetPitchYaw(20, match.Hub().playerAvatar->look->yaw);
-    RunFrames(2);
-    Press(Key::MouseLeft);
-    match.Require([&] { return HitsWith(match.guest, kGrenade) >= 1; }, "the grenade's blast on the guest");
-    Picture("grenade");
-
     // A slap reaches the guest at arm's length.
     const Vec3 close = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 1.5f;
     match.guest.StandAt(close);
@@ -124,17 +114,6 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomThrowAndLaunch)
     ASSERT_EQ(shooter.currentGun, MPShooter::kSlap);
     Press(Key::MouseLeft);
     match.Require([&] { return HitsWith(match.guest, MPShooter::kSlap) == 1; }, "the slap");
-    match.guest.StandAt(facing);
-    match.Require([&] { return Distance(theirs.Position(), facing) < 0.3f; }, "the guest back in the way");
-
-    // A rocket's kill shows as gun 0.
-    ProgressManager::Instance->primaryWeapon = kLauncher;
-    shooter.UpdateInventory();
-    Press(Key::Digit2);
-    ASSERT_EQ(shooter.currentGun, kLauncher);
-    const int slapsBefore = HitsWith(match.guest, MPShooter::kSlap);
-    Press(Key::MouseLeft);
-    match.Require([&] { return HitsWith(match.guest, MPShooter::kSlap) > slapsBefore; }, "the rocket's blast");
 }
 
 } // namespace

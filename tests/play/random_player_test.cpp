@@ -83,8 +83,23 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
     constexpr float kUnderTheWorld = -30.0f;
     rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
     StartInCity({.money = 5000});
-    for (int act = 0; RealTime() < 60.0f * static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", 4)); ++act) {
+    // Only time in the city with the game running counts; the menus and pauses that the keys reach do not.
+    const float minutes = static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", 4));
+    constexpr float kLookRound = 30.0f;
+    constexpr float kMostIdle = 10.0f; ///< Times as long, paused, slowed or elsewhere, before the soak gives up.
+    float cityTime = 0.0f;
+    float lastInCity = 0.0f;
+    for (int act = 0; cityTime < 60.0f * minutes; ++act) {
+        const float before = GameTime();
+        const bool wasInCity = IsInCity();
         Act();
+        if (wasInCity && IsInCity())
+            cityTime += std::max(GameTime() - before, 0.0f);
+        else if (!IsInCity() && RealTime() - lastInCity > kLookRound)
+            StartInCity(); // This soak is the city's: back there after a look round elsewhere.
+        if (IsInCity())
+            lastInCity = RealTime();
+        ASSERT_LT(RealTime(), 60.0f * minutes * kMostIdle) << "only " << cityTime << " s of it in the running city";
         ASSERT_TRUE(!IsInCity() || Player().Position().y > kUnderTheWorld) << "after " << RealTime() << " s";
         if (act % 50 == 0) {
             for (const Ref<Body>& body : scenes::FindAll<Body>()) {

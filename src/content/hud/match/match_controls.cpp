@@ -60,6 +60,8 @@ void AddWeaponBar(MPUIManager& hud, Parent parent)
     }
     hud.InventoryBar = bar.Owner();
     Stack& keys = Row(parent, "Weapon keys", At(side::kBottom, {0, kMargin}, {0, 22}), 12);
+    // The keyboard's stick, for those who play without the touch pads.
+    Hint(keys, "Move keys", Sized(0, 22), {Key::W, Key::A, Key::S, Key::D}, "Move").Owner().Add<Joystick>();
     Hint(keys, "Previous weapon", Sized(0, 22), {Key::Q}, "Previous");
     Hint(keys, "Next weapon", Sized(0, 22), {Key::E}, "Next");
     Hint(keys, "Chat key", Sized(0, 22), {Key::Return}, "Chat");
@@ -136,6 +138,7 @@ void AddFingerControls(MPUIManager& hud, Parent parent)
     press(Movable(hud, ButtonFace(pads, "Prone pad", at({-340, 70}, 60), {.icon = "chevron-double-down"})),
           &MPUIManager::GoProne);
     press(Movable(hud, ButtonFace(pads, "Aim pad", at({-80, 310}, 70), {.icon = "crosshairs-gps"})), &MPUIManager::Aim);
+    press(ButtonFace(pads, "Reload pad", at({-330, 230}, 60), {.icon = "reload"}), &MPUIManager::ReloadGun);
     hud.myControlsPositions.resize(hud.movableControls.size());
 }
 

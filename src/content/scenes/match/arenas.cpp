@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/scenes/city/kit/props.h"
 #include "content/scenes/match/arena_kit.h"
+#include "content/scenes/match/match_world.h"
 #include "engine/math/random.h"
 
 #include <fmt/format.h>
@@ -139,6 +140,7 @@ Arena BuildTownSquare()
     }
     FinishSite(arena.AddChild("Square"), site);
     grounds.Finish(arena.AddChild("Grounds"));
+    AddPortals(arena, {-30, 0, -20}, {30, 0, 22});
 
     Arena built{arena, AddPoints(arena,
                                  {{-18, 0, 0},
@@ -231,6 +233,7 @@ Arena BuildJackStreet()
         grounds.Crate(at, 1.3f, site.rng.Range(0, 90));
     grounds.Finish(arena.AddChild("Grounds"));
     FinishSite(arena.AddChild("Street"), site);
+    AddPortals(arena, {0, 0, -48}, {0, 0, 40});
 
     return {arena,
             AddPoints(arena, {{-6, 0, -30}, {6, 0, -6}, {-6, 0, 8}, {6, 0, 30}, {0, kBridgeHeight, 0}, {-10, 0, 20}},
@@ -320,6 +323,7 @@ Arena BuildPlayground()
     }
     grounds.Finish(arena.AddChild("Grounds"));
     FinishSite(arena.AddChild("Park"), site);
+    AddPortals(arena, {-24, 0, -12}, {26, 0, -12});
 
     return {arena, AddPoints(arena,
                              {{0, 0, 0},

@@ -17,6 +17,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
+#include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -243,7 +244,8 @@ Object& AddAvatarTemplate()
     controller.shooter = shooter;
     controller.lookCamera = eyes;
     controller.look = look;
-    controller.ownerOnly = {avatar.Get<FirstPersonController>(), look, camera, grabber};
+    // Others see the body, whose capsule takes the shots and follows the posture, in place of the walker's.
+    controller.ownerOnly = {avatar.Get<FirstPersonController>(), avatar.Get<CharacterMover>(), look, camera, grabber};
     controller.othersObjects = {body};
     controller.avatar = body;
     controller.AvatarNeck = figure.head;

@@ -10,7 +10,7 @@
 #include "content/models/people/outfit.h"
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
-#include "content/sounds/interface_sounds.h"
+#include "content/scenes/match/match_world.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/sound_source.h"
@@ -40,15 +40,8 @@ constexpr Vec3 kStageAuthored{0, 0, 1560};
 /// About a sixth of the picture's height at the dancers' distance.
 constexpr float kStageCameraShift = -1.9f;
 
-void AddSounds(MPAudioManager& audio)
+void AddLastMinuteMusic(MPAudioManager& audio)
 {
-    auto& source = audio.Owner().Add<SoundSource>();
-    audio.globalSource = source;
-    audio.blip = sounds::Tick();
-    audio.join = sounds::Blip();
-    audio.leave = sounds::Dun();
-    audio.victory = sounds::MissionComplete();
-    audio.defeat = sounds::Wasted();
     Object& music = audio.Owner().AddChild("Last minute music");
     auto& loop = music.Add<SoundSource>();
     loop.clip = sounds::ChaseMusic();
@@ -107,6 +100,9 @@ WinnerManager& BuildVictoryStage()
         dancer.SetActive(false);
         winners.players.emplace_back(dancer);
     }
+    // The firework goes off round the back and the sides of the stage.
+    for (const Vec3 at : {Vec3(-5, 6, 6), Vec3(5, 7, 6), Vec3(0, 8, 7), Vec3(-7, 4, 2), Vec3(7, 4, 2), Vec3(0, 6, 6)})
+        winners.bombPos.push_back(stage.AddChild(fmt::format("Firework {}", winners.bombPos.size() + 1), at));
     Canvas& sign = AddSign(stage, "Winner sign", {0, 3.6f, 0}, {800, 160}, 5);
     winners.winnerName = Text(sign, "Winner", At(side::kTop, {}, {800, 90}), "", 64, kYellow);
     winners.winnerName->outline = 3.0f;
@@ -142,12 +138,14 @@ void BuildMatchScene()
     RegisterMatchTemplates();
 
     Object& hubObject = NewObject("Match");
+    hubObject.Add<SoundSource>();
     auto& audio = hubObject.Add<MPAudioManager>();
-    AddSounds(audio);
+    AddLastMinuteMusic(audio);
     AddMatchHud();
 
     auto& spawner = hubObject.Add<SpawnManager>();
     auto& hub = hubObject.Add<MPGameManager>();
+    AddMatchWorld(hub, audio);
     for (Arena& arena : BuildArenas()) {
         hub.mapPrefabs.push_back(arena.prefab);
         spawner.mapPoints.push_back(std::move(arena.points));

@@ -1,10 +1,8 @@
 #include "content/templates/weapons/match_weapons.h"
 
-#include "content/effects/effects.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/people/hand_props.h"
 #include "content/models/weapons/weapon_models.h"
-#include "content/sounds/weapon_sounds.h"
 #include "content/templates/weapons/rig_parts.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "content/templates/weapons/weapon_clips.h"
@@ -112,8 +110,6 @@ void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
 {
     for (int id = 0; id < kMatchWeaponCount; ++id)
         AddMatchRig(*shooter.Guns.at(static_cast<size_t>(id)), ListedAt(id).model, skin);
-    shooter.blast = effects::AddExplosion(shooter.Owner().AddChild("Blast"));
-    shooter.blastSound = sounds::Explosion();
 }
 
 const MatchWeaponEntry& MatchWeaponOf(int id)

@@ -18,8 +18,33 @@ namespace {
 
 using namespace palette;
 
-/// Out of the hand a thing is drawn larger, or it would be lost from sight after a few paces.
-constexpr float kFlyingScale = 1.7f;
+Object& NewThrownMoney()
+{
+    Object& money = NewTemplate("CMO");
+    money.tag = tag::kLooseObject;
+    MakeProjectile(money, BanknotesMesh()).drag = 1.0f;
+    money.Add<BoxCollider>(Vec3{kBanknotesSize.x, 2 * kBanknotesSize.y, kBanknotesSize.z} * kFlyingScale);
+    return money;
+}
+
+/// What people drop: a heap of notes, big enough to aim at.
+Object& NewCash()
+{
+    constexpr float kScale = 2.6f;
+    MeshBuilder m;
+    for (const float layer : {-1.0f, 0.0f, 1.0f})
+        m.Push(kUp * (layer * kBanknotesSize.y * kScale), {0, layer * 22, 0}, Vec3(kScale))
+            .Append(*BanknotesMesh())
+            .Pop();
+    Object& cash = NewTemplate("Cash");
+    cash.tag = tag::kMoney;
+    cash.SetLayer(layer::kPickup);
+    cash.Add<BoxCollider>(ShowMesh(cash, m.Build()).mesh->LocalBounds().Size());
+    cash.Add<Body>();
+    return cash;
+}
+
+} // namespace
 
 Body& MakeProjectile(Object& object, MeshPtr mesh)
 {
@@ -50,40 +75,12 @@ Object& NewBomb(std::string name, MeshPtr mesh, Color streak)
     return bomb;
 }
 
-Object& NewThrownMoney()
-{
-    Object& money = NewTemplate("CMO");
-    money.tag = tag::kLooseObject;
-    MakeProjectile(money, BanknotesMesh()).drag = 1.0f;
-    money.Add<BoxCollider>(Vec3{kBanknotesSize.x, 2 * kBanknotesSize.y, kBanknotesSize.z} * kFlyingScale);
-    return money;
-}
-
-/// What people drop: a heap of notes, big enough to aim at.
-Object& NewCash()
-{
-    constexpr float kScale = 2.6f;
-    MeshBuilder m;
-    for (const float layer : {-1.0f, 0.0f, 1.0f})
-        m.Push(kUp * (layer * kBanknotesSize.y * kScale), {0, layer * 22, 0}, Vec3(kScale))
-            .Append(*BanknotesMesh())
-            .Pop();
-    Object& cash = NewTemplate("Cash");
-    cash.tag = tag::kMoney;
-    cash.SetLayer(layer::kPickup);
-    cash.Add<BoxCollider>(ShowMesh(cash, m.Build()).mesh->LocalBounds().Size());
-    cash.Add<Body>();
-    return cash;
-}
-
 Object& NewBulletHole()
 {
     Object& hole = NewTemplate("Bullet hole");
     ShowMesh(hole, BulletHoleMesh()).castsShadow = false;
     return hole;
 }
-
-} // namespace
 
 Rocket& NewRocket(Ref<Object> spawn)
 {

@@ -3,11 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/figure.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/quotes.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/face/zorp_template.h"
 
@@ -50,6 +53,29 @@ const QuoteWord* WordOf(int id)
 }
 
 } // namespace
+
+void ShapeBody(CapsuleCollider& capsule, bool crouching, bool prone)
+{
+    struct Shape {
+        Axis axis;
+        Vec3 centre;
+        float height;
+    };
+    constexpr Shape kStanding{Axis::Y, {0, 0.95f, 0}, 1.88f};
+    constexpr Shape kCrouching{Axis::Y, {0, 0.7f, 0}, 1.4f};
+    constexpr Shape kProne{Axis::Z, {0, 0.1f, -0.3f}, 1.93f};
+    const Shape& shape = prone ? kProne : crouching ? kCrouching : kStanding;
+    capsule.SetAxis(shape.axis);
+    capsule.SetCenter(shape.centre);
+    capsule.SetHeight(shape.height);
+}
+
+void AvatarIk::OnEnable()
+{
+    // A body that shows again stands.
+    if (const Ref<CapsuleCollider> capsule = Get<CapsuleCollider>())
+        ShapeBody(*capsule, false, false);
+}
 
 void AvatarIk::OnStart()
 {
@@ -215,10 +241,16 @@ void AvatarIk::Nani()
     After(kNaniMouth[0], &AvatarIk::PlayMouth);
     After(kNaniMouth[1], &AvatarIk::PlayMouth);
     EnableOutline(kNaniColor);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        PlayAudio(audio->nani);
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyRed();
 }
 
 void AvatarIk::NoNani()
 {
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyBlue();
     ShowRedEyes(false);
     DisableOutline();
     Cancel(&AvatarIk::NoNani);

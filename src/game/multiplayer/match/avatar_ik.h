@@ -11,11 +11,15 @@
 namespace vex {
 
 class Animator;
+class CapsuleCollider;
 class Figure;
 class ParticleSystem;
 class SoundClip;
 class SoundSource;
 class ZorpTemplate;
+
+/// Gives the capsule round a remote avatar's body the shape of a posture.
+void ShapeBody(CapsuleCollider& capsule, bool crouching, bool prone);
 
 /// How an avatar looks: it dresses the body in its player's costume, turns the head to where the player looks, brings
 /// the left hand to the held gun and says the player's three-word quote. The owner's copy has it switched off, so the
@@ -61,6 +65,7 @@ public:
     float ikWeight = 0.0f;
     MaterialPtr naniEyes; ///< What the eyes wear in the power-up look.
 
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
     void OnIkPass(Ik& ik) override;

@@ -76,7 +76,9 @@ void MPGameManager::OnCreate()
         playerManager = made->Get<NetPlayerManager>();
     if (net.selectedMapId >= 0 && net.selectedMapId < static_cast<int>(mapPrefabs.size()) &&
         mapPrefabs[net.selectedMapId]) {
-        Clone(*mapPrefabs[net.selectedMapId]).SetActive(true);
+        Object& arena = Clone(*mapPrefabs[net.selectedMapId]);
+        arena.SetActive(true);
+        AdoptArena(arena);
     }
     if (!waitSpawnPoints.empty() && waitSpawnPoints[0]) {
         Object& area = waitSpawnPoints[0]->Root();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/core/hub/object_pool.h"
 #include "game/multiplayer/net/room_service.h"
 
 #include <array>
@@ -12,6 +13,7 @@ namespace vex {
 class MPPlayerController;
 class MPShooter;
 class NetPlayerManager;
+class NetView;
 class SpawnManager;
 class WinnerManager;
 
@@ -99,6 +101,75 @@ public:
     void HandleDisconnection(const Object& look);
 
     void StartPrivateMatch();
+
+    // The world of a match (match/mp_game_world.cpp): blasts, thrown things, small pools, broken fences and trees,
+    // frightened people, the ragdoll's stand-up and the destination marker. Every client runs them for itself; only
+    // the thrown grenades and the notice of a blast go over the network.
+    static constexpr int kNeutralBlast = 100; ///< The gun id of a rocket's or a wreck's blast.
+    static constexpr const char* kGrenadeTemplate = "0_MP Grenade";
+    static constexpr const char* kBoogieBombTemplate = "1_MP Boogie Bomb";
+    static constexpr const char* kRocketTemplate = "Rocket";
+    static constexpr const char* kAmmoTemplate = "Ammo Pick Up";
+    static constexpr const char* kPowerUpTemplate = "NaniPow";
+    int grenadeForce = 500;
+    int grenadeRadius = 10;
+    LayerMask explosionMask = kAllLayers;
+    LayerMask scareMask = kAllLayers;
+    std::vector<Ref<Object>> activeGrenades; ///< This player's grenades in flight, oldest first.
+    Ref<Object> bulletMark, snowBall, planeBullet, planeRocket, heliRocket, cash;
+    ObjectPool bulletDecals{ObjectPool::Reuse::Detach};
+    ObjectPool snowBalls{ObjectPool::Reuse::Activate};
+    ObjectPool planeBullets{ObjectPool::Reuse::Deactivate};
+    ObjectPool planeRockets{ObjectPool::Reuse::Deactivate};
+    ObjectPool HeliRockets{ObjectPool::Reuse::Deactivate};
+    int totalBulletMarks = 10;
+    int totalSnowBalls = 10;
+    std::vector<Ref<Object>> fences; ///< Broken fences and trees, oldest first.
+    std::vector<Ref<Object>> grabRbs;
+    bool CanPlayRunMusic = true;
+    Ref<Object> worldArrow, worldMarker;
+    bool ShowMarker = false;
+    Vec3 playerArrowOffset{0, 0, 4};
+    Vec3 carArrowOffset{0, 2, 8};
+    Ref<Object> ferrisWheelCam;
+    Ref<Object> powUp;            ///< The power-up in the arena, while there is one.
+    Ref<Object> portal1, portal2; ///< The current arena's pair of portals.
+    Ref<Object> ragdollRoot;      ///< The local avatar's fallen body, while it lies on the ground.
+
+    static constexpr const char* kPortals = "Portals"; ///< In an arena, the group of its two portals.
+    /// Takes up the arena's portals.
+    void AdoptArena(Object& arena);
+    /// Pushes, breaks and hurts what is within `radius`; a boogie bomb makes avatars dance instead.
+    void MakeExplosion(Vec3 pos, float radius, float forceMultiplier, bool boogieNade, int gunId);
+    /// A rocket's or a wreck's blast: shown to the others, set off here, and the rocket removed.
+    void NetworkExplosion(Vec3 pos, Object* rocket);
+    /// A grenade or a snowball leaves the hand at the held one's pose.
+    void SpawnGrenade(Object& fakeNade, Vec3 force, float explodeDelay, int tPow);
+    void ExplodeOldestGrenade();
+    Object& GetBulletDecal();
+    Object& GetSnowBall();
+    Object& GetPlaneBullet();
+    Object& GetPlaneRocket();
+    Object& GetHeliRocket();
+    void BreakFence(Object& fence);
+    void BreakTree(Object& tree);
+    void EnableLastFence();
+    /// The local avatar takes hold of what it looks at, or lets go.
+    void GrabIt(bool grab);
+    void DestroyLastRigidBody();
+    void ScarePeople(Vec3 pos, bool runMusic);
+    void AllowRunMusic() { CanPlayRunMusic = true; }
+    /// After a fall, the avatar stands up where its body came to rest.
+    void TryStandUp();
+    void StandUp();
+    void ActivateMarker(bool active);
+    void PositionMarker();
+    float DistanceFromPlayer(Vec3 p) const;
+    static Ref<NetView> GetNetView(Object& object);
+    void SpawnCash(Vec3 pos);
+    void RideFerrisWheel(bool ride);
+    void GameOver();
+    void MP_CarExplosion() {}
 
     // The spectator camera that follows the killer while the local player is dead.
     Ref<Object> deathCam;

@@ -29,16 +29,7 @@
 namespace vex {
 namespace {
 
-/// The body's capsule in each posture.
-struct BodyShape {
-    Axis axis;
-    Vec3 centre;
-    float height;
-};
-constexpr BodyShape kStanding{Axis::Y, {0, 0.95f, 0}, 1.88f};
-constexpr BodyShape kCrouching{Axis::Y, {0, 0.7f, 0}, 1.4f};
-constexpr BodyShape kProne{Axis::Z, {0, 0.1f, -0.3f}, 1.93f};
-
+constexpr float kFirstStandUp = 2.0f; ///< After a fall, the first try at standing up.
 constexpr int kSlapGun = 0;
 constexpr int kTossedGun = 2;
 constexpr int kGrenadeGun = 14;
@@ -47,18 +38,10 @@ constexpr int kLongestSuspense = 2;
 constexpr float kTimeToRecover = 3.0f;
 constexpr float kCrossFade = 0.1f;
 constexpr float kGyroAimFactor = 1.5f;
-constexpr float kRagdollDepth = 1.0f; ///< A thrown-out body starts this far below the avatar.
 constexpr float kHoldSpring = 5000.0f;
 constexpr float kHoldDamper = 1.0f;
 constexpr float kHoldSlack = 0.01f;
 constexpr float kCarExitDist = 2.0f; ///< Sideways from a vehicle's seat to where its driver jumps clear.
-
-void Shape(CapsuleCollider& capsule, const BodyShape& shape)
-{
-    capsule.SetAxis(shape.axis);
-    capsule.SetCenter(shape.centre);
-    capsule.SetHeight(shape.height);
-}
 
 } // namespace
 
@@ -86,20 +69,24 @@ void MPPlayerController::ShowPosture()
         hud->UpdateSitProneButtons(IsCrouching, IsProne);
 }
 
+void MPPlayerController::StandUp()
+{
+    IsCrouching = IsProne = false;
+    SetSpeed(walkSpeed * WeaponSpeedX() * (IsAiming ? aimSpeedX : 1.0f));
+    if (walker)
+        walker->SetHeadBob(kHeadBob);
+    if (pv)
+        pv->RPC("StandAvatar", RpcTarget::Others);
+}
+
 void MPPlayerController::Crouch()
 {
-    const float aim = IsAiming ? aimSpeedX : 1.0f;
     if (IsCrouching) {
-        IsCrouching = IsProne = false;
-        SetSpeed(walkSpeed * WeaponSpeedX() * aim);
-        if (walker)
-            walker->SetHeadBob(kHeadBob);
-        if (pv)
-            pv->RPC("StandAvatar", RpcTarget::Others);
+        StandUp();
     } else {
         IsCrouching = true;
         IsProne = false;
-        SetSpeed(walkSpeed * crouchSpeedX * aim);
+        SetSpeed(walkSpeed * crouchSpeedX * (IsAiming ? aimSpeedX : 1.0f));
         if (walker)
             walker->SetHeadBob(0.0f);
         if (pv)
@@ -111,13 +98,9 @@ void MPPlayerController::Crouch()
 void MPPlayerController::Prone()
 {
     if (IsProne) {
-        IsCrouching = IsProne = false;
-        SetSpeed(walkSpeed * WeaponSpeedX() * (IsAiming ? aimSpeedX : 1.0f));
-        if (walker)
-            walker->SetHeadBob(kHeadBob);
-        if (pv)
-            pv->RPC("StandAvatar", RpcTarget::Others);
+        StandUp();
     } else {
+        // Lying down, the crawl's pace is the same whether aiming or not.
         IsProne = true;
         IsCrouching = false;
         SetSpeed(walkSpeed * proneSpeedX);
@@ -153,7 +136,7 @@ void MPPlayerController::SetPosture(bool crouching, bool prone)
         avatarAnim->SetBool("Prone", prone);
     }
     if (bodyCapsule)
-        Shape(*bodyCapsule, prone ? kProne : crouching ? kCrouching : kStanding);
+        ShapeBody(*bodyCapsule, crouching, prone);
 }
 
 void MPPlayerController::Aim()
@@ -392,6 +375,13 @@ void MPPlayerController::ShootHitRPC(Vec3, Vec3, int id)
         avik->SetShootingTrue();
 }
 
+void MPPlayerController::OnLayerChanged()
+{
+    // The body's capsule is struck as the avatar is: an enemy's, a team-mate's or the player's own.
+    if (bodyCapsule)
+        bodyCapsule->Owner().SetLayer(Owner().Layer());
+}
+
 void MPPlayerController::OnTriggerEnter(Collider& other)
 {
     if (!IsMine())
@@ -399,9 +389,15 @@ void MPPlayerController::OnTriggerEnter(Collider& other)
     Object& trigger = other.Owner();
     // The first that matches decides. A match keeps no single-player saves, crowds or missions: their triggers do
     // nothing here.
-    if (trigger.HasTag(tag::kSavePoint) || trigger.HasTag(tag::kInterior)) {
+    if (trigger.HasTag(tag::kShopAmmo)) {
+        TakePickUp(trigger);
+    } else if (trigger.name == kPowerUpTrigger) {
+        TakePowerUp(trigger);
+    } else if (trigger.HasTag(tag::kSavePoint) || trigger.HasTag(tag::kInterior)) {
         return;
     } else if (trigger.HasTag(tag::kDestination)) {
+        if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->ShowMarker)
+            hub->ActivateMarker(false);
         if (MPUIManager* hud = MPUIManager::Instance.Ptr())
             hud->ShowMessage("Destination Reached");
     } else if (trigger.HasTag(tag::kSpooky)) {
@@ -412,6 +408,8 @@ void MPPlayerController::OnTriggerEnter(Collider& other)
             LogInfo("scared");
         }
         LogInfo("triggerred spooked");
+    } else if (trigger.name == kPortalTrigger) {
+        EnterPortal(trigger);
     }
 }
 
@@ -473,13 +471,12 @@ void MPPlayerController::SpawnRagdoll(Vec3 force, bool jumpFromCar)
     Object& me = Owner();
     if (jumpFromCar)
         me.SetPosition(me.Position() + me.Right() * kCarExitDist + 0.5f * kUp + me.Forward());
-    PlayerRagdoll->SetPosition(me.Position() - kUp * kRagdollDepth);
+    // The ragdoll's root lies at its soles: it starts where the avatar stands.
+    PlayerRagdoll->SetPose(me.Position(), avatar ? avatar->Rotation() : me.Rotation());
     PlayerRagdoll->SetActive(true);
     if (const Ref<Figure> figure = PlayerRagdoll->Get<Figure>())
         figure->SetLimp(true);
-    for (const Ref<Object>& part : ownerObjects)
-        if (part)
-            part->SetActive(false);
+    ShowOwnBody(false);
     if (PlayerRoot)
         PlayerRoot->SetVelocity(force);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
@@ -487,9 +484,24 @@ void MPPlayerController::SpawnRagdoll(Vec3 force, bool jumpFromCar)
         if (hud->ch_dot && hud->ch_dot->Parent())
             hud->ch_dot->Parent()->SetActive(false);
     }
-    if (health > 0 && !screams.empty())
-        if (const Ref<SoundSource> voice = Get<SoundSource>())
-            voice->PlayOneShot(screams.front());
+    if (health > 0) {
+        if (MPGameManager* hub = MPGameManager::Instance.Ptr())
+            hub->After(kFirstStandUp, &MPGameManager::TryStandUp);
+        if (!screams.empty())
+            if (const Ref<SoundSource> voice = Get<SoundSource>())
+                voice->PlayOneShot(screams.front());
+    }
+}
+
+void MPPlayerController::ShowOwnBody(bool show)
+{
+    if (armRig)
+        armRig->SetActive(show);
+    if (walker)
+        walker->SetEnabled(show);
+    for (const Ref<Object>& part : ownerObjects)
+        if (part)
+            part->SetActive(show);
 }
 
 void MPPlayerController::ShowDeathRagdoll(int gunId)

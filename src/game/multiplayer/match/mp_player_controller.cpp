@@ -50,6 +50,7 @@ void MPPlayerController::OnCreate()
     }
     Owner().tag = std::string(tag::kOnlinePlayer);
     Owner().SetLayer(layer::kEnemyBody);
+    OnLayerChanged();
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
 }
@@ -61,6 +62,9 @@ void MPPlayerController::OnStart()
     Respawn();
     if (NetManager::Instance->selected_game_mode != kTeamDeathMatch)
         return;
+    // The street has no power-up.
+    if (NetManager::Instance->selectedMapId != static_cast<int>(MapName::JackStreet))
+        After(kFirstPowerUp, &MPPlayerController::SpawnPowerUp);
     // The master takes its team itself, also when others are there already; everyone else asks it.
     if (RoomService::IsMasterClient()) {
         MPGameManager& hub = *MPGameManager::Instance;
@@ -123,9 +127,7 @@ void MPPlayerController::Respawn()
         shooter->ResetAmmo();
     if (IsMine()) {
         // Back on its feet, also after a fall from a vehicle.
-        for (const Ref<Object>& part : ownerObjects)
-            if (part)
-                part->SetActive(true);
+        ShowOwnBody(true);
         if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
             hud->SelectWeapon(1);
             hud->UpdateSitProneButtons(false, false);

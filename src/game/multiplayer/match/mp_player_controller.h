@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vex {
@@ -98,6 +99,7 @@ public:
 
     void OnWriteStream(NetStream& stream) override;
     void OnReadStream(NetStream& stream, const NetSender& sender) override;
+    void OnLayerChanged() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -157,6 +159,27 @@ public:
     void ShootRPC();
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
+
+    // The world (match/mp_player_world.cpp): blasts shown to the others, the ammo box, the power-up and the portals.
+    static constexpr float kPortalPause = 1.0f;   ///< A portal takes no one back within this many seconds.
+    static constexpr float kFirstPowerUp = 90.0f; ///< Into a team match, the first power-up.
+    static constexpr float kNextPowerUp = 60.0f;  ///< After a power-up is gone, the next.
+    float portalEnterTime = -kPortalPause;
+    static constexpr std::string_view kPowerUpTrigger = "NaniPow(Clone)";
+    static constexpr std::string_view kPortalTrigger = "Portal";
+    /// Kind 0 a blast, any other a boogie bomb.
+    void ShowExplosionToOthers(Vec3 pos, int kind);
+    void NetworkExplosion(Vec3 pos);
+    void NetworkBoogieExplosion(Vec3 pos);
+    /// On the master's copy of a player who has died: the ammo box that the player drops.
+    void SpawnAmmo(Vec3 pos);
+    /// On the master: a pickup that has been taken or has had its time goes for everybody.
+    void OnPickUp(int id);
+    void CallOnPickUp(int id);
+    /// The weapon in hand, or the primary while a grenade is held, gains a magazine's worth.
+    void CollectAmmo();
+    /// The master places the power-up in the arena.
+    void SpawnPowerUp();
 
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);
@@ -239,6 +262,8 @@ public:
     void Drop();
     /// Out of a vehicle: the owner's body tumbles from where the avatar was.
     void SpawnRagdoll(Vec3 force, bool jumpFromCar);
+    /// The owner's first-person arms and walking, put away while its body lies as a ragdoll.
+    void ShowOwnBody(bool show);
     void HideRagdoll();
     /// At death, on every copy: the body falls from the pose it had.
     void ShowDeathRagdoll(int gunId);
@@ -246,6 +271,7 @@ public:
 private:
     void EnableHealthRegen() { regenHealth = true; }
     void SetSpeed(float speed);
+    void StandUp();
     void FollowPosture();
     void ShowPosture();
     float WeaponSpeedX() const;
@@ -257,6 +283,10 @@ private:
     void DisableInvincibilty();
     void ShowBody(bool show);
     static void BindPresenceCalls();
+    static void BindWorldCalls();
+    void TakePickUp(Object& pickUp);
+    void TakePowerUp(Object& powerUp);
+    void EnterPortal(const Object& portal);
     void CreateSocial();
     void FollowOwner();
     void SetPosture(bool crouching, bool prone);

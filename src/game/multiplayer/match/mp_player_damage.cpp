@@ -47,6 +47,7 @@ void MPPlayerController::BindCalls()
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo>("RPC_UpdateTeamInfo");
         RemoteCalls::Bind<&MPPlayerController::RPC_UpdateTeamInfo_OnSwitch>("RPC_UpdateTeamInfo_OnSwitch");
         BindPresenceCalls();
+        BindWorldCalls();
         return true;
     }();
     (void)bound;
@@ -106,6 +107,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     killStreak = 0;
     RoomService::Client().SetLocalPlayerProperties({{NetManager::kDeaths, l_ds}, {NetManager::kKillStreak, 0}});
     pv->RPC("ShowKillFeed", RpcTarget::All, attackerId, RoomService::LocalPlayer().nickName, gunId, headShot);
+    pv->RPC("SpawnAmmo", RpcTarget::MasterClient, Position());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
         hud->ShowDeadUI(info.sender ? info.sender->nickName : std::string(), gunId);
         hud->ShowRespawnMenu();

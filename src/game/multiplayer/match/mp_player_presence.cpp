@@ -5,6 +5,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -234,8 +235,12 @@ void MPPlayerController::RPC_HideMyPlayer()
 
 void MPPlayerController::Naani()
 {
-    if (avik && !IsMine())
+    if (IsMine())
+        return;
+    if (avik)
         avik->Nani();
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->powUp)
+        hub->powUp->SetActive(false);
 }
 
 void MPPlayerController::CrouchAvatar()
@@ -306,6 +311,9 @@ void MPPlayerController::DanceOnOthers(int danceId)
     avatarAnim->SetInt("DanceId", danceId);
     avatarAnim->SetBool("Dancing", true);
     avatarAnim->SetTrigger("Dance");
+    // A dancer stands, whatever its posture.
+    if (bodyCapsule)
+        ShapeBody(*bodyCapsule, false, false);
     Cancel(&MPPlayerController::ResetLayerWeight);
     After(kDanceTime, &MPPlayerController::ResetLayerWeight);
 }
@@ -314,6 +322,8 @@ void MPPlayerController::ResetLayerWeight()
 {
     if (avatarAnim)
         avatarAnim->SetBool("Dancing", false);
+    if (bodyCapsule && !IsMine())
+        ShapeBody(*bodyCapsule, IsCrouching, IsProne);
 }
 
 void MPPlayerController::ShowMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant,

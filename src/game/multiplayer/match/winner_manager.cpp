@@ -17,8 +17,28 @@ constexpr int kDances = 3;
 constexpr int kNamePlate = 2;
 constexpr Color kWonColor{0, 0, 1, 1};
 constexpr Color kLostColor{1, 0, 0, 1};
+constexpr float kFirstBlast = 1.0f;
+constexpr int kFireworkGun = 2;
 
 } // namespace
+
+void WinnerManager::OnEnable()
+{
+    After(kFirstBlast, &WinnerManager::MakeExplosion);
+}
+
+void WinnerManager::MakeExplosion()
+{
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub || explosionId >= static_cast<int>(bombPos.size()))
+        return;
+    // Nothing lies within a radius of nothing: only the flame and the bang.
+    if (const Ref<Object> at = bombPos[explosionId])
+        hub->MakeExplosion(at->Position(), 0.0f, 0.0f, false, kFireworkGun);
+    ++explosionId;
+    if (explosionId < static_cast<int>(bombPos.size()))
+        After(Random().Range(0.5f, 1.5f), &WinnerManager::MakeExplosion);
+}
 
 void WinnerManager::ShowWinner(const NetPlayer& winner)
 {

@@ -16,9 +16,14 @@ public:
     Ref<Label> winnerName;
     Ref<Label> score;
     int playerC = 0;
+    std::vector<Ref<Object>> bombPos; ///< Where the firework's blasts go off, in order.
+    int explosionId = 0;
 
+    void OnEnable() override;
     void ShowWinner(const NetPlayer& winner);
     void SetUpWinner(const NetPlayer& player);
+    /// One blast of the firework, all flame and sound, and the next after a moment.
+    void MakeExplosion();
 };
 
 } // namespace vex

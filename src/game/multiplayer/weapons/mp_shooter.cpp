@@ -6,6 +6,8 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -13,6 +15,7 @@
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/player/explosions/rocket.h"
 #include "game/player/look/look.h"
 
 #include <algorithm>
@@ -21,7 +24,6 @@
 namespace vex {
 namespace {
 
-constexpr float kBlastRadius = 6.0f;
 constexpr float kThrowReach = 25.0f;
 constexpr float kUnAimDelay = 0.2f;
 constexpr float kReAimDelay = 0.9f; ///< Where a thrown grenade comes down, at most.
@@ -110,6 +112,7 @@ bool MPShooter::Gun(float dt)
                 }
                 fired = true;
                 gun->extraLoadTime = 0.0f;
+                ScareAround(*gun);
             }
             timer = 0.0f;
         }
@@ -172,7 +175,6 @@ void MPShooter::Shoot()
     // The ray starts just beyond the shooter's own capsule.
     const Vec3 origin = Position() + forward * 0.5f;
     const auto hit = CastRay(origin, direction, reach, layers, Triggers::Ignore);
-    const bool blast = gun.type == WeaponType::Grenade || gun.type == WeaponType::launcher;
     gun.ShootGunFx();
     gun.UseBullet(nani);
     // A bolt or lever is worked between shots: the sights come down a moment.
@@ -181,8 +183,13 @@ void MPShooter::Shoot()
         After(kUnAimDelay, &MPShooter::UnAim);
         After(kReAimDelay, &MPShooter::ReAim);
     }
-    if (blast) {
-        Explode(hit ? hit->point : origin + direction * reach, gun);
+    if (gun.type == WeaponType::Grenade) {
+        // The rigs have no throwing animation to call it, so the throw comes with the press.
+        gun.SpawnGrenade();
+        return;
+    }
+    if (gun.type == WeaponType::launcher) {
+        Launch(gun);
         return;
     }
     if (!hit)
@@ -238,33 +245,33 @@ void MPShooter::ReAim()
         Aim(true);
 }
 
-void MPShooter::Explode(Vec3 point, const MPWeapon& gun)
+void MPShooter::ScareAround(const MPWeapon& gun) const
 {
-    if (!avatar)
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    const bool loud = gun.type != WeaponType::Hand &&
+                      (gun.type != WeaponType::Grenade || (gun.shopAmmo >= 1 && gun.damageForce >= 1));
+    if (hub && loud)
+        hub->ScarePeople(Position(), gun.type == WeaponType::Grenade);
+}
+
+void MPShooter::Launch(MPWeapon& gun)
+{
+    // Ahead of the eyes, clear of the shooter's own body, which the rocket would otherwise burst on.
+    constexpr Vec3 kMount{0.25f, -0.2f, 1.2f};
+    if (!rocketMount)
+        rocketMount = Owner().AddChild("Rocket mount", kMount);
+    const Ref<Object> made =
+        RoomService::Instantiate(MPGameManager::kRocketTemplate, rocketMount->Position(), rocketMount->Rotation());
+    const Ref<Rocket> rocket = made ? made->Get<Rocket>() : nullptr;
+    if (!rocket)
         return;
-    lastBlast = point;
-    if (blast) {
-        blast->Owner().SetPosition(point);
-        blast->Play();
-    }
-    if (source)
-        source->PlayOneShot(blastSound);
-    // A rocket's kill shows as gun 0; a grenade's as the grenade.
-    const int gunId = gun.type == WeaponType::launcher ? kSlap : currentGun;
-    std::vector<Ref<MPPlayerController>> struck;
-    for (const Ref<Collider>& collider : CollidersInSphere(point, kBlastRadius, layers, Triggers::Ignore)) {
-        const Ref<MPPlayerController> victim = collider->Owner().GetInParents<MPPlayerController>();
-        if (!victim || !victim->pv || std::find(struck.begin(), struck.end(), victim) != struck.end())
-            continue;
-        struck.push_back(victim);
-        // Damage falls off to nothing at the edge of the blast, and never below.
-        const float share = 1.0f - Distance(victim->Position(), point) / kBlastRadius;
-        const int damage = std::max(0, static_cast<int>(static_cast<float>(gun.gunDamage) * share));
-        if (victim == avatar)
-            avatar->TakeDamageFromExplosion(damage, gunId);
-        else
-            avatar->SendDamageToEnemy(*victim->pv, damage, point, gunId, false);
-    }
+    rocket->DestroyOnCollision = true;
+    rocket->target = {};
+    rocket->rocketSpawn = rocketMount;
+    rocket->Fire(1.0f);
+    lastRocket = made;
+    if (gun.fakeRocket)
+        gun.fakeRocket->SetActive(false);
 }
 
 void MPShooter::SwitchTo(int id)
@@ -344,6 +351,10 @@ void MPShooter::ActivatePow()
     Buff(pGun, 1.0f / 1.5f, 2, false);
     Buff(sGun, 0.5f, 2, false);
     nani = true;
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->nani);
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyRed();
     powPending = true;
     After(kPowTime, &MPShooter::DisablePow);
 }
@@ -358,6 +369,8 @@ void MPShooter::DisablePow()
     Buff(pGun, 1.0f / 1.5f, 2, true);
     Buff(sGun, 0.5f, 2, true);
     nani = false;
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr())
+        fx->MakeSkyBlue();
 }
 
 void MPShooter::OnDisable()

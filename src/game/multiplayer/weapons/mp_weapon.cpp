@@ -2,6 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/input/input.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
@@ -10,6 +13,21 @@
 #include <fmt/format.h>
 
 namespace vex {
+
+void MPWeapon::SpawnGrenade()
+{
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub || !avatar || !avatar->shooter)
+        return;
+    const auto power = static_cast<float>(throwPow);
+    const Vec3 force = avatar->shooter->Forward() * (power + power * std::clamp(JoystickAxis("Vertical"), 0.0f, 1.0f));
+    Object& hand = fakeGrenade ? *fakeGrenade : avatar->shooter->Owner();
+    if (fakeGrenade)
+        fakeGrenade->SetActive(false);
+    hub->SpawnGrenade(hand, force, explosionDelay, throwPow);
+    if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr(); audio && source)
+        source->PlayOneShot(audio->woosh);
+}
 
 void MPWeapon::OnCreate()
 {

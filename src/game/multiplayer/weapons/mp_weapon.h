@@ -80,6 +80,9 @@ public:
     /// The flash of a shot.
     void ShootGunFx();
     bool Thrown() const { return type == WeaponType::Grenade; }
+    /// The throw: the grenade in hand leaves it through the hub, which sets it off after its fuse; pushing the stick
+    /// forward throws twice as far.
+    void SpawnGrenade();
 
 private:
     void FinishReload();
@@ -108,9 +111,7 @@ public:
     int currentGun = kSlap;
     Ref<MPPlayerController> avatar;
     Ref<SoundSource> source;
-    Ref<Camera> eyes;          ///< Zoomed while aiming.
-    Ref<ParticleSystem> blast; ///< Moved to where a grenade or rocket goes off, and played.
-    SoundClip blastSound;
+    Ref<Camera> eyes; ///< Zoomed while aiming.
     LayerMask layers = kAllLayers;
     bool use_lag_comp = false; ///< With it, a shot from a link slower than `max_ping` ms deals no damage.
     int max_ping = 250;
@@ -156,15 +157,18 @@ public:
     /// A peer's gun id, checked: out of the rack drops the call.
     bool IsGun(int id) const { return id >= 0 && id < static_cast<int>(Guns.size()) && Guns[id]; }
     MPWeapon* Current() const { return IsGun(currentGun) ? Guns[currentGun].Ptr() : nullptr; }
-    Vec3 lastBlast{}; ///< Where the last grenade or rocket went off.
+    Ref<Object> lastRocket; ///< The last rocket launched, while it flies.
 
 private:
     float normalFov = 0.0f;
     bool aimHeld = false;
     bool resetPending = false;
     bool powPending = false;
-    /// A grenade or rocket goes off: avatars within reach take damage that falls to nothing at its edge.
-    void Explode(Vec3 point, const MPWeapon& gun);
+    /// People near a shot run, and a grenade's bang starts the running music.
+    void ScareAround(const MPWeapon& gun) const;
+    /// A rocket of this player's flies from ahead of the eyes and bursts on what it meets.
+    void Launch(MPWeapon& gun);
+    Ref<Object> rocketMount;
     void Buff(int id, float gapFactor, int damageFactor, bool undo);
     void ShowRig();
 };

@@ -1,11 +1,15 @@
 #include "game/player/explosions/rocket.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/net/net_view.h"
 
 namespace vex {
 namespace {
@@ -26,6 +30,14 @@ constexpr float kBlastForce = 2.0f;
 void Rocket::OnCreate()
 {
     rig = Get<Body>();
+    // Another player's rocket only shows the flight that its owner streams.
+    if (const Ref<NetView> view = Get<NetView>(); view && !view->IsMine()) {
+        Destroy(Ref<Component>(rig));
+        if (const Ref<Collider> collider = Get<Collider>())
+            Destroy(Ref<Component>(collider));
+        SetEnabled(false);
+        Destroy(Ref<Component>(*this));
+    }
 }
 
 Rocket& Rocket::TakeForLaunch()
@@ -53,7 +65,10 @@ void Rocket::Fire(float speedMul)
     if (const auto hit = CastRay(Position(), Forward(), kAimingReach, mask::kShot))
         Owner().LookAt(hit->point);
     rig->SetVelocity(Forward() * kLaunchSpeed * speedMul);
-    AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->rocketLaunch);
+    if (AudioManager* sounds = AudioManager::Instance.Ptr())
+        sounds->PlayGlobalAudio(sounds->rocketLaunch);
+    else if (MPAudioManager* sounds = MPAudioManager::Instance.Ptr())
+        sounds->PlayGlobalAudio(sounds->rocketLaunch);
 
     rig->SetUsesGravity(!target);
     if (target) {
@@ -91,7 +106,16 @@ void Rocket::Explode()
     if (!std::exchange(isFlying, false))
         return;
     CancelAll();
-    GameManager::Instance->MakeExplosion(Position(), kBlastRadius, kBlastForce, false);
+    if (GameManager::Instance) {
+        GameManager::Instance->MakeExplosion(Position(), kBlastRadius, kBlastForce, false);
+    } else if (MPGameManager* hub = MPGameManager::Instance.Ptr()) {
+        // In a match the owner's blast removes the rocket everywhere.
+        const Ref<NetView> view = Get<NetView>();
+        if (view && view->IsMine())
+            hub->NetworkExplosion(Position(), &Owner());
+        if (view)
+            return;
+    }
     if (DestroyOnCollision)
         Destroy(Owner());
     else
