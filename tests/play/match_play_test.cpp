@@ -205,7 +205,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
         match.ConnectGame(arena.map, kFreeForAll);
         match.Net().CreateRoom();
         match.EnterMatchScene();
-        EXPECT_EQ(match.Hub().mapPrefabs.size(), 3U);
+        EXPECT_EQ(match.Hub().mapPrefabs.size(), 4U) << "one per map id, the city last";
         const Vec3 me = match.Me();
         EXPECT_NEAR(me.y, 60, 1.0f) << "waiting in the airship";
         EXPECT_LT(Distance(Vec2(me.x, me.z), Vec2(arena.centre.x, arena.centre.z)), 40.0f);

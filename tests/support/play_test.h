@@ -25,6 +25,8 @@ public:
     ~LobbyPlay() override;
 };
 class MatchPlay : public PlayTest {};
+/// The online sandbox on map 3: the city shared by real games on the real service over loopback.
+class SandboxPlay : public PlayTest {};
 
 /// The port that this process hosts the room service on, when it does, out of the way of other tests.
 void HostOnAPortOfOurOwn();

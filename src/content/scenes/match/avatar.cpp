@@ -8,6 +8,7 @@
 #include "content/models/people/humanoid.h"
 #include "content/models/people/wardrobe.h"
 #include "content/scenes/match/avatar_guns.h"
+#include "content/scenes/sandbox/sandbox_avatar.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/voice_sounds.h"
 #include "content/sounds/weapon_sounds.h"
@@ -269,6 +270,7 @@ Object& AddAvatarTemplate()
     danceCam.SetActive(false);
     controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
+    AddSandboxGear(controller, figure);
     return avatar;
 }
 

@@ -3,6 +3,7 @@
 #include "content/animations/people_clips.h"
 #include "content/hud/kit.h"
 #include "content/hud/match/match_hud.h"
+#include "content/hud/sandbox/sandbox_hud.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"
@@ -11,6 +12,7 @@
 #include "content/scenes/match/arenas.h"
 #include "content/scenes/match/avatar.h"
 #include "content/scenes/match/match_world.h"
+#include "content/scenes/sandbox/sandbox_city.h"
 #include "content/sounds/music.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/sound_source.h"
@@ -24,6 +26,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/spawn_manager.h"
 #include "game/multiplayer/match/winner_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +36,7 @@ namespace {
 using namespace ui;
 
 constexpr float kMatchHour = 15.0f;
+constexpr int kSandboxMap = static_cast<int>(MapName::ZorpCity);
 constexpr int kDancers = 5;
 constexpr float kDancerSpacing = 1.6f;
 /// The stage as authored, at the end of Jack Street; the hub moves it onto the roofs of the other arenas.
@@ -141,7 +145,7 @@ void BuildMatchScene()
     hubObject.Add<SoundSource>();
     auto& audio = hubObject.Add<MPAudioManager>();
     AddLastMinuteMusic(audio);
-    AddMatchHud();
+    MPUIManager& hud = AddMatchHud();
 
     auto& spawner = hubObject.Add<SpawnManager>();
     auto& hub = hubObject.Add<MPGameManager>();
@@ -149,6 +153,14 @@ void BuildMatchScene()
     for (Arena& arena : BuildArenas()) {
         hub.mapPrefabs.push_back(arena.prefab);
         spawner.mapPoints.push_back(std::move(arena.points));
+    }
+    // The city is built only for the room that plays on it: map 3.
+    NetManager::Instance->GetMapIdFromNetwork();
+    hub.mapPrefabs.resize(kSandboxMap + 1);
+    if (NetManager::Instance->selectedMapId == kSandboxMap) {
+        const SandboxCity city = BuildSandboxCity(hub, spawner);
+        hub.mapPrefabs[kSandboxMap] = city.prefab;
+        ui::AddSandboxHud(hud, city.shop);
     }
     spawner.UpdateSpawnPoints();
     const WaitingArea waiting = BuildWaitingArea();

@@ -20,6 +20,12 @@ void MySceneManager::OnStart()
 
 void MySceneManager::ManageScenes()
 {
+    if (!GameManager::Instance) {
+        if (viewer)
+            StreamAround(viewer->Position());
+        After(viewer && viewer->Parent() ? kPeriodInVehicle : kPeriodOnFoot, &MySceneManager::ManageScenes);
+        return;
+    }
     const GameManager& hub = *GameManager::Instance;
     if (!hub.IsSwitching && !hub.busted)
         StreamAround(hub.PlayerObject().Position());
@@ -36,7 +42,7 @@ void MySceneManager::StreamAround(Vec3 viewer)
             loadedScenes.push_back(part);
             // Asked for even if it reads as loaded: it may be on its way out, and would then leave a hole.
             scenes::LoadPart(sceneNames[part]);
-            if (part == kMilitaryBase) {
+            if (part == kMilitaryBase && GameManager::Instance) {
                 LogInfo("scene num: {}", part);
                 if (GameManager::Instance->wantedLevel < GameManager::kMaxWantedLevel)
                     GameManager::Instance->WatchMilitaryBase(true);

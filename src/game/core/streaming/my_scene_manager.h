@@ -16,6 +16,8 @@ public:
     std::vector<Ref<Object>> scenePositions;
 
     std::vector<int> loadedScenes; ///< The parts whose radius the player was within at the last pass.
+    /// Online, where there is no single player, whom the parts stream around: the local avatar.
+    Ref<Object> viewer;
 
     void OnStart() override;
 

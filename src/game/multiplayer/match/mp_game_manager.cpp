@@ -14,6 +14,7 @@
 #include "game/multiplayer/match/winner_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "services/device/device.h"
 
@@ -318,6 +319,10 @@ void MPGameManager::ShowResult()
 
 void MPGameManager::ShowEndScreen()
 {
+    if (MPUIManager* hud = Hud(); hud && hud->sandBoxUI) {
+        hud->sandBoxUI->ShowEndScreen();
+        return;
+    }
     if (MPUIManager* hud = Hud(); hud && playerManager)
         hud->ShowMatchResult(playerManager->GetSortedPlayerScores());
 }
@@ -356,8 +361,12 @@ std::array<int, 2> MPGameManager::GetTeamsScore() const
 Ref<Object> MPGameManager::GetSpawnPoint() const
 {
     const int mode = NetManager::Instance->selected_game_mode;
-    if (mode == kSandboxMode)
-        return Spawner ? Spawner->GetSandboxSpawnPoint() : Ref<Object>{};
+    if (mode == kSandboxMode) {
+        if (!Spawner)
+            return {};
+        return playerAvatar && playerAvatar->IsPolice ? Spawner->GetPoliceSpawnPoint()
+                                                      : Spawner->GetSandboxSpawnPoint();
+    }
     if (!gameStarted)
         return SpawnManager::AnyOf(waitSpawnPoints);
     return Spawner ? Spawner->GetSpawnpoint() : Ref<Object>{};

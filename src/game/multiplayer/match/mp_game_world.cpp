@@ -325,7 +325,11 @@ void MPGameManager::ScarePeople(Vec3 pos, bool runMusic)
 
 void MPGameManager::TryStandUp()
 {
-    const Ref<Body> root = playerAvatar ? playerAvatar->PlayerRoot : Ref<Body>();
+    // A death or a respawn since the fall has dealt with the body already.
+    if (!playerAvatar || !playerAvatar->IsAlive || !playerAvatar->PlayerRagdoll ||
+        !playerAvatar->PlayerRagdoll->IsActiveSelf())
+        return;
+    const Ref<Body> root = playerAvatar->PlayerRoot;
     if (!root || root->Speed() < kStillSpeed)
         StandUp();
     else

@@ -18,6 +18,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/look/grabber.h"
@@ -428,6 +429,9 @@ void MPPlayerController::EnableSelfieMode(bool on)
     if (walker)
         walker->SetWalkSpeed(on ? kSelfieSpeed : kNormalSpeed);
     currentSpeed = on ? kSelfieSpeed : kNormalSpeed;
+    // Others see the phone in this player's hand, in any mode.
+    if (const Ref<SandBoxPC> phone = Get<SandBoxPC>())
+        phone->OpenPhone(on);
 }
 
 void MPPlayerController::BlurCam(bool blur)

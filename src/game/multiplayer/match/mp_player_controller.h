@@ -24,6 +24,7 @@ class Label;
 class Look;
 class MPShooter;
 class NetView;
+class SandBoxPC;
 struct NetMessageInfo;
 
 /// A player's avatar in a match. Every client holds a copy of each: the owner's takes input and plays; the others
@@ -180,6 +181,19 @@ public:
     void CollectAmmo();
     /// The master places the power-up in the arena.
     void SpawnPowerUp();
+
+    // The sandbox: the police role and the wanted level, which the owner raises and clears.
+    static constexpr int kMaxWantedLevel = 5;
+    bool IsPolice = false;
+    int l_wl = 0;
+    Ref<SandBoxPC> sandbox; ///< Set on every copy in sandbox matches.
+    /// -1 clears the level; anything else adds to it, up to 5.
+    void AddWantedLevel(int n);
+    /// The HUD's and the gun shop's buy-ammo buttons.
+    void CollectAmmoSandBox();
+    int GetWantedLevel() const { return l_wl; }
+    /// The melee weapon of the loadout, as the run state now names it; one in hand is swapped for it.
+    void SetMelee();
 
     // Teams, in team deathmatch.
     void JoinTeam(std::uint8_t team);

@@ -9,6 +9,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/sandbox/sandbox_rules.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
     if (!hub.gameStarted || !victim || victim->IsInvincible || !pv)
         return;
     const int mode = NetManager::Instance->selected_game_mode;
-    const bool counts = mode == kFreeForAll || (mode == kTeamDeathMatch && victim->myteamId != hub.localTeam_Id);
+    const bool counts = mode == kFreeForAll || (mode == kTeamDeathMatch && victim->myteamId != hub.localTeam_Id) ||
+                        (mode == kSandboxMode && !sandbox_rules::RefusesHit(*this, *victim));
     if (!counts)
         return;
     Ref<NetView>(const_cast<NetView&>(target))
@@ -84,7 +86,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     // A peer's damage is never negative, and a gun out of the rack drops the call.
     if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
         return;
-    health -= static_cast<float>(damage);
+    health -= static_cast<float>(sandbox_rules::DamageTaken(*this, damage));
     regenHealth = false;
     Cancel(&MPPlayerController::EnableHealthRegen);
     After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
@@ -106,6 +108,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     ++l_ds;
     killStreak = 0;
     RoomService::Client().SetLocalPlayerProperties({{NetManager::kDeaths, l_ds}, {NetManager::kKillStreak, 0}});
+    sandbox_rules::OnDeath(*this);
     pv->RPC("ShowKillFeed", RpcTarget::All, attackerId, RoomService::LocalPlayer().nickName, gunId, headShot);
     pv->RPC("SpawnAmmo", RpcTarget::MasterClient, Position());
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
@@ -133,6 +136,7 @@ void MPPlayerController::ConfirmKill(bool, const NetMessageInfo& info)
     if (killStreak > 2)
         changes[NetManager::kKillStreak] = killStreak;
     RoomService::Client().SetLocalPlayerProperties(changes);
+    sandbox_rules::OnKillConfirmed(*this, *info.sender);
     MPGameManager& hub = *MPGameManager::Instance;
     if (hub.noKillsYet) {
         hub.noKillsYet = false;
@@ -165,6 +169,7 @@ void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->ShowKillFeed(NicknameOf(*killer), victim, gunId, teamMate, headShot, killer->pv->OwnerActorNr(),
                           pv->OwnerActorNr());
+    sandbox_rules::OnKillShown(*this, *killer);
     // A suicide, known by who the killer is, scores nothing.
     if (killer == this || !teams)
         return;

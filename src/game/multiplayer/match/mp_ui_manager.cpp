@@ -15,6 +15,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
 
@@ -93,6 +94,8 @@ void MPUIManager::OnCreate()
     if (pingtxt)
         net.SetPingText(pingtxt);
     const int mode = net.selected_game_mode;
+    if (sandBoxUI)
+        sandBoxUI->Owner().SetActive(mode == kSandboxMode);
     if (mode == kSandboxMode) {
         if (scoreBoardContainer)
             if (const Ref<Widget> rows = scoreBoardContainer->Get<Widget>())

@@ -17,6 +17,7 @@ namespace vex {
 
 class Animator;
 class Label;
+class SandboxUI;
 class Slider;
 class TextField;
 
@@ -128,7 +129,8 @@ public:
     Ref<Object> privateMatchSettings;
     Ref<Object> tapToShow;
     Ref<Object> msgBlock;
-    Ref<Object> crimeArea; ///< The template of a crime circle.
+    Ref<Object> crimeArea;    ///< The template of a crime circle.
+    Ref<SandboxUI> sandBoxUI; ///< Shown in sandbox matches only.
     Ref<Object> unreadMsg;
     Ref<Object> chatPanel;
     Ref<Object> layoutEditor;
