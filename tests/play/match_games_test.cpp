@@ -247,10 +247,18 @@ std::string Obey(Playthrough& play, const std::string& order)
         return std::to_string(MatchHub().shooter->currentGun);
     }
     if (verb == "gun-of") {
+        // The gun that `actor`'s copy holds, once it is `expected` or a few seconds have passed: the owner's last
+        // switch may still be on its way.
         int actor = 0;
-        words >> actor;
-        const MPPlayerController* avatar = AvatarOf(actor);
-        return avatar && avatar->shooter ? std::to_string(avatar->shooter->currentGun) : "none";
+        int expected = 0;
+        words >> actor >> expected;
+        const auto held = [&] {
+            const MPPlayerController* avatar = AvatarOf(actor);
+            return avatar && avatar->shooter ? avatar->shooter->currentGun : -1;
+        };
+        RunUntilReal(
+            play, [&] { return held() == expected; }, 3);
+        return std::to_string(held());
     }
     if (verb == "team")
         return std::to_string(MatchHub().localTeam_Id);
@@ -461,13 +469,13 @@ TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner
     games.JoinFirst("ANNA");
     const int anna = MyActor();
     Press(Key::Digit3);
-    const std::string pistol = std::to_string(MatchHub().shooter->currentGun);
     const int boris = games.Join("BORIS");
     const int clara = games.Join("CLARA");
     games.AwaitTheStart();
-    // Both newcomers, who came within two seconds of each other, were told the gun in Anna's hand.
-    EXPECT_EQ(games.Order(boris, fmt::format("gun-of {}", anna)), pistol);
-    EXPECT_EQ(games.Order(clara, fmt::format("gun-of {}", anna)), pistol);
+    // Both newcomers, who came within two seconds of each other, see the gun in Anna's hand.
+    const std::string inHand = std::to_string(MatchHub().shooter->currentGun);
+    EXPECT_EQ(games.Order(boris, fmt::format("gun-of {} {}", anna, inHand)), inHand);
+    EXPECT_EQ(games.Order(clara, fmt::format("gun-of {} {}", anna, inHand)), inHand);
     const Vec3 spot = kTownSquare + Vec3(-20, 0.1f, 2);
     games.Order(boris, "stand 1010 0.1 990 -45");
     EXPECT_EQ(games.Order(boris, "picture arena-town-square").find(':'), 1U) << "the clock runs";
@@ -561,7 +569,7 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     EXPECT_EQ(*games.Of(clara).Fact("arrived"), "playing true false") << "straight into the match";
     EXPECT_EQ(*games.Of(clara).Fact("countdown-seen"), "no");
     games.AwaitTheStart();
-    EXPECT_EQ(games.Order(clara, "gun-of " + std::to_string(anna)), std::to_string(pistol))
+    EXPECT_EQ(games.Order(clara, fmt::format("gun-of {} {}", anna, pistol)), std::to_string(pistol))
         << "the newcomer is told the gun in hand";
     games.Order(clara, "stand 1620 0.1 1540 0");
     const std::string clock = games.Order(clara, "picture arena-playground");
