@@ -260,10 +260,22 @@ std::string Obey(Playthrough& play, const std::string& order)
             play, [&] { return held() == expected; }, 3);
         return std::to_string(held());
     }
-    if (verb == "team")
+    if (verb == "team") {
+        // The master's answer to the request for a team may still be on its way.
+        RunUntilReal(
+            play, [] { return MatchHub().localTeam_Id != 0; }, 5);
         return std::to_string(MatchHub().localTeam_Id);
-    if (verb == "master")
-        return RoomService::IsMasterClient() ? "yes" : "no";
+    }
+    if (verb == "master") {
+        // Whether this game is the master, once it is what is `expected` or a few seconds have passed: the news of
+        // the last master's departure may still be on its way.
+        std::string expected;
+        words >> expected;
+        const auto answer = [] { return std::string(RoomService::IsMasterClient() ? "yes" : "no"); };
+        RunUntilReal(
+            play, [&] { return answer() == expected; }, 5);
+        return answer();
+    }
     if (verb == "leave") {
         play.Press(Key::Escape);
         if (!RunUntilReal(
@@ -515,6 +527,8 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
             if (each.actorNumber == actor)
                 player = &each;
         ASSERT_TRUE(player);
+        RunUntilReal(
+            *this, [&] { return RoomService::TeamOf(*player) == team; }, 5);
         EXPECT_EQ(RoomService::TeamOf(*player), team) << nickname;
     }
     ASSERT_EQ(teams[1].size(), 2U);
@@ -599,8 +613,8 @@ TEST_F(MatchPlay, WhenTheMasterLeavesMidMatchTheOthersPlayOnToTheEnd)
     games.Kill(anna, boris, spot, 1.5f);
 
     games.Order(anna, "leave");
-    EXPECT_EQ(games.Order(boris, "master"), "yes") << "the longest present takes over";
-    EXPECT_EQ(games.Order(clara, "master"), "no");
+    EXPECT_EQ(games.Order(boris, "master yes"), "yes") << "the longest present takes over";
+    EXPECT_EQ(games.Order(clara, "master no"), "no");
     games.Kill(clara, boris, spot + Vec3(0, 0, 6), -1.5f);
     // The new master's clock ends the match for both.
     const auto ends = games.AllAgree("BORIS 0/2,CLARA 1/0");
