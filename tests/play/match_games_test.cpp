@@ -522,14 +522,15 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
     for (const auto& [actor, nickname] : games.nicknames) {
         const int team = std::stoi(games.Order(actor, "team"));
         teams[team].push_back(actor);
-        const NetPlayer* player = nullptr;
-        for (const NetPlayer& each : RoomService::Client().Players())
-            if (each.actorNumber == actor)
-                player = &each;
-        ASSERT_TRUE(player);
+        const auto teamInTheRoom = [&, actor = actor]() -> std::optional<int> {
+            for (const NetPlayer& each : RoomService::Client().Players())
+                if (each.actorNumber == actor)
+                    return RoomService::TeamOf(each);
+            return std::nullopt;
+        };
         RunUntilReal(
-            *this, [&] { return RoomService::TeamOf(*player) == team; }, 5);
-        EXPECT_EQ(RoomService::TeamOf(*player), team) << nickname;
+            *this, [&] { return teamInTheRoom() == team; }, 5);
+        EXPECT_EQ(teamInTheRoom(), team) << nickname;
     }
     ASSERT_EQ(teams[1].size(), 2U);
     ASSERT_EQ(teams[2].size(), 2U);
