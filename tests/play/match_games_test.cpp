@@ -489,7 +489,7 @@ TEST_F(MatchPlay, ThreeGamesPlayAWholeFreeForAllAndAgreeOnEveryScoreAndTheWinner
     EXPECT_EQ(games.Order(boris, fmt::format("gun-of {} {}", anna, inHand)), inHand);
     EXPECT_EQ(games.Order(clara, fmt::format("gun-of {} {}", anna, inHand)), inHand);
     const Vec3 spot = kTownSquare + Vec3(-20, 0.1f, 2);
-    games.Order(boris, "stand 1010 0.1 990 -45");
+    games.Order(boris, "stand 980 0.1 990 0");
     EXPECT_EQ(games.Order(boris, "picture arena-town-square").find(':'), 1U) << "the clock runs";
 
     // Anna shoots Boris, Clara shoots Boris, and Anna shoots Clara.
