@@ -125,9 +125,13 @@ void Stand(Playthrough& play, Vec3 spot, float yaw)
     if (!RunUntilReal(
             play,
             [&] {
+                if (MatchHub().playerAvatar->IsAlive)
+                    return true;
                 if (play.Sees("Respawn menu") && play.TextOf("Respawn words") == "Respawn")
                     play.Press(Key::Space);
-                return MatchHub().playerAvatar->IsAlive;
+                // The menu's wait keeps the clock of the world, as a player's does.
+                std::this_thread::sleep_for(kRealFrame);
+                return false;
             },
             kShotSeconds))
         throw std::runtime_error("The avatar never came back to life.");
