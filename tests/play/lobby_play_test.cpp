@@ -27,25 +27,6 @@ namespace {
 
 constexpr float kGlide = 1.5f; ///< The camera's time to reach a station.
 constexpr float kWholeAdvert = AdNetwork::kAdvertLength + 0.5f;
-constexpr float kEuropeDelay = 1.5f; ///< The menu moves the client to Europe a second after it loads.
-
-void WaitForLobby(Playthrough& play)
-{
-    if (!RunUntilOnline(play, [] { return scenes::ActiveIndex() == kMultiplayerMenuScene; }))
-        throw std::runtime_error("The multiplayer menu did not come up.");
-    play.WaitForScene(kMultiplayerMenuScene);
-}
-
-/// Through the main menu's Multiplayer button, as a player comes.
-void EnterLobby(Playthrough& play)
-{
-    Settings().SetInt("CNST", 1);
-    play.Launch();
-    play.Click("Multiplayer");
-    play.Picture("connecting");
-    WaitForLobby(play);
-    play.RunFor(kEuropeDelay);
-}
 
 /// Where the prize chest shows on the screen. The avatar has a chest too.
 Vec2 ChestOnScreen(const Playthrough& play)

@@ -309,12 +309,6 @@ TEST_F(RoomsPlay, ABreakingPeerIsDroppedWithAReasonAndTheRoomCarriesOn)
              p.SetLocalPlayerProperties(many);
          },
          "too large"},
-        {"long string",
-         [](RoomClient& p, int id) {
-             p.SendCall(id, "RecieveChatMessage", std::vector<NetValue>{std::string(300, 'x'), std::string("hi")},
-                        RpcTarget::Others);
-         },
-         "longer than"},
         {"not finite",
          [](RoomClient& p, int id) {
              p.SendCall(id, "ShootHitRPC", std::vector<NetValue>{Vec3{NAN, 0, 0}, Vec3{}, 1}, RpcTarget::Others);
@@ -368,6 +362,23 @@ TEST_F(RoomsPlay, ABreakingPeerIsDroppedWithAReasonAndTheRoomCarriesOn)
         EXPECT_EQ(Await<CallReceived>(b).call.method, "Jump");
         EXPECT_TRUE(b.IsConnected());
     }
+}
+
+TEST_F(RoomsPlay, StringsOverTheServersLimitAreCutBetweenCharactersAndTheSenderStays)
+{
+    RoomClient& a = Connected(std::string(300, 'N'));
+    RoomClient& b = Connected("B");
+    Gather(a, {&b});
+    EXPECT_EQ(b.Players().front().nickName, std::string(room_limits::kMaxStringBytes, 'N'));
+    const NetObjectState avatar = Object(a, "MP_Player_Controller");
+    a.SendCreate(avatar);
+    // 255 bytes of letters, then a two-byte letter that would end past the limit.
+    const std::string line = std::string(255, 'x') + "\u00e9" + std::string(50, 'y');
+    a.SendCall(avatar.id, "RecieveChatMessage", std::vector<NetValue>{line, std::string("hi")}, RpcTarget::Others);
+    const NetCall call = Await<CallReceived>(b).call;
+    EXPECT_EQ(std::get<std::string>(call.args[0]), std::string(255, 'x'));
+    EXPECT_EQ(std::get<std::string>(call.args[1]), "hi");
+    EXPECT_TRUE(a.IsConnected());
 }
 
 TEST_F(RoomsPlay, AnotherReleaseIsRefusedInWords)

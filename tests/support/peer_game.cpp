@@ -137,7 +137,8 @@ std::optional<PeerRole> PeerRole::Decode(std::string_view text)
     return role;
 }
 
-PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& role) : beside(beside)
+PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& role, std::string_view folder)
+    : beside(beside)
 {
     // Everything the child needs is made before it is forked: a threaded process may only call the simplest
     // functions between fork and exec.
@@ -152,7 +153,7 @@ PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& rol
     }
     variables.push_back(fmt::format("{}={}", kRoleVariable, role.Encode()));
     if (Stage::IsKeeping())
-        variables.push_back(fmt::format("{}={}", kKeepVariable, (beside.Folder() / "peer").string()));
+        variables.push_back(fmt::format("{}={}", kKeepVariable, (beside.Folder() / folder).string()));
     std::vector<char*> environment;
     for (std::string& variable : variables)
         environment.push_back(variable.data());

@@ -28,4 +28,12 @@ class MatchPlay : public PlayTest {};
 /// The online sandbox on map 3: the city shared by real games on the real service over loopback.
 class SandboxPlay : public PlayTest {};
 
+/// The port that this process hosts the room service on, when it does, out of the way of other tests.
+void HostOnAPortOfOurOwn();
+/// The menu moves the client to Europe a second after it loads.
+constexpr float kEuropeDelay = 1.5f;
+void WaitForLobby(Playthrough& play);
+/// Through the main menu's Multiplayer button, as a player comes; to the room service at `server`, if one is given.
+void EnterLobby(Playthrough& play, const std::string& server = {});
+
 } // namespace vex

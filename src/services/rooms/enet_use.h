@@ -13,6 +13,13 @@ constexpr std::size_t kChannelCount = 2;
 constexpr enet_uint32 kTimedOut = 0;
 constexpr enet_uint32 kLeaving = 1;
 
+/// Streams are small and each one may be the last of its object for a while: the transport must not throw them away
+/// on its own when the round trip grows for a moment, as it otherwise does to spare a slow link. Real losses stay.
+inline void KeepEveryStream(ENetPeer* peer)
+{
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
+
 /// Keeps the transport library initialised while any user of it lives.
 class EnetUse {
 public:

@@ -29,6 +29,18 @@ std::uint32_t LocalMs()
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+/// The longest start of `text` that the server takes as a string, cut between characters. The server drops a peer
+/// that sends it more, so nothing the game hands over, however long, costs the player the connection.
+std::string Fitted(std::string_view text)
+{
+    if (text.size() <= room_limits::kMaxStringBytes)
+        return std::string(text);
+    std::size_t end = room_limits::kMaxStringBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end));
+}
+
 Vec3 FromWire(const wire::Vector& v)
 {
     return {v.x(), v.y(), v.z()};
@@ -62,7 +74,7 @@ void ToWire(const NetPropertyChanges& changes, google::protobuf::RepeatedPtrFiel
 {
     for (const auto& [key, value] : changes) {
         wire::Property& property = *out.Add();
-        property.set_key(key);
+        property.set_key(Fitted(key));
         if (value)
             property.set_value(*value);
     }
@@ -72,7 +84,7 @@ void ToWire(const NetProperties& properties, google::protobuf::RepeatedPtrField<
 {
     for (const auto& [key, value] : properties) {
         wire::Property& property = *out.Add();
-        property.set_key(key);
+        property.set_key(Fitted(key));
         property.set_value(value);
     }
 }
@@ -133,7 +145,7 @@ void ToWire(const NetValue& value, wire::Value& out)
             else if constexpr (std::is_same_v<T, std::uint8_t>)
                 out.set_byte_value(v);
             else if constexpr (std::is_same_v<T, std::string>)
-                out.set_string_value(v);
+                out.set_string_value(Fitted(v));
             else
                 ToWire(v, *out.mutable_vector_value());
         },
@@ -213,7 +225,7 @@ bool RoomClient::Connect(std::string_view toAddress, std::string_view toRegion)
     if (link)
         Disconnect();
     address = toAddress;
-    region = toRegion;
+    region = Fitted(toRegion);
     const auto parts = SplitAddress(toAddress);
     auto made = std::make_unique<Link>();
     ENetAddress server{};
@@ -283,12 +295,12 @@ void RoomClient::Send(const std::string& bytes, bool reliable)
 
 void RoomClient::SetNickname(std::string_view nickname)
 {
-    local.nickName = nickname;
+    local.nickName = Fitted(nickname);
     wire::ClientMessage message;
-    message.mutable_set_nickname()->set_nickname(std::string(nickname));
+    message.mutable_set_nickname()->set_nickname(local.nickName);
     Send(message.SerializeAsString(), true);
     if (NetPlayer* me = FindMember(local.actorNumber); me && InRoom())
-        me->nickName = nickname;
+        me->nickName = local.nickName;
 }
 
 void RoomClient::SetLocalPlayerProperties(const NetPropertyChanges& changes)
@@ -318,11 +330,11 @@ bool RoomClient::CreateRoom(std::string_view name, const RoomOptions& options)
         return false;
     wire::ClientMessage message;
     wire::CreateRoom& create = *message.mutable_create_room();
-    create.set_name(std::string(name));
+    create.set_name(Fitted(name));
     create.mutable_options()->set_max_players(static_cast<std::uint32_t>(std::max(options.maxPlayers, 0)));
     create.mutable_options()->set_visible(options.isVisible);
     for (const std::string& key : options.lobbyProperties)
-        create.mutable_options()->add_lobby_keys(key);
+        create.mutable_options()->add_lobby_keys(Fitted(key));
     ToWire(options.customProperties, *create.mutable_options()->mutable_properties());
     Send(message.SerializeAsString(), true);
     state = State::Joining;
@@ -334,7 +346,7 @@ bool RoomClient::JoinRoom(std::string_view name)
     if (state != State::OnMaster)
         return false;
     wire::ClientMessage message;
-    message.mutable_join_room()->set_name(std::string(name));
+    message.mutable_join_room()->set_name(Fitted(name));
     Send(message.SerializeAsString(), true);
     state = State::Joining;
     return true;
@@ -396,7 +408,7 @@ void RoomClient::SendCreate(const NetObjectState& object)
     wire::ClientMessage message;
     wire::Create& create = *message.mutable_create();
     create.set_id(static_cast<std::uint32_t>(object.id));
-    create.set_template_name(object.templateName);
+    create.set_template_name(Fitted(object.templateName));
     ToWire(object.position, *create.mutable_position());
     create.mutable_rotation()->set_x(object.rotation.x);
     create.mutable_rotation()->set_y(object.rotation.y);
@@ -427,7 +439,7 @@ void RoomClient::SendCall(int objectId, std::string_view method, std::span<const
     wire::ClientMessage message;
     wire::Call& call = *message.mutable_call();
     call.set_object_id(static_cast<std::uint32_t>(objectId));
-    call.set_method(std::string(method));
+    call.set_method(Fitted(method));
     for (const NetValue& value : args)
         ToWire(value, *call.add_args());
     call.set_target(TargetOnWire(target));
@@ -464,6 +476,7 @@ void RoomClient::Service()
         case ENET_EVENT_TYPE_CONNECT: {
             link->isOpen = true;
             enet_peer_timeout(link->peer, kTimeoutLimit, kTimeoutMinimumMs, kTimeoutMaximumMs);
+            KeepEveryStream(link->peer);
             wire::ClientMessage hello;
             hello.mutable_hello()->set_protocol(room_limits::kProtocol);
             hello.mutable_hello()->set_version(version);

@@ -77,6 +77,7 @@ struct RoomServer::Transport final : RoomHub::Outbox {
             const RoomHub::ConnectionId id = nextId++;
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers[id] = event.peer;
+            KeepEveryStream(event.peer);
             char text[64] = {};
             enet_address_get_host_ip(&event.peer->address, text, sizeof text);
             hub->Connect(id, text, Now());

@@ -119,7 +119,8 @@ void AddResult(MPUIManager& hud, Parent parent)
     Image& card = Card(result, "Result card", At(side::kTopLeft, {24, -24}, {kResultWidth, 540}));
     Text(card, "Result caption", At(side::kTop, {0, -10}, {kResultWidth - 40, 30}), "Match over", 22, kMuted);
     Widget& header = Add(card, "Result header", At(side::kTop, {0, -44}, {kResultWidth - 40, 50}));
-    Text(header, "Result title", At(side::kLeft, {0, 0}, {kResultWidth - 170, 44}), "", 30, kInk, side::kLeft);
+    // The title ends where the team scores begin: a long arena's name is made smaller, not run under them.
+    Text(header, "Result title", At(side::kLeft, {0, 0}, {kResultWidth - 40 - 180, 44}), "", 30, kInk, side::kLeft);
     Text(header, "Our result score", At(side::kRight, {-110, 0}, {60, 44}), "", 36, kBlue);
     Text(header, "Their result score", At(side::kRight, {0, 0}, {60, 44}), "", 36, kRed);
     Stack& list = Column(card, "Result list", At(side::kTop, {0, -100}, {kResultWidth - 40, 0}), 2);

@@ -100,6 +100,8 @@ WinnerManager& BuildVictoryStage()
         ShowMesh(dancer.AddChild("Spot"), spot.Build());
         Canvas& plate = AddSign(dancer, "Name plate", {0, 2.4f, 0}, {300, 60}, 1.5f);
         Text(plate, "Name", Fill(), "", 40, kWhite).outline = 2.0f;
+        // The dancer is turned to the camera; the plate turns back, or it would read from behind.
+        plate.Owner().SetLocalRotation(Euler(0, 180, 0));
         plate.Owner().SetActive(false);
         dancer.SetActive(false);
         winners.players.emplace_back(dancer);

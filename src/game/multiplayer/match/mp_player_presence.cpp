@@ -178,8 +178,11 @@ void MPPlayerController::OnLateFrame()
         return;
     const MPGameManager* hub = MPGameManager::Instance.Ptr();
     const Object* viewer = nullptr;
+    // Whichever camera shows the world: the eyes, the death camera, or the victory stage's.
     if (hub && hub->deathCam && hub->deathCam->IsActive())
         viewer = hub->deathCam.Ptr();
+    else if (const Camera* drawing = Camera::Main())
+        viewer = &drawing->Owner();
     else if (hub && hub->playerAvatar && hub->playerAvatar->lookCamera)
         viewer = hub->playerAvatar->lookCamera.Ptr();
     // A canvas in the world reads from behind: it looks along the line from the viewer.

@@ -1,4 +1,5 @@
 #include "game/multiplayer/match/net_player_manager.h"
+#include "engine/scene/scenes.h"
 
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -23,14 +24,14 @@ MPGameManager& Hub()
     return *MPGameManager::Instance;
 }
 
+/// Among all avatars: in a team match the hub's others are only the enemies, and a team-mate has a team too.
 MPPlayerController* AvatarOf(const NetPlayer& player)
 {
-    for (const Ref<Object>& other : Hub().otherPlayers)
-        if (other)
-            if (const Ref<NetView> view = other->Get<NetView>(); view && view->OwnerActorNr() == player.actorNumber)
-                return other->Get<MPPlayerController>().Ptr();
     if (player.isLocal && Hub().playerAvatar)
         return Hub().playerAvatar.Ptr();
+    for (const Ref<MPPlayerController>& avatar : scenes::FindAll<MPPlayerController>(Inactive::Include))
+        if (!avatar->IsMine() && avatar->pv && avatar->pv->OwnerActorNr() == player.actorNumber)
+            return avatar.Ptr();
     return nullptr;
 }
 
