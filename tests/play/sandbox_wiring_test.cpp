@@ -16,6 +16,7 @@
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/vehicles/drivetrain/gas_motor.h"
+#include "game/vehicles/effects/tire_marks.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -167,6 +168,9 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
     EXPECT_EQ(hud.nosSlider->Owner().IsActive(), boosts) << "the nitro tank for a car that boosts";
     EXPECT_EQ(hud.carShootBtn->IsActiveSelf(), static_cast<bool>(car.vp->rocket));
     EXPECT_FALSE(hud.heightSlider->IsActiveSelf()) << "no hover height for a car on wheels";
+    const auto smoking = [](const Ref<TireMarkCreate>& wheel) { return !wheel->debrisParticles.empty(); };
+    EXPECT_TRUE(std::ranges::any_of(body.GetAllInChildren<TireMarkCreate>(), smoking))
+        << "the rear wheels' skid smoke, from the match's effects";
     EXPECT_FALSE(Sees("Reset")) << "the reset comes a moment after getting in";
     match.Require([&] { return Sees("Reset"); }, "the reset button", 5);
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
@@ -260,6 +261,8 @@ void MPGameManager::ExitCar()
         ShowIf(hud->heightSlider, false);
     }
     StepOut(car.Position() - car.Right() * vehicle.exitDist, car.Rotation());
+    if (const MPAudioManager* audio = MPAudioManager::Instance.Ptr(); audio && audio->driftMusic)
+        audio->driftMusic->Stop();
     carLastVelocity = car.Forward() * kExitLead + (vehicle.rb ? vehicle.rb->Velocity() : Vec3{});
     carExitDist = vehicle.exitDist;
     if (net)

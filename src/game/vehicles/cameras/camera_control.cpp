@@ -7,6 +7,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/drivetrain/motor.h"
@@ -175,9 +176,13 @@ void CameraControl::ShowRushingAir(bool show)
 
 void CameraControl::PlayDriftMusic()
 {
-    if (!AudioManager::Instance)
+    // The city's sound bank, or the match's online.
+    const Ref<SoundSource> source = AudioManager::Instance     ? AudioManager::Instance->driftMusic
+                                    : MPAudioManager::Instance ? MPAudioManager::Instance->driftMusic
+                                                               : Ref<SoundSource>();
+    if (!source)
         return;
-    SoundSource& music = *AudioManager::Instance->driftMusic;
+    SoundSource& music = *source;
     if (IsDrifting() && IsInLongDrift() && !music.IsPlaying()) {
         music.Play();
         ShowRushingAir(true);

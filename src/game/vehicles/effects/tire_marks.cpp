@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/effects/fx_manager.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/vehicles/effects/emission.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
@@ -62,9 +63,13 @@ void TireMarkCreate::OnStart()
 void TireMarkCreate::MakeSkidParticles()
 {
     const Vec3 corner = Owner().Parent()->LocalPosition();
-    if (corner.z >= 0.0f || !FxManager::Instance)
+    // The city's effects bank, or the match's online.
+    const Ref<Object> original = FxManager::Instance     ? FxManager::Instance->skidPs
+                                 : MPFxManager::Instance ? MPFxManager::Instance->skidPs
+                                                         : Ref<Object>();
+    if (corner.z >= 0.0f || !original)
         return;
-    Object& smoke = Clone(*FxManager::Instance->skidPs, Owner());
+    Object& smoke = Clone(*original, Owner());
     smoke.SetLocalPose(kSkidParticlesOffset, Euler(0.0f, corner.x > 0.0f ? 90.0f : -90.0f, 0.0f));
     debrisParticles = {smoke.Get<ParticleSystem>()};
 }
