@@ -2,6 +2,7 @@
 // it and confirms the kill, the attacker's counts it, and every client shows the death.
 
 #include "engine/base/log.h"
+#include "engine/ui/label.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -27,6 +28,15 @@ std::string NicknameOf(const MPPlayerController& avatar)
 {
     const NetPlayer* owner = avatar.pv ? avatar.pv->OwnerPlayer() : nullptr;
     return owner ? owner->nickName : std::string();
+}
+
+/// The respawn menu's second line names whose view the death camera shows.
+void ShowSpectating(const std::string& nickname)
+{
+    const MPUIManager* hud = MPUIManager::Instance.Ptr();
+    const Ref<Object> line = hud && hud->respawnMenu ? hud->respawnMenu->Child(1) : Ref<Object>();
+    if (const Ref<Label> text = line ? line->Get<Label>() : Ref<Label>())
+        text->text = "Spectating: " + Literal(nickname);
 }
 
 } // namespace
@@ -120,6 +130,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     MPGameManager& spectator = *MPGameManager::Instance;
     if (attacker && !suicide && spectator.deathCam) {
         spectator.deathCamTarget = attacker->Owner();
+        ShowSpectating(info.sender ? info.sender->nickName : std::string());
         spectator.deathCam->SetActive(true);
     }
 }
