@@ -100,11 +100,12 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
     Hold(Key::MouseRight);
     RunFrames(2);
     EXPECT_TRUE(shooter.aiming);
-    EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov / shooter.Guns[kSniper]->scopeX);
+    RunFor(1.0f);
+    EXPECT_NEAR(shooter.eyes->fieldOfView, fov / shooter.Guns[kSniper]->scopeX, 0.2f);
     Picture("scope");
     Release(Key::MouseRight);
-    RunFrames(2);
-    EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov);
+    RunFor(1.0f);
+    EXPECT_NEAR(shooter.eyes->fieldOfView, fov, 0.2f);
 
     // A slap reaches the guest at arm's length.
     const Vec3 close = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 1.5f;

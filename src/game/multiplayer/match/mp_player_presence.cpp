@@ -171,6 +171,7 @@ void MPPlayerController::FollowOwner()
 
 void MPPlayerController::OnLateFrame()
 {
+    FaceEmoji();
     if (IsMine())
         return;
     PlaceMarker();
@@ -269,6 +270,9 @@ void MPPlayerController::Dance(int danceId)
         lookCamera->Get<Camera>()->SetEnabled(false);
     if (danceCam)
         danceCam->SetActive(true);
+    if (armRig)
+        armRig->SetActive(false);
+    ShowEmoji(true);
     if (pv)
         pv->RPC("DanceOnOthers", RpcTarget::Others, danceId);
     Cancel(&MPPlayerController::StopDancing);
@@ -284,6 +288,9 @@ void MPPlayerController::StopDancing()
         lookCamera->Get<Camera>()->SetEnabled(true);
     if (danceCam)
         danceCam->SetActive(false);
+    if (armRig)
+        armRig->SetActive(true);
+    ShowEmoji(false);
 }
 
 void MPPlayerController::QuitDancing()
@@ -311,6 +318,7 @@ void MPPlayerController::DanceOnOthers(int danceId)
     // A dancer stands, whatever its posture.
     if (bodyCapsule)
         ShapeBody(*bodyCapsule, false, false);
+    ShowEmoji(true);
     Cancel(&MPPlayerController::ResetLayerWeight);
     After(kDanceTime, &MPPlayerController::ResetLayerWeight);
 }
@@ -319,6 +327,7 @@ void MPPlayerController::ResetLayerWeight()
 {
     if (avatarAnim)
         avatarAnim->SetBool("Dancing", false);
+    ShowEmoji(false);
     if (bodyCapsule && !IsMine())
         ShapeBody(*bodyCapsule, IsCrouching, IsProne);
 }

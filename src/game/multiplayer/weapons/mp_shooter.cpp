@@ -13,6 +13,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
@@ -39,8 +40,6 @@ bool InPlay()
 
 void MPShooter::OnStart()
 {
-    if (eyes)
-        normalFov = eyes->fieldOfView;
     UpdateInventory();
     ResetAmmo();
     ShowRig();
@@ -197,7 +196,8 @@ void MPShooter::Shoot()
         return;
     // A shared car takes the shot on the client that simulates it.
     if (const Ref<NetCar> car = hit->StruckObject().GetInParents<NetCar>()) {
-        car->TakeDamage(gun.GetDamageOverDistance(hit->distance));
+        if (SandBoxPC* sender = SandBoxPC::Local())
+            sender->SendDamageToCar(*car, gun.GetDamageOverDistance(hit->distance));
         return;
     }
     const Ref<MPPlayerController> victim = hit->StruckObject().GetInParents<MPPlayerController>();
@@ -329,8 +329,6 @@ void MPShooter::Aim(bool on)
     aiming = on;
     if (gun && gun->rig)
         gun->rig->SetLocalPosition(on ? gun->aimShift : Vec3{});
-    if (eyes && normalFov > 0.0f)
-        eyes->fieldOfView = on ? normalFov / gun->scopeX : normalFov;
 }
 
 void MPShooter::Buff(int id, float gapFactor, int damageFactor, bool undo)

@@ -160,7 +160,6 @@ public:
     Ref<Object> lastRocket; ///< The last rocket launched, while it flies.
 
 private:
-    float normalFov = 0.0f;
     bool aimHeld = false;
     bool resetPending = false;
     bool powPending = false;
