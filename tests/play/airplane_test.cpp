@@ -83,6 +83,8 @@ int ProjectilesInFlight()
 TEST_F(FlyingPlay, AirplaneTakesOffCirclesFiresLandsAndIsLeft)
 {
     StartInCity();
+    const Ref<Body> parked = Find("Gun airplane").Get<Body>();
+    EXPECT_TRUE(RunUntil([&] { return parked->IsSleeping(); }, 3)) << "a parked airplane rests";
     AirplaneControls& plane = Board(*this, "Gun airplane");
     EXPECT_TRUE(plane.grounded && Sees("Throttle") && Sees("Fire") && plane.pilot->IsActive());
     Picture("on-the-stand");
@@ -129,6 +131,8 @@ TEST_F(FlyingPlay, AirplaneTakesOffCirclesFiresLandsAndIsLeft)
     EXPECT_TRUE(Hub().PlayerObject().IsActive() && !Hub().InTheCar && !Sees("Throttle"));
     EXPECT_EQ(Player().health, 100);
     EXPECT_EQ(Camera::Main(), &*Player().fpsCam);
+    const Ref<Body> body = plane.Get<Body>();
+    EXPECT_TRUE(RunUntil([&] { return body->IsSleeping(); }, 15)) << "left on the runway, it comes to rest";
 }
 
 TEST_F(FlyingPlay, RocketsLeaveAlternateWingsAndTheirPoolIsReused)

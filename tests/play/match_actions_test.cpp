@@ -80,9 +80,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.proneSpeedX);
     match.Require([&] { return match.guest.GotCall("ProneAvatar"); }, "the guest told of lying down");
     // Aiming while prone keeps the crawl's speed; standing up while aiming walks at the aim's pace.
-    Hold(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFrames(2);
-    EXPECT_TRUE(me.IsAiming);
+    EXPECT_TRUE(me.IsAiming) << "one press aims, and the aim stays after the release";
     EXPECT_FALSE(MPUIManager::Instance->ch_dot->IsActiveSelf()) << "the sights replace the dot";
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.proneSpeedX);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", true); }, "the guest told of the aim");
@@ -93,9 +93,9 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Press(Key::LeftCtrl);
     EXPECT_FLOAT_EQ(me.currentSpeed, me.walkSpeed * me.crouchSpeedX * me.aimSpeedX) << "7.5 x 0.6 x 0.6";
     Press(Key::LeftCtrl);
-    Release(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFrames(2);
-    EXPECT_FALSE(me.IsAiming);
+    EXPECT_FALSE(me.IsAiming) << "the next press leaves the aim";
     EXPECT_TRUE(MPUIManager::Instance->ch_dot->IsActiveSelf());
     EXPECT_FLOAT_EQ(me.currentSpeed, walk);
     match.Require([&] { return GotCallWith(match.guest, "AimStateRPC", false); }, "the guest told the aim is over");
@@ -139,10 +139,11 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FALSE(me.primaryEquiped);
     match.Require([&] { return GotCallWith(match.guest, "SwitchWeaponRPC", pistol); }, "the guest told of the pistol");
 
-    // The guest stands before the game and does the same: the game sees its body and capsule follow.
+    // The guest stands before the game, turned aside so that its posture shows, and does the same: the game sees its
+    // body and capsule follow.
     const Object& mine = me.Owner();
     const Vec3 ahead = mine.Position() + mine.Forward() * 6.0f;
-    match.guest.Moves(ahead, Euler(0, -90, 0), {0, 0, 0, 100, -90});
+    match.guest.Moves(ahead, Euler(0, -40, 0), {0, 0, 0, 100, -40});
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     match.Require([&] { return Distance(theirs.Position(), ahead) < 0.3f; }, "the guest in view");
     const auto call = [&](std::string_view method, std::vector<NetValue> args = {}) {
@@ -154,6 +155,7 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FLOAT_EQ(theirs.bodyCapsule->Height(), 1.4f);
     RunFor(1.0f);
     EXPECT_EQ(theirs.avatarAnim->StateName(), "Crouch");
+    EXPECT_LT(theirs.avatar->Get<Figure>()->hips->Position().y - theirs.avatar->Position().y, 0.8f) << "knees bent";
     Picture("another player crouching");
     call("ProneAvatar");
     match.Require([&] { return theirs.IsProne; }, "the guest lying down");
@@ -162,6 +164,12 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     EXPECT_FLOAT_EQ(theirs.bodyCapsule->Center().z, -0.3f);
     RunFor(1.0f);
     EXPECT_EQ(theirs.avatarAnim->StateName(), "Prone");
+    // It lies on its front along its capsule: the head low and ahead of the hips, not a standing body sunk in.
+    const Figure& lying = *theirs.avatar->Get<Figure>();
+    const Vec3 headAt = theirs.avatar->PointToLocal(lying.head->Position());
+    EXPECT_LT(headAt.y, 0.7f);
+    EXPECT_GT(headAt.z, 0.3f);
+    EXPECT_LT(lying.chest->Position().y - theirs.avatar->Position().y, 0.6f);
     Picture("another player prone");
     // A shot at the height of a standing chest passes over a body that lies down.
     const auto chestHigh = [&] {
@@ -223,19 +231,26 @@ TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
     Press(Key::LeftCtrl);
     RunFor(0.5f);
 
-    // The game grabs a crate before it, and dropping it lets it go.
+    // The game grabs a crate before it by key, and drops it by the button.
+    RunFrames(1);
+    EXPECT_FALSE(Sees("Grab")) << "nothing loose in view";
     Object& crate = NewObject("Crate", mine.Position() + mine.Forward() * 2.0f + Vec3(0, 1.8f, 0));
     crate.tag = std::string(tag::kLooseObject);
     crate.SetLayer(layer::kLooseObject);
     crate.Add<Body>();
     crate.Add<BoxCollider>(Vec3{0.6f});
-    RunFrames(1);
-    me.Grab();
+    RunFrames(2);
+    ASSERT_TRUE(Sees("Grab")) << "a loose thing in view offers the grab";
+    Picture("grab offered");
+    Press(Key::F);
     ASSERT_TRUE(me.gb->IsGrabbing);
     EXPECT_TRUE(crate.Get<SpringJoint>());
     RunFor(0.5f);
     EXPECT_LT(Distance(crate.Position(), me.grabBody->Position()), 0.5f) << "held at the hold point";
-    me.Drop();
+    EXPECT_TRUE(Sees("Grab")) << "offered while held, to drop it";
+    MouseCapture::DisableMouseCaptureGameScene();
+    Click("Grab");
+    MouseCapture::EnableMouseCaptureGameScene();
     EXPECT_FALSE(me.gb->IsGrabbing) << "dropping ends the grab";
     RunFrames(1);
     EXPECT_FALSE(crate.Get<SpringJoint>());

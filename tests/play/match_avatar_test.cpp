@@ -57,7 +57,7 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     const Camera& eyes = *me.fpsCam;
     match.Stand(kTownSquare + Vec3(0, 0, 2), 0);
     ASSERT_FLOAT_EQ(eyes.fieldOfView, MPPlayerController::kFieldOfView);
-    Hold(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFrames(2);
     ASSERT_TRUE(me.shooter->aiming);
     const float zoomed = MPPlayerController::kFieldOfView / me.shooter->Current()->scopeX;
@@ -70,8 +70,9 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     SetJoystickAxis("Horizontal", 1.0f);
     RunFor(1.0f);
     EXPECT_NEAR(Roll(*me.swayRoot), -me.swayDist * 0.25f, 0.05f);
-    Release(Key::MouseRight);
+    Press(Key::MouseRight);
     RunFor(1.0f);
+    ASSERT_FALSE(me.shooter->aiming);
     EXPECT_NEAR(eyes.fieldOfView, MPPlayerController::kFieldOfView, 0.2f);
     EXPECT_NEAR(Roll(*me.swayRoot), -me.swayDist, 0.05f);
     SetJoystickAxis("Horizontal", -1.0f);

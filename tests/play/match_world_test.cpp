@@ -1,9 +1,11 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_fx_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
@@ -278,6 +280,13 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     if (Sees("Respawn menu"))
         Click("Respawn");
     ASSERT_TRUE(world.Me().IsAlive);
+    // Every gun reloads at the respawn, but each slot counts only the loadout's gun of its class.
+    RunFrames(2);
+    const MPWeapon& launcher = *shooter.Guns[kLauncher];
+    EXPECT_EQ(TextOf("Primary slot"), fmt::format("{}/{}", launcher.loadedBullets, launcher.ammo));
+    EXPECT_EQ(TextOf("Secondary slot"), fmt::format("{}/{}", pistol.loadedBullets, pistol.ammo));
+    EXPECT_EQ(TextOf("Grenade slot"),
+              std::to_string(shooter.Guns[kGrenade]->loadedBullets + shooter.Guns[kGrenade]->ammo));
 
     // The power-up on the clock tower: the notice, then whoever walks into it fires faster and harder for ten seconds
     // under a red sky, and the others are told.
@@ -291,10 +300,12 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Stand(Vec3(star.x, 5.6f, star.z - 3.5f), 0);
     world.WalkUntil([&] { return shooter.nani; }, "the power-up taken");
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kRedSky);
+    EXPECT_TRUE(Sees("Power-up icon"));
     match.Require([&] { return match.guest.GotCall("Naani") && SawDestroyed(match.guest, pow); }, "the others told");
     Picture("powered up");
     match.Require([&] { return !shooter.nani; }, "the power-up over", 30);
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
+    EXPECT_FALSE(Sees("Power-up icon"));
     // A minute after one goes, the next comes.
     const float taken = GameTime();
     match.Require([&] { return MadeObject(match.guest, "NaniPow") != pow; }, "the next power-up", 60);
@@ -326,6 +337,27 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     Picture("destination marker");
     hub.ActivateMarker(false);
     EXPECT_FALSE(hub.worldArrow->IsActiveSelf() || hub.ShowMarker);
+
+    // Thrown out of a car on flat ground, the avatar tumbles, comes to rest and stands up where its body lies.
+    MPPlayerController& me = world.Me();
+    match.Stand(spot, 90);
+    RunFor(0.5f);
+    me.SpawnRagdoll(Vec3(0, 3, 6), true);
+    ASSERT_TRUE(me.PlayerRagdoll->IsActiveSelf());
+    RunFor(1.0f);
+    PictureFrom("bail-out fall", me.PlayerRoot->Position() + Vec3(-4, 2.5f, 3), me.PlayerRoot->Position());
+    match.Require([&] { return !me.PlayerRagdoll->IsActiveSelf(); }, "the stand-up", 6);
+    const Vec3 restedAt = me.PlayerRoot->Position();
+    EXPECT_LT(Distance(Vec2(me.Position().x, me.Position().z), Vec2(restedAt.x, restedAt.z)), 0.1f);
+    EXPECT_TRUE(MPUIManager::Instance->ch_dot->Parent()->IsActiveSelf()) << "the crosshair back";
+    EXPECT_TRUE(me.shooter->Owner().IsActive()) << "the gun in hand again";
+    RunFor(0.5f);
+    Picture("stood up");
+    const Vec3 stoodAt = match.Me();
+    Hold(Key::W);
+    RunFor(0.5f);
+    Release(Key::W);
+    EXPECT_GT(Distance(match.Me(), stoodAt), 1.0f) << "and walks on";
 
     // Trees that a blast fells stand again a minute after each one fell.
     std::vector<Ref<Object>> trees;

@@ -262,7 +262,7 @@ TEST_F(SandboxPlay, TheSafeZoneStopsShotsAndTheRoundEndsOnTheClock)
     const Vec3 inside = kOutsideSafeZone - Vec3(0, 0, 14);
     ASSERT_TRUE(match.Hub().IsInsideSafeZone(inside));
     shootFrom(inside, 6);
-    EXPECT_GT(CallsTo(match.guest, "ShootRPC"), 0);
+    EXPECT_GT(CallsTo(match.guest, "ShootRPC") + CallsTo(match.guest, "ShootHitRPC"), 0);
     EXPECT_EQ(CallsTo(match.guest, "TakeDmgMP"), 0);
     // A step beyond its edge the same shots hit.
     shootFrom(kOutsideSafeZone, 20);

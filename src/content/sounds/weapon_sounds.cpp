@@ -166,4 +166,23 @@ SoundClip Explosion()
     });
 }
 
+SoundClip Pump()
+{
+    return Once("Pump", 0.4f, 0.45f, [](float) { return Slide(900) + Slide(1250).At(0.17f); });
+}
+
+SoundClip ShellsFalling()
+{
+    return Once("Shells falling", 0.5f, 0.22f, [](float) {
+        return Scatter(0.4f, 4, 11, [](float r) { return Clang(3600 + 2400 * r, 0.08f) * 0.5f; });
+    });
+}
+
+SoundClip Draw()
+{
+    return Once("Draw", 0.3f, 0.3f, [](float s) {
+        return Hiss(s).Band({900, 2600}, 2).Swell(0.05f, 0.15f) * 0.5f + Latch(1800).At(0.2f);
+    });
+}
+
 } // namespace vex::sounds

@@ -38,5 +38,11 @@ SoundClip PinPull();
 SoundClip Throw();
 SoundClip MoneyFlutter();
 SoundClip Explosion();
+/// A pump or bolt worked between shots.
+SoundClip Pump();
+/// Spent cases landing by the shooter's feet.
+SoundClip ShellsFalling();
+/// A gun brought up from the holster or sling.
+SoundClip Draw();
 
 } // namespace vex::sounds

@@ -161,6 +161,12 @@ void Body::Wake()
         (*actor)->Wake();
 }
 
+void Body::Sleep()
+{
+    if (Actor* current = CurrentActor(); current && current->IsDynamic() && current->IsAwake())
+        current->Sleep();
+}
+
 void Body::OnEnable()
 {
     actor = physics::Handle<Actor>(std::make_unique<Actor>(*this).release());

@@ -69,6 +69,9 @@ public:
 
     bool IsSleeping() const;
     void Wake();
+    /// Sends it to sleep at once, as if it had lain still for long enough: for a body held up by steady pushes,
+    /// which would otherwise never rest. A touch, a push or a change of velocity wakes it again.
+    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,9 +2,11 @@
 
 #include "engine/scene/component.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace vex {
 
@@ -210,9 +212,28 @@ private:
 
     using Matcher = bool (*)(const Component&);
 
+    /// The classes of component already seen to be, or not to be, a T. Whether one is depends on its class alone, which
+    /// is far cheaper to look up than to work out again by a cast for each lookup.
+    struct Kinds {
+        static constexpr std::size_t kSize = 128;
+        std::array<const std::type_info*, kSize> classes;
+        std::array<bool, kSize> answers;
+    };
+
     template <class T>
     static bool Is(const Component& component)
     {
+        thread_local Kinds kinds{};
+        const std::type_info* kind = &typeid(component);
+        std::size_t slot = std::hash<const void*>{}(kind) / alignof(std::type_info) % Kinds::kSize;
+        for (std::size_t probe = 0; probe < Kinds::kSize; ++probe, slot = (slot + 1) % Kinds::kSize) {
+            if (kinds.classes[slot] == kind)
+                return kinds.answers[slot];
+            if (!kinds.classes[slot]) {
+                kinds.classes[slot] = kind;
+                return kinds.answers[slot] = dynamic_cast<const T*>(&component) != nullptr;
+            }
+        }
         return dynamic_cast<const T*>(&component) != nullptr;
     }
 

@@ -39,8 +39,8 @@ void NoteControls(PlacedWidget& placed, const Hover& hover)
     bool isPressable = false;
     bool isPressed = hover.isPressed && hover.object == object;
     placed.hasControl = false;
-    for (const auto& component : object.Components()) {
-        if (const auto* control = dynamic_cast<const Control*>(component.get()); control && control->IsRunning()) {
+    for (const Ref<Control>& control : object.GetAll<Control>()) {
+        if (control->IsRunning()) {
             placed.hasControl = true;
             isPressable |= control->LooksPressable();
             isPressed |= control->LooksPressed();

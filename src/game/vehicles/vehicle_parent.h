@@ -99,6 +99,9 @@ public:
     void SetUpshift(float f) { upshiftHold = f; }
     void SetDownshift(float f) { downshiftHold = f; }
     void InheritInputOneShot();
+    /// It stood still long enough to send its body to sleep, and its wheels, springs and assists rest with it until
+    /// a touch, a push or the driver's input wakes it.
+    bool IsAsleep() const;
 
     // The chassis: root/.
 
@@ -138,6 +141,8 @@ public:
     float burnout = 0.0f;
     bool reversing = false;
     int groundedWheels = 0;
+    float stillTime = 0.0f; ///< How long it has stood still on its wheels with nobody at the controls.
+    bool isResting = false; ///< It sent its body to sleep, and nothing has woken it since.
     Vec3 wheelNormalAverage;
     Vec3 wheelContactsVelocity;
 
@@ -241,11 +246,13 @@ private:
     void PlaceCenterOfMass();
     void HitchTrailer();
     void InheritInput();
+    bool HasInput() const;
     void AdvanceWheelGroups();
     void CountGroundedWheels();
     void MeasureMotion();
     void UpdateBurnout();
     void UpdateReversing();
+    void SleepWhenStill();
 
     bool CountsAsCrash(const Contact& contact) const;
     void HitPlayer(const Contact& contact);

@@ -64,7 +64,7 @@ TEST_F(MPWeaponTest, AMagazineFillsFromTheReserveAndAnEmptyReserveLoadsNothing)
     gun.Reload();
     EXPECT_TRUE(gun.IsReloading);
     EXPECT_FALSE(gun.CanShoot);
-    RunFor(gun.reloadTime + 0.1f);
+    gun.LoadMagazine(); // The reload clip's last event.
     EXPECT_FALSE(gun.IsReloading);
     EXPECT_EQ(gun.BulletCounterText(), "6/2");
 
@@ -78,7 +78,7 @@ TEST_F(MPWeaponTest, AMagazineFillsFromTheReserveAndAnEmptyReserveLoadsNothing)
     gun.ammo = 4;
     gun.UseBullet(false);
     EXPECT_TRUE(gun.IsReloading);
-    RunFor(gun.reloadTime + 0.1f);
+    gun.LoadMagazine();
     EXPECT_EQ(gun.BulletCounterText(), "4/0");
 }
 

@@ -91,6 +91,29 @@ TEST_F(HandlingTest, TheHandBrakeLatchesWhenParkedAndBothPedalsBurnOut)
     EXPECT_EQ(car.burnout, 0.0f);
 }
 
+TEST_F(HandlingTest, AParkedCarSleepsOnItsWheelsUntilAKnockOrThePedalWakesIt)
+{
+    VehicleParent& car = Park("Commuter");
+    ASSERT_TRUE(RunUntil([&] { return car.IsAsleep(); }, 3));
+    const Vec3 parked = car.Position();
+    RunFor(2);
+    EXPECT_TRUE(car.IsAsleep());
+    EXPECT_EQ(car.Position(), parked) << "it neither sinks nor creeps";
+    EXPECT_EQ(car.groundedWheels, 4);
+
+    car.rb->AddForce(kRight * 2.0f, Push::VelocityChange);
+    RunFrames(2);
+    EXPECT_FALSE(car.IsAsleep());
+    EXPECT_GT(Distance(car.Position(), parked), 0.02f);
+    ASSERT_TRUE(RunUntil([&] { return car.IsAsleep(); }, 5)) << "it settles again";
+    EXPECT_NEAR(car.Position().y, parked.y, 0.02f);
+
+    const Vec3 settled = car.Position();
+    Drive(car, {.accel = 1}, 1);
+    EXPECT_FALSE(car.IsAsleep());
+    EXPECT_GT(Distance(car.Position(), settled), 1.0f);
+}
+
 TEST_F(HandlingTest, WheelGroupsTakeTurnsToLookForTheGround)
 {
     VehicleParent& car = Park("Commuter");

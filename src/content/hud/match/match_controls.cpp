@@ -76,6 +76,12 @@ void AddVitals(MPUIManager& hud, Parent parent)
     hud.slowMoSlider->fill = 0.0f;
     hud.slowMoTxt = Hidden(Text(box, "Power on", At(side::kBottomRight, {-6, 8}, {50, 20}), "Power!", 15, kYellow));
     hud.powUI = box.Owner();
+
+    // The power-up's badge, over the vitals while its buff lasts.
+    Image& badge = Disc(parent, "Power-up icon", At(side::kBottomLeft, {kMargin + 8, kMargin + 72}, {56, 56}), kRed);
+    badge.outline = 3.0f;
+    Icon(badge, "Power-up star", Fill(8), "star", kYellow).outline = 1.5f;
+    hud.powerUpIcon = Hidden(badge);
 }
 
 Clip DamageClip()

@@ -1,5 +1,6 @@
 #include "content/hud/match/match_hud.h"
 
+#include "content/hud/city/parts.h"
 #include "content/hud/clips.h"
 #include "content/hud/match/parts.h"
 #include "content/sounds/interface_sounds.h"
@@ -259,6 +260,9 @@ MPUIManager& AddMatchHud()
     onFoot.alpha = 0.0f;
     hud.FPSControls = onFoot.Owner();
     AddCombat(hud, onFoot);
+    Stack& grab = Prompt(onFoot, "Grab", At(side::kBottom, {0, 200}, {0, 44}), {Key::F}, "Grab / drop");
+    Clickable(grab, Call(hud, &MPUIManager::GrabStuff));
+    hud.grabBtn = Hidden(grab);
     AddMiniMap(hud, play);
     AddTeamSwitch(hud, play);
     AddScores(hud, play);

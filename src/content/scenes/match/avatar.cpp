@@ -25,6 +25,7 @@
 #include "game/core/figure.h"
 #include "game/core/layers.h"
 #include "game/core/state/progress_manager.h"
+#include "game/core/tags.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/net_player_manager.h"
@@ -49,16 +50,8 @@ constexpr Vec3 kHoldPoint{0, -0.2f, 2.5f};
 constexpr float kBodyRadius = 0.35f;
 constexpr Vec3 kSelfiePhone{0.3f, -0.1f, 1.3f}; ///< The selfie camera, held out before the eyes and facing back.
 constexpr float kSelfieFieldOfView = 60.0f;
-
-sounds::GunSound ShotSoundOf(WeaponType type)
-{
-    switch (type) {
-    case WeaponType::Rifle: return sounds::GunSound::AssaultRifle;
-    case WeaponType::ShotGun: return sounds::GunSound::PumpShotgun;
-    case WeaponType::Pistol: return sounds::GunSound::Pistol;
-    default: return sounds::GunSound::Pistol;
-    }
-}
+/// What a look at another player finds: them, or a wall in front of them.
+constexpr LayerMask kEnemyLook = mask::kScenery | MaskOf(layer::kEnemyBody);
 
 Outfit AvatarOutfit()
 {
@@ -92,10 +85,11 @@ StateMachinePtr AvatarMachine()
         .OneShot("Turn", clips::Sidestep(true), kDefaultFade)
         .While("HasRifle", UpperBody(Hold("Carry", stances::CarryingRifle())))
         .While("IsAiming", aimRifle)
-        .OneShot("Reload", UpperBody(clips::Reload()))
         .OneShot("ShootR", UpperBody(clips::FireRifle()))
         .OneShot("Slap", UpperBody(clips::Slap()))
         .OneShot("TossG", UpperBody(clips::Throw()))
+        .OneShot("Reload", UpperBody(clips::Reload()))
+        .OneShot("Hit", clips::Flinch())
         .OneShot("Speak", clips::Speak());
     // Dancing plays over all of it, on a layer of its own.
     machine.Layer().Empty("Not dancing");
@@ -118,6 +112,17 @@ ZorpTemplate& AvatarWardrobe()
     return wardrobe;
 }
 
+/// What shots meet on another player's copy: the body's capsule, and the head, which takes double.
+void AddHitBoxes(Object& body, const Figure& figure)
+{
+    body.tag = std::string(tag::kOnlinePlayer);
+    body.SetLayer(layer::kEnemyBody);
+    Object& head = figure.head->AddChild("Head hit box");
+    head.tag = std::string(tag::kHead);
+    head.SetLayer(layer::kEnemyBody);
+    head.Add<SphereCollider>(0.34f, Vec3{0, 0.31f, 0}).SetTrigger(true);
+}
+
 /// The tag over a remote avatar: its name on a backing, its health, and the bubble that shows what it says.
 void AddNameTag(MPPlayerController& controller, Object& avatar)
 {
@@ -125,7 +130,9 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
     constexpr float kTagWidth = 1.6f;
     Canvas& canvas = AddSign(avatar, "Name tag canvas", {0, 3.1f, 0}, kTagSize, kTagWidth);
     Object& tag = canvas.Owner().AddChild("Name tag");
+    // The name shows while another player looks at it.
     Image& backing = Card(tag, "Name backing", At(side::kBottom, {0, 34}, {240, 44}), kInk);
+    backing.Owner().SetActive(false);
     Label& name = Text(backing, "Name", Fill(8, 4, 8, 4), "", 28, kWhite);
     name.outline = 2;
     Image& health = Bar(tag, "Health", At(side::kBottom, {0, 10}, {200, 14}), Color::Hex(0x6BD46B));
@@ -236,6 +243,7 @@ Object& AddAvatarTemplate()
     ik.faceAnim = figure.Get<Animator>();
     ik.popoStuff = AddPoliceGear(figure);
     avatar.Add<SoundSource>();
+    AddHitBoxes(body, figure);
 
     auto& controller = avatar.Add<MPPlayerController>();
     // The arms rig carries the rack as its first child, which sways as the player walks sideways.
@@ -247,20 +255,17 @@ Object& AddAvatarTemplate()
     shooter.eyes = camera;
     AddMatchRigs(shooter, MakeMaterial({.color = AvatarOutfit().skin}));
     shooter.currentGun = ProgressManager::Instance ? ProgressManager::Instance->primaryWeapon : kDefaultGun;
+    shooter.enemyLM = kEnemyLook;
     for (const Ref<MPWeapon>& gun : shooter.Guns) {
-        gun->shotSound = gun->type == WeaponType::Hand ? sounds::Slap() : sounds::Shot(ShotSoundOf(gun->type));
         gun->avatar = controller;
         gun->source = shooter.source;
-        gun->reload = sounds::Reload(ShotSoundOf(gun->type));
         if (gun->type == WeaponType::Hand)
             gun->range = kArmsReach;
-        // The clips time the loadout screen; in a match there are no first-person models for them yet.
-        gun->anim->SetEnabled(false);
     }
     controller.shooter = shooter;
     controller.lookCamera = eyes;
     controller.look = look;
-    // Others see the body, whose capsule takes the shots and follows the posture, in place of the walker's.
+    // Others' copies are shot through the body's capsule and its head, not the walker's capsule.
     controller.ownerOnly = {avatar.Get<FirstPersonController>(), avatar.Get<CharacterMover>(), look, camera, grabber};
     controller.othersObjects = {body};
     controller.avatar = body;

@@ -70,7 +70,9 @@ void AddAvatarGuns(MPPlayerController& controller, Figure& figure)
         flash.duration = kFlashTime;
         fx.muzzle = flash;
         auto& shot = gun.Add<SoundSource>();
-        shot.clip = sounds::Shot(SoundOf(entry.type));
+        // Heard as the owner hears it.
+        shot.clip = controller.shooter ? controller.shooter->Guns.at(static_cast<size_t>(id))->bang
+                                       : sounds::Shot(SoundOf(entry.type));
         fx.aud = shot;
     }
 }

@@ -15,6 +15,7 @@
 #include "content/scenes/match/shared_cars.h"
 #include "content/scenes/sandbox/sandbox_city.h"
 #include "content/sounds/music.h"
+#include "content/sounds/weapon_sounds.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"

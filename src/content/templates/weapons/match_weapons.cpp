@@ -1,15 +1,25 @@
 #include "content/templates/weapons/match_weapons.h"
 
+#include "content/effects/particle_kit.h"
 #include "content/models/attach_mesh.h"
+#include "content/models/palette.h"
 #include "content/models/people/hand_props.h"
+#include "content/models/weapons/ammunition_models.h"
 #include "content/models/weapons/weapon_models.h"
+#include "content/sounds/impact_sounds.h"
+#include "content/sounds/weapon_sounds.h"
 #include "content/templates/weapons/rig_parts.h"
 #include "content/templates/weapons/weapon_catalogue.h"
 #include "content/templates/weapons/weapon_clips.h"
 #include "content/templates/weapons/weapon_rig.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
+#include "game/core/figure.h"
 #include "game/core/layers.h"
+#include "game/multiplayer/match/mp_player_controller.h"
 #include "game/player/weapons/weapon.h"
 
 namespace vex {
@@ -85,23 +95,80 @@ void FitCityNumbers(MPWeapon& gun, int model, int id)
         gun.scopeX = 2 * kSniperZoom;
 }
 
-/// The city's rig of the weapon that it looks like, without its workings: the match's weapon works it.
+/// The city's weapon slot whose model and rig a gun takes.
+int RigModel(int model)
+{
+    return model == kBatonModel ? slot::kHand : model;
+}
+
+/// A streak that flies from the muzzle toward where each shot went.
+ParticleSystem& AddBulletTrail(Object& hold, Vec3 muzzle)
+{
+    ParticleSystem& trail = effects::NewBurst(hold, "Bullet trail", 1);
+    trail.Owner().SetLocalPosition(muzzle);
+    effects::MakeStreaks(trail, 0.02f);
+    trail.emitter = Emitter::Cone;
+    trail.coneAngle = 0;
+    trail.speed = 320.0f;
+    trail.lifetime = 0.12f;
+    trail.size = 0.02f;
+    trail.startColor = palette::kYellow.WithAlpha(0.8f);
+    return trail;
+}
+
+/// The city's rig of the weapon that it looks like, without its workings: the match's weapon works it, drawn as it
+/// is taken up, kicking at each shot and reloading by its clips.
 void AddMatchRig(MPWeapon& gun, int model, const MaterialPtr& skin)
 {
-    Weapon& city = AddWeaponRig(gun.Owner(), model == kBatonModel ? slot::kHand : model, skin);
+    const int look = RigModel(model);
+    const WeaponEntry& entry = WeaponEntryOf(look);
+    Weapon& city = AddWeaponRig(gun.Owner(), look, skin);
     Object& rig = city.Owner();
     rig.SetLayer(layer::kHeldItems);
     gun.rig = rig;
-    gun.aimShift = AimShift(model == kBatonModel ? slot::kHand : model);
+    gun.aimShift = AimShift(look);
     gun.muzzle = city.muzzle;
+    gun.shell = city.shell;
+    gun.smoke = city.smoke;
+    gun.rotator = city.rotator;
     gun.fakeRocket = city.fakeRocket;
     gun.fakeGrenade = city.fakeGrenade;
+    Object& hold = *rig.FindChild(rig::kHold);
     if (model == kBatonModel)
-        AttachMesh(*rig.FindChild(rig::kHold), "Baton", hand_props::Baton(), {0, 0.02f, 0.05f}, Euler(80, 0, 0));
-    rig.Get<Animator>()->SetEnabled(false);
+        AttachMesh(hold, "Baton", hand_props::Baton(), {0, 0.02f, 0.05f}, Euler(80, 0, 0));
+    // A swing strikes from the fist.
+    if (gun.type == Type::Hand)
+        gun.fakeGrenade = hold.AddChild("Fist", {0, 0, 0.1f});
+    const WeaponModel& shape = WeaponModelOf(look);
+    const bool firesRounds = gun.type != Type::Hand && gun.type != Type::Grenade && gun.type != Type::launcher;
+    if (firesRounds)
+        gun.bulletTrail = AddBulletTrail(hold, shape.muzzle);
+    if (entry.HasScope() && firesRounds)
+        gun.scopePoint = hold.AddChild("Scope point", {0, shape.sightHeight, 0});
+
+    // The clips' events find the match's weapon above the rig; the city's own stays switched off.
+    gun.anim = rig.Get<Animator>();
+    gun.anim->SetMachine(MatchWeaponStates(look));
     city.SetEnabled(false);
-    for (const Ref<MeshRenderer>& renderer : rig.GetAllInChildren<MeshRenderer>(Inactive::Include))
+    for (const char* part : {rig::kHold, rig::kAction, rig::kMagazine, rig::kLeftArm})
+        if (const Ref<Object> found = rig.FindChild(part))
+            gun.objectsToReset.push_back(found);
+    for (const Ref<MeshRenderer>& renderer : rig.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         renderer->Owner().SetLayer(layer::kHeldItems);
+        if (renderer->Owner().name.find("arm") != std::string::npos)
+            gun.GunArms.push_back(renderer);
+    }
+
+    gun.bang = city.bang ? city.bang : sounds::Slap();
+    gun.reload = city.reload;
+    gun.drawSound = gun.type == Type::Grenade ? sounds::PinPull() : sounds::Draw();
+    if (entry.handling == Handling::Pump || entry.handling == Handling::Bolt)
+        gun.bulletPump = sounds::Pump();
+    if (gun.shell)
+        gun.shellSound = sounds::ShellsFalling();
+    // On the day of pranks every gun that fires rounds goes pew.
+    if (firesRounds)
+        gun.eventSound = sounds::Zap();
 }
 
 } // namespace
@@ -110,6 +177,7 @@ void AddMatchRigs(MPShooter& shooter, const MaterialPtr& skin)
 {
     for (int id = 0; id < kMatchWeaponCount; ++id)
         AddMatchRig(*shooter.Guns.at(static_cast<size_t>(id)), ListedAt(id).model, skin);
+    shooter.rocketLayers = mask::kRocketLock;
 }
 
 const MatchWeaponEntry& MatchWeaponOf(int id)
@@ -151,9 +219,10 @@ MPShooter& AddMatchRack(Object& look)
         gun.raysPerBullet = entry.raysPerBullet;
         gun.magSize = entry.magSize;
         gun.unlockTime = entry.unlockTime;
-        const int rig = model == kBatonModel ? slot::kHand : model; // The baton is carried in the hand's rig.
+        const int rig = RigModel(model); // The baton is carried in the hand's rig.
         FitCityNumbers(gun, rig, id);
-        gun.anim = object.Add<Animator>(WeaponStates(rig));
+        // The menu times the reload by these clips; in a match the rig's own animator plays them.
+        gun.anim = object.Add<Animator>(MatchWeaponStates(rig));
         shooter.Guns.emplace_back(gun);
     }
     return shooter;

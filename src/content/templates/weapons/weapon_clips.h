@@ -8,4 +8,8 @@ namespace vex {
 /// events without which the weapon would jam.
 StateMachinePtr WeaponStates(int slot);
 
+/// The same for a match's weapon, which is drawn as "Weapon In", hears its pump and shells, and loads only at the end
+/// of its reload.
+StateMachinePtr MatchWeaponStates(int slot);
+
 } // namespace vex

@@ -354,9 +354,8 @@ void MPGameManager::StandUp()
     if (avatar.PlayerRoot)
         avatar.Owner().SetPosition(avatar.PlayerRoot->Position());
     avatar.ResetFov();
-    for (const Ref<Object>& part : avatar.ownerObjects)
-        if (part)
-            part->SetActive(true);
+    // Shown again as the fall hid it: the arms and gun, the walking, and the owner's own parts.
+    avatar.ShowOwnBody(true);
     if (avatar.PlayerRagdoll)
         avatar.PlayerRagdoll->SetActive(false);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && hud->ch_dot && hud->ch_dot->Parent())

@@ -369,13 +369,16 @@ void MPPlayerController::ShootRPC()
         avik->SetShootingTrue();
 }
 
-void MPPlayerController::ShootHitRPC(Vec3, Vec3, int id)
+void MPPlayerController::ShootHitRPC(Vec3 point, Vec3 rotation, int id)
 {
     if (IsMine() || !shooter || !shooter->IsGun(id))
         return;
     ShowShot(false);
     if (avik)
         avik->SetShootingTrue();
+    // Where it struck: a hole and dust, as the shooter saw.
+    if (const MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->shooter)
+        hub->shooter->ShowHitOfOthers(point, rotation, *shooter->Guns[id]);
     ShowOnMap();
 }
 

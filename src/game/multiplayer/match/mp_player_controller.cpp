@@ -58,6 +58,8 @@ void MPPlayerController::OnCreate()
     OnLayerChanged();
     if (hub)
         hub->otherPlayers.emplace_back(Owner());
+    if (shooter)
+        shooter->SetEventSounds();
 }
 
 void MPPlayerController::OnStart()

@@ -168,6 +168,8 @@ public:
     void ReloadRPC();
     void SwitchWeaponRPC(int gunId);
 
+    /// The backing of the name over this avatar, and so its name, as another player looks at it.
+    void ShowNameBackground(bool show);
     // The world (match/mp_player_world.cpp): blasts shown to the others, the ammo box, the power-up and the portals.
     static constexpr float kPortalPause = 1.0f;   ///< A portal takes no one back within this many seconds.
     static constexpr float kFirstPowerUp = 90.0f; ///< Into a team match, the first power-up.

@@ -1,6 +1,7 @@
 // The damage and kill chain between avatars: the attacker's client decides that a hit counts, the victim's applies
 // it and confirms the kill, the attacker's counts it, and every client shows the death.
 
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/ui/label.h"
 #include "game/multiplayer/match/avatar_ik.h"
@@ -77,6 +78,12 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
         return;
     Ref<NetView>(const_cast<NetView&>(target))
         ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
+    // The hit marker: the damage dealt where it struck, and a white blink, red on the head.
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+        if (hud->damageUI)
+            hud->damageUI->ShowDealtDamageInUI(std::max(0, damage), hitPos);
+        hud->BlinkCrossHair(headShot ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+    }
 }
 
 void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
@@ -85,14 +92,20 @@ void MPPlayerController::TakeDamageFromExplosion(int damage, int gunId)
         pv->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), Position(), gunId, false);
 }
 
-void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, bool headShot,
+void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int gunId, bool headShot,
                                    const NetMessageInfo& info)
 {
     const MPGameManager& hub = *MPGameManager::Instance;
     if (!IsAlive || hub.gameEnded)
         return;
-    if (!IsMine())
+    if (!IsMine()) {
+        // Others see the blow land: blood where it struck, and the body flinch.
+        if (hub.shooter)
+            hub.shooter->Bleed(hitPos);
+        if (avatarAnim)
+            avatarAnim->SetTrigger("Hit");
         return;
+    }
     // A peer's damage is never negative, and a gun out of the rack drops the call.
     if (damage < 0 || (shooter && !shooter->IsGun(gunId)))
         return;
@@ -102,7 +115,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
     After(kRegenDelay, &MPPlayerController::EnableHealthRegen);
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())
         hud->UpdateHealthBar(std::max(0.0f, static_cast<float>(health)), damage);
-    const MPPlayerController* attacker = AvatarOfView(attackerId);
+    MPPlayerController* attacker = AvatarOfView(attackerId);
     if (!attacker)
         LogInfo("Recieved Damage but SENDER is NULL");
     else if (attacker != this)
@@ -132,6 +145,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3, int gunId, 
         spectator.deathCamTarget = attacker->Owner();
         ShowSpectating(info.sender ? info.sender->nickName : std::string());
         spectator.deathCam->SetActive(true);
+        attacker->ShowNameBackground(true);
     }
 }
 

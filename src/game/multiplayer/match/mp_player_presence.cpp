@@ -188,6 +188,13 @@ void MPPlayerController::OnLateFrame()
         myCanvas->LookAt(myCanvas->Position() * 2.0f - viewer->Position());
 }
 
+void MPPlayerController::ShowNameBackground(bool show)
+{
+    // The name sits on its backing, and shows only with it.
+    if (NameTagText && NameTagText->Owner().Parent())
+        NameTagText->Owner().Parent()->SetActive(show);
+}
+
 void MPPlayerController::Jump()
 {
     if (avatarAnim && !IsMine())

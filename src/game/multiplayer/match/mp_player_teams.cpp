@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/core/layers.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -181,8 +182,7 @@ void MPPlayerController::FixTeamMateName()
     if (myteamId != MPGameManager::Instance->localTeam_Id)
         return;
     InvisibleOnMap = false;
-    if (nameTagBG)
-        nameTagBG->Owner().SetActive(true);
+    ShowNameBackground(true);
 }
 
 } // namespace vex

@@ -193,6 +193,7 @@ void MPUIManager::StartMap()
 
 void MPUIManager::OnFrame()
 {
+    UpdateGrabOffer();
     GetKeyboardInput();
 
     if (scoreboard && RoomService::Client().InRoom())
@@ -244,6 +245,11 @@ void MPUIManager::GetKeyboardInput()
     // One press presses one offer: the drive button is the first of them.
     if (KeyPressed(Key::F))
         PressFirstOffer();
+    // The button reads only while the pointer is captured, as on a computer.
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right)) && mouseDown && hub &&
+        hub->playerAvatar && hub->playerAvatar->IsAlive)
+        Aim();
     if (KeyHeld(Key::LeftShift) && KeyPressed(Key::E) && MPGameManager::Instance)
         MPGameManager::Instance->JumpFromVehicle();
     if (KeyPressed(Key::Escape) && MPGameManager::Instance && MPGameManager::Instance->CanPauseGame) {
@@ -265,6 +271,8 @@ void MPUIManager::PressFirstOffer()
     const bool inCar = MPGameManager::Instance && MPGameManager::Instance->InTheCar;
     if (inCar || (driveButton && driveButton->IsActive()))
         EnterExitCar();
+    else if (grabBtn && grabBtn->IsActive())
+        GrabStuff();
 }
 
 void MPUIManager::ChangeWeapon(int next)

@@ -123,6 +123,7 @@ public:
 
     // Buttons and panels.
     Ref<Object> driveButton;
+    Ref<Object> grabBtn; ///< Offered while the avatar's probe sees a loose thing, or holds one.
     Ref<Object> switchBtn;
     Ref<Object> FPSControls;  ///< On foot.
     Ref<Object> CarControls;  ///< At the wheel.
@@ -144,6 +145,7 @@ public:
     Ref<Object> layoutEditor;
     Ref<Object> sizePanel; ///< Its child 0 is the size text.
     Ref<Object> powUI;
+    Ref<Object> powerUpIcon; ///< Shown while the power-up's buff lasts.
     Ref<Object> slowMoTxt;
     Ref<Object> noobTownMap;
     Ref<Object> JackStreetMap;
@@ -230,6 +232,7 @@ public:
     int frames = 0;
     bool showFullScores = false;
     bool settingIsOpen = false;
+    bool mouseDown = false; ///< The right mouse button, as last seen: each press toggles the aim once.
     int vType = 0;
     std::string myname;
 
@@ -296,12 +299,16 @@ public:
     void SelectWeapon(int weaponId);
     void HighlightPowBtn(Image& btn, bool hl);
     void UpdatePowerBar(float t);
+    void ShowPowerUpIcon(bool show);
     void UpdateSitProneButtons(bool sit, bool prone);
     // The posture, aim and reload buttons and keys, ignored while the layout editor is open.
     void Crouch();
     void GoProne();
     void Aim();
     void ReloadGun();
+    // The grab offer (hud/grab_offer.cpp): grabs what the avatar looks at, or drops what it holds.
+    void GrabStuff();
+    void ShowGrabButton(bool show);
     Ref<UI_EnemyDirection> GetEnemyDirectionMarker() const;
 
     // Minimap, chat and the controls' layout (hud/chat_and_layout.cpp).
@@ -337,6 +344,7 @@ public:
     void SpeakMyQuote();
 
 private:
+    void UpdateGrabOffer();
     Ref<Object> RowOf(int actorNum) const;
     void ColourRow(Object& row, int actorNum) const;
     void PaintFeedRow(Object& row, const KillFeedInfo& kill, bool fullFeed) const;

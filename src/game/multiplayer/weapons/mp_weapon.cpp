@@ -3,6 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -10,6 +14,7 @@
 #include "game/multiplayer/net/net_view.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 namespace vex {
@@ -32,6 +37,59 @@ void MPWeapon::SpawnGrenade()
 void MPWeapon::OnCreate()
 {
     iniExtraLoadTime = extraLoadTime;
+    restPoses.clear();
+    for (const Ref<Object>& part : objectsToReset)
+        restPoses.push_back(part ? Rest{part->LocalPosition(), part->LocalEulerAngles()} : Rest{});
+}
+
+void MPWeapon::OnStart()
+{
+    // The arms are the owner's own.
+    if (const TexturePtr skin = avatar && avatar->avik ? avatar->avik->GetSkinTexture() : nullptr) {
+        for (const Ref<MeshRenderer>& arm : GunArms) {
+            if (!arm || !arm->material)
+                continue;
+            Material dressed = *arm->material;
+            dressed.texture = skin;
+            dressed.color = kWhite;
+            arm->material = MakeMaterial(dressed);
+        }
+    }
+    if (anim)
+        anim->keepsStateWhenHidden = true;
+    LoadMagazine();
+    if (Thrown())
+        HideHandGrenade(loadedBullets <= 0);
+}
+
+void MPWeapon::Shown()
+{
+    if (loadedBullets <= 0 || IsReloading) {
+        // A reload cut short by a switch starts again from the beginning of its clip.
+        IsReloading = false;
+        Reload();
+        CanShoot = false;
+    }
+    if (Thrown())
+        HideHandGrenade(loadedBullets <= 0);
+    if (anim)
+        anim->Play("Weapon In");
+    for (std::size_t i = 0; i < objectsToReset.size() && i < restPoses.size(); ++i) {
+        if (objectsToReset[i]) {
+            objectsToReset[i]->SetLocalPosition(restPoses[i].position);
+            objectsToReset[i]->SetLocalEulerAngles(restPoses[i].angles);
+        }
+    }
+    if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->shooter)
+        hub->shooter->timer = MPShooter::kReady;
+}
+
+void MPWeapon::Hidden()
+{
+    if (Thrown() && loadedBullets <= 0) {
+        LoadMagazine();
+        ShowHandGrenade();
+    }
 }
 
 void MPWeapon::ResetAmmo()
@@ -39,7 +97,6 @@ void MPWeapon::ResetAmmo()
     ammo = ammo_at_start;
     CanShoot = true;
     IsReloading = false;
-    Cancel(&MPWeapon::FinishReload);
     loadedBullets = type == WeaponType::Hand ? 1000 : 0;
     LoadMagazine();
 }
@@ -58,7 +115,7 @@ void MPWeapon::LoadMagazine()
     if (loadedBullets > 0) {
         if (fakeRocket)
             fakeRocket->SetActive(true);
-        if (fakeGrenade)
+        if (fakeGrenade && Thrown())
             fakeGrenade->SetActive(true);
     }
 }
@@ -73,20 +130,11 @@ void MPWeapon::Reload()
         avatar->SendReloadRPC();
     if (ammo <= 0)
         return;
-    if (anim && !Thrown() && anim->IsEnabled())
+    // The reload clip ends in LoadMagazine; nothing else ends a reload.
+    if (anim && !Thrown())
         anim->SetTrigger("Reload");
-    if (source && !Thrown())
-        source->PlayOneShot(reload);
     CanShoot = false;
     IsReloading = true;
-    Cancel(&MPWeapon::FinishReload);
-    After(reloadTime, &MPWeapon::FinishReload);
-}
-
-void MPWeapon::FinishReload()
-{
-    if (IsReloading)
-        LoadMagazine();
 }
 
 int MPWeapon::GetDamageOverDistance(float distance) const
@@ -109,16 +157,27 @@ void MPWeapon::UseBullet(bool powerUp)
         Reload();
 }
 
-void MPWeapon::ShootGunFx()
+void MPWeapon::ShootGunFx(Vec3 point, bool powerUp)
 {
     constexpr float kFlashTime = 0.05f;
-    if (anim && anim->IsEnabled())
+    if (anim)
         anim->SetTrigger("Shoot");
-    if (!muzzle)
+    if (type == WeaponType::Hand)
         return;
-    muzzle->SetActive(true);
-    Cancel(&MPWeapon::HideFlash);
-    After(kFlashTime, &MPWeapon::HideFlash);
+    if (muzzle) {
+        muzzle->SetActive(true);
+        Cancel(&MPWeapon::HideFlash);
+        After(kFlashTime, &MPWeapon::HideFlash);
+    }
+    if (smoke)
+        smoke->Play();
+    if (bulletTrail && point != Vec3{}) {
+        const Vec3 along = point - bulletTrail->Owner().Position();
+        if (Length(along) > 0.01f)
+            bulletTrail->Owner().SetRotation(LookRotation(along));
+        bulletTrail->Emit(1);
+    }
+    UseBullet(powerUp);
 }
 
 void MPWeapon::HideFlash()
@@ -130,8 +189,18 @@ void MPWeapon::HideFlash()
 void MPWeapon::UpdateBulletCounter() const
 {
     // Only the owner's rack speaks to the HUD; others' copies keep their numbers to themselves.
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && avatar && avatar->IsMine())
-        hud->UpdateBulletCounterText(static_cast<int>(loadoutClass), BulletCounterText());
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (!hud || !avatar || !avatar->IsMine())
+        return;
+    // A slot shows the loadout's gun of its class: the others of that class, reloaded at a respawn, write nothing.
+    if (const MPShooter* rack = avatar->shooter.Ptr()) {
+        const std::array<int, 4> shown{rack->mGun, rack->pGun, rack->sGun, rack->gGun}; // By loadout class.
+        const auto slot = static_cast<std::size_t>(loadoutClass);
+        if (slot >= shown.size() || !rack->IsGun(shown[slot]) ||
+            rack->Guns[static_cast<std::size_t>(shown[slot])].Ptr() != this)
+            return;
+    }
+    hud->UpdateBulletCounterText(static_cast<int>(loadoutClass), BulletCounterText());
 }
 
 std::string MPWeapon::BulletCounterText() const
@@ -144,6 +213,60 @@ std::string MPWeapon::BulletCounterText() const
     case LoadoutClass::melee: return {};
     }
     return {};
+}
+
+void MPWeapon::ShowHandGrenade()
+{
+    if (fakeGrenade)
+        fakeGrenade->SetActive(ammo > 0 || loadedBullets > 0);
+}
+
+void MPWeapon::HideHandGrenade(bool hide)
+{
+    if (fakeGrenade)
+        fakeGrenade->SetActive(!hide);
+}
+
+void MPWeapon::BulletHitTheMan(bool hit, Ref<Body> body)
+{
+    hitThisTime = hit;
+    rb = std::move(body);
+}
+
+void MPWeapon::Play(const SoundClip& clip) const
+{
+    if (source && clip)
+        source->PlayOneShot(clip);
+}
+
+void MPWeapon::DropShell()
+{
+    if (shell)
+        shell->Play();
+}
+
+void MPWeapon::PlayShellSound()
+{
+    Play(shellSound);
+}
+
+void MPWeapon::PlayBulletPump()
+{
+    Play(bulletPump);
+}
+
+void MPWeapon::PlayReload()
+{
+    Play(reload);
+}
+
+void MPWeapon::PlayShot()
+{
+    if (hitThisTime && rb)
+        rb->AddForce(Forward() * static_cast<float>(damageForce), Push::Impulse);
+    Play(bang);
+    hitThisTime = false;
+    rb = {};
 }
 
 } // namespace vex

@@ -95,12 +95,15 @@ private:
     void ClampRotations();
     void TradeHeightForSpeed();
     void PoseModel();
+    bool isModelPosed = false; ///< The model has reached the pose that it turns and slides to.
     void ChangeSpeed();
     void Move();
     void TurnOnGround();
     void TurnInAir();
     void TurnByBanking();
     void CheckGround();
+    /// Parked, stopped and posed, it sleeps until something knocks it or the pilot climbs in.
+    void RestWhenParked();
     bool IsTooSteepToLand() const;
     void TouchGround();
     float GearHeight() const;

@@ -87,6 +87,8 @@ void AirplaneControls::OnFrame()
         return; // Paused: a frame without motion would make any touchdown read as gentle.
     if (canCrashTimer > 0.0f)
         canCrashTimer -= FrameTime();
+    if (!IsFlown() && body->IsSleeping())
+        return;
     if (IsFlown()) {
         ReadWingInputs();
         ReadThrottle();
@@ -102,6 +104,20 @@ void AirplaneControls::OnFrame()
         TurnInAir();
     TurnByBanking();
     CheckGround();
+    RestWhenParked();
+}
+
+void AirplaneControls::RestWhenParked()
+{
+    constexpr float kStillSpeed = 0.08f;
+    constexpr float kStillSpin = 0.25f; // Radians per second.
+    // Between frames the body falls a little, and standing on the terrain lifts it back: only a knock counts.
+    const bool isKnocked =
+        Length(Flat(body->Velocity())) >= kStillSpeed || Length(body->AngularVelocity()) >= kStillSpin;
+    if (!IsFlown() && grounded && isModelPosed && std::abs(currentSpeed) < kStillSpeed && !isKnocked) {
+        currentSpeed = 0.0f;
+        body->Sleep();
+    }
 }
 
 void AirplaneControls::ReadWingInputs()
@@ -170,6 +186,7 @@ void AirplaneControls::PoseModel()
     planeModel->SetLocalPose(
         MoveTowards(planeModel->LocalPosition(), target.position, FrameTime() * kModelMoveSpeed),
         RotateTowards(planeModel->LocalRotation(), target.rotation, FrameTime() * kModelTurnSpeed));
+    isModelPosed = planeModel->LocalPosition() == target.position && planeModel->LocalRotation() == target.rotation;
 }
 
 void AirplaneControls::ChangeSpeed()

@@ -13,6 +13,8 @@ constexpr float kUprightDot = 0.8f;
 
 void VehicleAssist::OnPhysicsStep()
 {
+    if (vp->IsAsleep())
+        return;
     if (vp->groundedWheels > 0)
         AssistOnGround();
     else if (angularDragOnJump)

@@ -10,6 +10,8 @@ constexpr float kSpinResponse = 50.0f;
 
 void VehicleBalance::OnPhysicsStep()
 {
+    if (vp->IsAsleep())
+        return;
     const float mostNoseDown = vp->velMag > endoSpeedThreshold ? 0.0f : 1.0f;
     actualPitchInput = IsOneWheeled() ? 0.0f : Clamp(vp->pitchInput, -1.0f, mostNoseDown);
     if (vp->groundedWheels == 0 || leanFactor == Vec3{})

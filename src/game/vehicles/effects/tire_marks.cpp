@@ -34,11 +34,17 @@ void TireMark::OnFrame()
         return;
     }
     alpha -= FrameTime();
+    // A vertex that has faded out, or was clear from the start, stays as it is.
+    bool isFading = false;
     for (std::size_t i = 0; i < colors.size() && i < mesh->vertices.size(); ++i) {
+        if (colors[i].a == 0.0f)
+            continue;
         colors[i].a = std::max(colors[i].a - FrameTime(), 0.0f);
         mesh->vertices[i].color = colors[i];
+        isFading = true;
     }
-    mesh->MarkChanged();
+    if (isFading)
+        mesh->MarkChanged();
     if (alpha <= 0.0f)
         Destroy(Owner());
 }

@@ -14,6 +14,8 @@ void HoverWheel::OnStart()
 
 void HoverWheel::OnPhysicsStep()
 {
+    if (vp->IsAsleep())
+        return;
     if (getContact)
         FindContact();
     else if (grounded)

@@ -4,10 +4,12 @@
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
+#include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/hover/hover_wheel.h"
+#include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/traffic/follow_ai.h"
@@ -19,6 +21,11 @@ constexpr float kCrawlSpeed = 1.0f;      ///< Below it a vehicle may park or sta
 constexpr float kBurnoutEndSpeed = 5.0f; ///< A burnout has faded away at this speed.
 constexpr float kBurnoutRate = 10.0f;    ///< Per second, before smoothing.
 constexpr float kFaintestBurnout = 0.01f;
+// Standing on its wheels this still, for this long, with no input, a vehicle sleeps. Its springs and tyres push it
+// in every step, so its body would otherwise never rest.
+constexpr float kStillSpeed = 0.08f;
+constexpr float kStillSpin = 0.25f; ///< Radians per second.
+constexpr float kStillSeconds = 0.5f;
 
 /// Each value counts as much as all before it together.
 template <class Parts, class Measure>
@@ -145,6 +152,10 @@ void VehicleParent::OnPhysicsStep()
     }
     if (inputInherit)
         InheritInput();
+    if (isResting && (!IsAsleep() || HasInput())) {
+        isResting = false;
+        rb->Wake();
+    }
     if (!wheelGroups.empty())
         AdvanceWheelGroups();
     CountGroundedWheels();
@@ -155,6 +166,43 @@ void VehicleParent::OnPhysicsStep()
         norm->SetPose(Position(), LookRotation(groundedWheels == 0 ? upDir : wheelNormalAverage, forwardDir));
     UpdateBurnout();
     UpdateReversing();
+    SleepWhenStill();
+}
+
+void VehicleParent::SleepWhenStill()
+{
+    // Once woken, it must stand still for the whole time again.
+    if (isResting) {
+        stillTime = 0.0f;
+        return;
+    }
+    // Only on scenery: ground that can move would leave a sleeping vehicle hanging where it stood.
+    const auto isOnBody = [](const auto& wheel) {
+        return wheel->grounded && wheel->contactPoint.col && wheel->contactPoint.col->AttachedBody();
+    };
+    // The car on offer to the player stays awake, ready for the door and the driver.
+    const Ref<GameManager> hub = GameManager::Instance;
+    const bool isOnOffer = hub && hub->carToDrive && &hub->carToDrive->Owner() == &Owner();
+    const bool isStill = groundedWheels > 0 && !isOnOffer && !HasInput() && velMag < kStillSpeed &&
+                         Length(rb->AngularVelocity()) < kStillSpin && !rb->IsKinematic() &&
+                         std::ranges::none_of(wheels, isOnBody) && std::ranges::none_of(hoverWheels, isOnBody);
+    stillTime = isStill ? stillTime + PhysicsStep() : 0.0f;
+    if (stillTime >= kStillSeconds) {
+        rb->Sleep();
+        isResting = true;
+    }
+}
+
+bool VehicleParent::IsAsleep() const
+{
+    return isResting && !rb->IsKinematic() && rb->IsSleeping();
+}
+
+bool VehicleParent::HasInput() const
+{
+    const float inputs[] = {accelInput, brakeInput, steerInput, pitchInput, yawInput, rollInput};
+    return boostButton || upshiftPressed || downshiftPressed ||
+           std::ranges::any_of(inputs, [](float input) { return input != 0.0f; });
 }
 
 void VehicleParent::AdvanceWheelGroups()

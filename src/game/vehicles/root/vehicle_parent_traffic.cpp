@@ -40,6 +40,7 @@ void VehicleParent::OnEnable()
 
 void VehicleParent::OnDisable()
 {
+    isResting = false;
     Cancel(&VehicleParent::Honk);
 }
 

@@ -61,6 +61,8 @@ void Suspension::FitHardCollider()
 
 void Suspension::OnPhysicsStep()
 {
+    if (vp->IsAsleep())
+        return;
     if (!vp->norm)
         return LogInfo("Norm Null is Suspension");
     upDir = Up();

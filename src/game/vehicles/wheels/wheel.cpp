@@ -78,6 +78,15 @@ bool Wheel::TrackSizes()
     return std::ranges::any_of(isChanged, std::identity{});
 }
 
+bool Wheel::IsChanging() const
+{
+    const float sizes[] = {tireRadius, rimRadius, tireWidth, rimWidth, tirePressure};
+    const float seen[] = {setTireRadius, setRimRadius, setTireWidth, setRimWidth, setTirePressure};
+    const float before[] = {tireRadiusPrev, rimRadiusPrev, tireWidthPrev, rimWidthPrev, tirePressurePrev};
+    return !std::ranges::equal(sizes, seen) || !std::ranges::equal(seen, before) || popped != setPopped ||
+           setPopped != poppedPrev || (airLeakTime >= 0.0f && tirePressure > 0.0f);
+}
+
 bool Wheel::TrackPopped()
 {
     poppedPrev = std::exchange(setPopped, popped);
@@ -86,6 +95,13 @@ bool Wheel::TrackPopped()
 
 void Wheel::OnPhysicsStep()
 {
+    // Asleep, the body stands where the last step left it, and so does all that the wheel found. A new size or a
+    // leak wakes it, so that the wheel refits and the car settles on it.
+    if (vp->IsAsleep()) {
+        if (!IsChanging())
+            return;
+        rb->Wake();
+    }
     const Suspension& suspension = *suspensionParent;
     actualRadius = RollingRadius();
     circumference = 2.0f * kPi * actualRadius;

@@ -155,6 +155,8 @@ private:
     /// Whether a size or the pressure has changed since the last time.
     bool TrackSizes();
     bool TrackPopped();
+    /// A size, the pressure or the burst differs from what the last steps saw, or air is leaking.
+    bool IsChanging() const;
     void MakeDetachedTire();
     void ReadDriveInputs();
     void FindContact();

@@ -256,6 +256,12 @@ void MPUIManager::UpdatePowerBar(float t)
         slowMoSlider->fill = t / 100.0f;
 }
 
+void MPUIManager::ShowPowerUpIcon(bool show)
+{
+    if (powerUpIcon)
+        powerUpIcon->SetActive(show);
+}
+
 void MPUIManager::HighlightPowBtn(Image& btn, bool hl)
 {
     btn.color = hl ? kPowerLit : kWhiteTint;
