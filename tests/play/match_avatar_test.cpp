@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "support/match_game.h"
@@ -86,6 +88,8 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     match.Stand(kTownSquare + Vec3(0, 0, 2), 180);
     me.Dance(1);
     EXPECT_FALSE(me.armRig->IsActiveSelf()) << "the dancer watches itself";
+    const Animator& hud = *MPUIManager::Instance->anim;
+    EXPECT_FALSE(hud.GetBool("ShowFps"));
     ASSERT_TRUE(me.emoji->IsActiveSelf());
     EXPECT_LT(me.emoji->LocalScale().x, 0.1f) << "it pops up from nothing";
     RunFor(0.5f);
@@ -100,6 +104,7 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     Picture("emoji over the dancer");
     match.Require([&] { return !me.emoji->IsActiveSelf(); }, "the dance over", 4);
     EXPECT_TRUE(me.armRig->IsActiveSelf());
+    EXPECT_TRUE(hud.GetBool("ShowFps"));
 
     // Another player's dance shows its emoji to the game, for the length of the dance.
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();

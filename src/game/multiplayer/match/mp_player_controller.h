@@ -331,6 +331,8 @@ private:
     void FaceEmoji();
     void ShowEmoji(bool show);
     void EaseZoom();
+    /// The dancer's own view and arms come back and its emoji goes.
+    void EndDance();
     void Sway();
     void SetSpeed(float speed);
     void StandUp();

@@ -282,11 +282,20 @@ void MPPlayerController::Dance(int danceId)
     ShowEmoji(true);
     if (pv)
         pv->RPC("DanceOnOthers", RpcTarget::Others, danceId);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowFpsUI(false);
     Cancel(&MPPlayerController::StopDancing);
     After(kDanceTime, &MPPlayerController::StopDancing);
 }
 
 void MPPlayerController::StopDancing()
+{
+    EndDance();
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowFpsUI(true);
+}
+
+void MPPlayerController::EndDance()
 {
     ShowBody(false);
     if (avatarAnim)
@@ -305,7 +314,8 @@ void MPPlayerController::QuitDancing()
     if (!IsPending(&MPPlayerController::StopDancing))
         return;
     Cancel(&MPPlayerController::StopDancing);
-    StopDancing();
+    // The controls stay away: the respawn menu has the screen.
+    EndDance();
 }
 
 void MPPlayerController::DanceToBoogieNade()
