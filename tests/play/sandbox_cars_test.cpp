@@ -27,6 +27,7 @@ using namespace room_events;
 
 constexpr int kSandboxMap = 3;
 constexpr Vec3 kPlaza{-150, 0.8f, 8};
+constexpr int kLongRound = 600;
 
 /// A third player on the guest's server, who comes once the others sit in a car.
 class LateJoiner {
@@ -155,8 +156,10 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
-    for (MPMapInfo& info : match.Net().mapInfos)
+    for (MPMapInfo& info : match.Net().mapInfos) {
         info.maxPlayers = 4;
+        info.matchTime = kLongRound; // The round starts with the room, and the room stays open for the latecomer.
+    }
     match.Net().CreateRoom();
     match.EnterMatchScene();
     match.GuestJoins();
@@ -300,6 +303,7 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     match.GuestJoins();
@@ -358,11 +362,17 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     match.Require([&] { return car.vp->carHealth <= 0; }, "the blast");
     EXPECT_TRUE(Logged("rpc get nade: v: (0.00, 6.00, 3.00)t: (2.00, 0.00, 0.00)"));
     match.Require([&] { return car.IsExploded; }, "the wreck", 10);
+    match.Require([&] { return point->timerCanvas->IsActiveSelf(); }, "the countdown sign");
+    EXPECT_EQ(point->spawnTimer->text, "New Car in\n10");
     match.Require([&] { return match.guest.GotCall("RPC_OnCarDestroyed"); }, "the guest blamed for the wreck");
     EXPECT_TRUE(match.guest.GotCall("RPC_OnCarExploded"));
     EXPECT_TRUE(car.vp->IsWrecked());
-    match.Require([&] { return point->timerCanvas->IsActiveSelf(); }, "the countdown sign");
-    EXPECT_EQ(point->spawnTimer->text, "New Car in\n10");
+    // It smoked and burned with the match's effects, and everyone saw it blow up.
+    EXPECT_TRUE(match.guest.GotCall("RPC_Smoke"));
+    EXPECT_TRUE(match.guest.GotCall("RPC_Fire"));
+    EXPECT_TRUE(match.guest.GotCall("NetworkExplosion"));
+    ASSERT_TRUE(car.vp->fire) << "the wreck burns";
+    EXPECT_TRUE(car.vp->fire->Child(0)->IsActiveSelf());
     match.Stand(point->Position() - point->Owner().Right() * 9.0f, EulerAngles(point->Rotation()).y + 90);
     RunFor(1.0f);
     Picture("wreck and countdown");
@@ -381,6 +391,7 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     const Object& helicopter = Find("Tour helicopter").GetInChildren<HeliController>()->Owner();
@@ -410,6 +421,7 @@ TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
 {
     Match match(*this);
     match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
     match.Net().CreateRoom();
     match.EnterMatchScene();
     const Object& plane = Find("Biplane");

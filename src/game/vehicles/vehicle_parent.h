@@ -257,8 +257,11 @@ private:
     bool CountsAsCrash(const Contact& contact) const;
     void HitPlayer(const Contact& contact);
     void HitOnlinePlayer(const Contact& contact);
-    /// The wreck in a match: the driver is thrown out, and everyone hears of it.
-    void ExplodeOnline();
+    /// The wreck in a match: the driver is thrown out, the blast is everyone's, and everyone hears of it.
+    void ExplodeOnline(Vec3 center);
+    /// The smoke and fire, and the crash sparks, of the effects bank that this game has: the city's, or the match's.
+    static ParticleSystem* SmokeAndFireEffect();
+    static ParticleSystem* SparksEffect();
     void PlayBreakingSound();
 
     void JoinTraffic(FollowAI& ai);

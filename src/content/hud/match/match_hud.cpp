@@ -171,7 +171,8 @@ void AddBanners(MPUIManager& hud, Parent parent)
     hud.eliminatedTxt->outline = 2.0f;
     banner.alpha = 0.0f;
 
-    Label& message = Text(parent, "Message", Centered({0, 120}, {900, 90}), "", 64, kYellow);
+    // Low on the screen, above the weapon bar, where it hides no one's name tag.
+    Label& message = Text(parent, "Message", Centered({0, -195}, {900, 60}), "", 44, kYellow);
     message.outline = 3.0f;
     message.alpha = 0.0f;
     hud.taskCompleteTxt = message;

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
 #include "game/core/layers.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
@@ -35,6 +36,19 @@ namespace vex {
 namespace {
 
 using namespace ui;
+
+/// What the phone's orders copy in the city, as in single player.
+constexpr std::pair<Ref<Object> MPGameManager::*, VehicleOrder> kOrderTemplates[] = {
+    {&MPGameManager::O_Lambo, VehicleOrder::Lambo},         {&MPGameManager::O_Rampy, VehicleOrder::Rampy},
+    {&MPGameManager::O_Buggati, VehicleOrder::Buggati},     {&MPGameManager::O_Kart, VehicleOrder::Kart},
+    {&MPGameManager::O_Quad, VehicleOrder::Quad},           {&MPGameManager::O_Skate, VehicleOrder::Skate},
+    {&MPGameManager::O_MuscleCar, VehicleOrder::MuscleCar}, {&MPGameManager::O_Delorean, VehicleOrder::Delorean},
+    {&MPGameManager::O_Sanchez, VehicleOrder::Sanchez},     {&MPGameManager::O_Cycle, VehicleOrder::Cycle},
+    {&MPGameManager::O_Thanos, VehicleOrder::Thanos},       {&MPGameManager::O_Santa, VehicleOrder::Santa},
+    {&MPGameManager::O_Daig, VehicleOrder::Daig},           {&MPGameManager::O_Segway, VehicleOrder::Segway},
+    {&MPGameManager::O_TuKTuK, VehicleOrder::TukTuk},       {&MPGameManager::O_Formula, VehicleOrder::Formula},
+    {&MPGameManager::O_Chair, VehicleOrder::Chair},
+};
 
 constexpr std::array kSharedRows{"Commuter", "Zippy", "Hay Day"};
 constexpr float kTagHeight = 2.3f;
@@ -156,6 +170,8 @@ void AddPlaneControls(MPUIManager& hud)
     hud.planeControls = Hidden(plane);
 }
 
+constexpr float kGaugeWidth = 168.0f;
+
 void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
 {
     hud.Owner().Add<MobileInput>();
@@ -166,11 +182,32 @@ void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
     hud.driftBtn = Hint(row, "Drift", Sized(0, kHintHeight), {Key::Space}, "Drift").Owner();
     hud.nosButton = Hint(row, "Nitro", Sized(0, kHintHeight), {Key::LeftShift}, "Nitro").Owner();
     hud.carJumpBtn = Hint(row, "Hop", Sized(0, kHintHeight), {Key::LeftCtrl}, "Hop").Owner();
+    hud.carShootBtn = Hint(row, "Rocket", Sized(0, kHintHeight), {Key::MouseLeft}, "Rocket").Owner();
     Hint(row, "Look back", Sized(0, kHintHeight), {Key::B}, "Look back");
     Hint(row, "Camera", Sized(0, kHintHeight), {Key::C}, "Camera");
-    Hint(row, "Stunts", Sized(0, kHintHeight), {Key::Tab}, "Stunts");
+    Stack& stunts = Hint(row, "Stunts", Sized(0, kHintHeight), {Key::Tab}, "Stunts");
+    stunts.Owner().Add<Button>().onClick = [&hud] { hud.ActivateStuntMode(); };
+    hud.stuntOn = {.icon = "toggle-switch", .tint = kGreen};
+    hud.stuntOff = {.icon = "toggle-switch-off"};
+    hud.stuntImg = Icon(stunts, "Stunt mode", Sized(26, 26), hud.stuntOff.icon);
+    Stack& reset = Hint(row, "Reset", Sized(0, kHintHeight), {Key::R}, "Reset");
+    reset.Owner().Add<Button>().onClick = [&hud] { hud.ResetCar(); };
+    hud.carResetBtn = Hidden(reset);
     Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
     Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
+
+    // Above the keys on the right: the nitro tank and a hover car's height.
+    Stack& gauges = Column(car, "Gauges", At(side::kBottomRight, {-kMargin, 90}, {kGaugeWidth, 0}), 8);
+    Widget& hover = Add(gauges, "Hover height", Sized(kGaugeWidth, 56));
+    Text(hover, "Hover text", At(side::kTop, {}, {kGaugeWidth, 24}), "Hover height", 18);
+    hud.hoverSlider = SliderBar(hover, "Hover", At(side::kBottom, {0, 4}, {92, 22}),
+                                {.max = 100, .lowerKey = Key::V, .raiseKey = Key::G});
+    hud.hoverSlider->onChange = [&hud](float) { hud.OnHoverChanged(); };
+    hud.heightSlider = Hidden(hover);
+    Widget& tank = Add(gauges, "Nitro", Sized(kGaugeWidth, 44));
+    Text(tank, "Nitro text", At(side::kTop, {}, {kGaugeWidth, 20}), "Nitro", 18);
+    hud.nosSlider = Gauge(tank, "Nitro tank", At(side::kBottom, {}, {140, 16}), {});
+    Hidden(tank);
     hud.CarControls = Hidden(car);
 
     Stack& drive = Prompt(*hud.Hud, "Drive", At(side::kBottom, {0, 150}, {0, 44}), {Key::F}, "Drive");
@@ -194,6 +231,9 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
         cars.ordinary.push_back(SharedCar(catalogue[IdOf(name)], fmt::format("Shared {}", name), seatNames, false));
     cars.police = SharedCar(PoliceCar(), "Shared police car", seatNames, true);
     hub.O_driftCar = cars.ordinary.front();
+    hub.garageCars = BuildVehicleCatalogue();
+    for (const auto& [field, order] : kOrderTemplates)
+        hub.*field = hub.garageCars[static_cast<std::size_t>(IdOf(order))];
     AddCarCamera(hub);
     AddHelicopterCamera(hub);
     AddAirplaneCamera(hub);

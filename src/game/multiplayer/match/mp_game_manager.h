@@ -207,7 +207,10 @@ public:
     float carExitDist = 0.0f;
     bool UnlimitedNos = false;
     Ref<Object> CarToSpawn;
-    Ref<Object> O_driftCar; ///< Templates of what the phone orders: local cars, never shared.
+    /// Templates of what the phone orders: local cars, never shared. Only the city's map has them.
+    Ref<Object> O_driftCar, O_Lambo, O_Rampy, O_Buggati, O_Kart, O_Quad, O_Skate, O_MuscleCar, O_Delorean, O_Sanchez,
+        O_Cycle, O_Thanos, O_Santa, O_Daig, O_Segway, O_TuKTuK, O_Formula, O_Chair;
+    std::vector<Ref<Object>> garageCars; ///< By vehicle id.
 
     /// The avatar stands at a vehicle's door, or steps away from it.
     void OfferVehicle(const Object& door);
@@ -229,15 +232,45 @@ public:
     void SetHoverHeight(float h);
     /// The pause's blur: over the vehicle's camera while in one.
     void BlurCams(bool blur);
+    // The phone's orders, as in single player: each picks what `SpawnOrderedCar` makes.
     void OrderDrifty() { CarToSpawn = O_driftCar; }
-    /// A local copy of `CarToSpawn`, ahead of and above the avatar.
+    void OrderLambo() { CarToSpawn = O_Lambo; }
+    void OrderRampy() { CarToSpawn = O_Rampy; }
+    void OrderBuggati() { CarToSpawn = O_Buggati; }
+    void OrderKart() { CarToSpawn = O_Kart; }
+    void OrderQuad() { CarToSpawn = O_Quad; }
+    void OrderSkate() { CarToSpawn = O_Skate; }
+    void OrderMuscleCar() { CarToSpawn = O_MuscleCar; }
+    void OrderDelorean() { CarToSpawn = O_Delorean; }
+    void OrderSanchez() { CarToSpawn = O_Sanchez; }
+    void OrderCycle() { CarToSpawn = O_Cycle; }
+    void OrderThanos() { CarToSpawn = O_Thanos; }
+    void OrderSanta() { CarToSpawn = O_Santa; }
+    void OrderDaig() { CarToSpawn = O_Daig; }
+    void OrderSegway() { CarToSpawn = O_Segway; }
+    void OrderTukTuk() { CarToSpawn = O_TuKTuK; }
+    void OrderCyberTruck() { CarToSpawn = GarageCar(kCyberTruckEntry); }
+    void OrderPlane() { CarToSpawn = GarageCar(kPlaneEntry); }
+    void OrderTank() { CarToSpawn = GarageCar(kTankEntry); }
+    // Each makes a local copy, ahead of and above the avatar; one with nothing to copy does nothing.
     void SpawnOrderedCar();
+    void SpawnFormula() { Deliver(O_Formula); }
+    void SpawnChair() { Deliver(O_Chair); }
+    void SpawnCar(int carID) { Deliver(GarageCar(carID)); }
 
     /// Seconds since a server-clock start, wrapping as the clock does.
     static double SecondsSince(int start);
     static int ServerNow();
 
 private:
+    // The catalogue entries that the match's orders name.
+    static constexpr int kCyberTruckEntry = 32;
+    static constexpr int kPlaneEntry = 64;
+    static constexpr int kTankEntry = 54;
+
+    Ref<Object> GarageCar(int id) const;
+    void Deliver(const Ref<Object>& original);
+
     /// The avatar is shown again beside a vehicle it leaves, a little higher on low ground.
     void StepOut(Vec3 spot, Quat facing);
     /// The waiting area moves to the arena of each map.

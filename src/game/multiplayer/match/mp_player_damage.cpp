@@ -78,10 +78,10 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
         return;
     Ref<NetView>(const_cast<NetView&>(target))
         ->RPC("TakeDmgMP", RpcTarget::All, std::max(0, damage), pv->ViewID(), hitPos, gunId, headShot);
-    // The hit marker: the damage dealt where it struck, and a white blink, red on the head.
+    // The hit marker: what the victim loses (police take half) where it struck, and a white blink, red on the head.
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
         if (hud->damageUI)
-            hud->damageUI->ShowDealtDamageInUI(std::max(0, damage), hitPos);
+            hud->damageUI->ShowDealtDamageInUI(sandbox_rules::DamageTaken(*victim, std::max(0, damage)), hitPos);
         hud->BlinkCrossHair(headShot ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
     }
 }

@@ -15,6 +15,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/remote_calls.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
 #include <string_view>
@@ -115,6 +116,8 @@ void MPPlayerController::TakePickUp(Object& pickUp)
         return;
     if (NetManager::Instance->selected_game_mode != kSandboxMode)
         CollectAmmo();
+    else if (sandbox)
+        sandbox->AddMoney(SandBoxPC::kAmmoBoxCash);
     CallOnPickUp(view->ViewID());
     pickUp.Root().SetActive(false);
 }

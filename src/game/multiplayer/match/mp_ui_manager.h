@@ -130,6 +130,14 @@ public:
     Ref<Object> nosButton;    ///< Shown for a car that can boost,
     Ref<Object> driftBtn;     ///< one with more than three wheels,
     Ref<Object> carJumpBtn;   ///< and one that can hop.
+    Ref<Object> carShootBtn;  ///< For a car that carries a rocket.
+    Ref<Object> carResetBtn;  ///< Puts the driven car back on its wheels.
+    Ref<Slider> nosSlider;    ///< The nitro tank.
+    Ref<Slider> hoverSlider;  ///< A hover car's height,
+    Ref<Object> heightSlider; ///< on this panel.
+    Ref<Image> stuntImg;      ///< Whether tilt steering and stunts are on.
+    Sprite stuntOn;
+    Sprite stuntOff;
     Ref<Object> HeliControls; ///< At a helicopter's controls.
     Ref<Object> planeControls;
     Ref<Object> Hud;
@@ -249,6 +257,14 @@ public:
     void HideUI(float alpha);
     void ShowFpsUI(bool show);
     void ShowDriveButton(bool show);
+    // The driven car's own controls.
+    void ShowCarReset();
+    void ResetCar();
+    void CarShoot();
+    void OnHoverChanged();
+    void UpdateNos(float n);
+    /// The stunt button: tilt steering and stunts on or off, and its picture with them.
+    void ActivateStuntMode();
     void DisableSwitchButton();
     void PauseGame();
     void ResumeGame();

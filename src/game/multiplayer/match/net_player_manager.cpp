@@ -74,6 +74,12 @@ void NetPlayerManager::OnStart()
     if (RoomService::IsMasterClient()) {
         roomStartTime = MPGameManager::ServerNow();
         RoomService::Client().SetRoomProperties({{kRoomStartTime, roomStartTime}});
+        // The sandbox is open play: its round starts with the room, and whoever comes later joins it under way.
+        if (NetManager::Instance->selected_game_mode == kSandboxMode && !Hub().MatchInProgress) {
+            matchStartTime = roomStartTime;
+            RoomService::Client().SetRoomProperties({{kMatchStartTime, matchStartTime}});
+            Hub().SpawnDuringMatch();
+        }
         if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
             hud->AddScoreBlock(local.nickName, 0, local.actorNumber);
             hud->SetBlockColor(local.actorNumber, true);

@@ -14,7 +14,9 @@
 #include "game/multiplayer/net/remote_calls.h"
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
+#include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
+#include "game/vehicles/input/mobile_input_get.h"
 
 #include <algorithm>
 
@@ -116,6 +118,10 @@ void SandBoxPC::OnStart()
             UpdateWantedLevel(level->second);
         if (const auto cash = owner->customProperties.find(NetManager::kCash); cash != owner->customProperties.end())
             moneh = cash->second;
+        // Who sits in which car is told only to those already here, so the newcomer hears it from each of us.
+        if (const MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && hub->InTheCar && hub->carToDrive)
+            if (const Ref<NetCar> car = hub->carToDrive->Get<NetCar>())
+                car->SendEnterCarLate(*owner);
     }
     Every(kMarkerPeriod, kMarkerPeriod, &SandBoxPC::UpdateMarkerColor);
 }

@@ -1,10 +1,8 @@
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 
 #include "engine/base/log.h"
-#include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/vehicles/net_car.h"
-#include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 
 namespace vex {
@@ -13,16 +11,6 @@ void MPCarSpawner::OnCreate()
 {
     Instance = *this;
     NetCar::BindCalls();
-    RoomService::AddCallbackTarget(*this, *this);
-}
-
-void MPCarSpawner::OnPlayerEnteredRoom(const NetPlayer& player)
-{
-    const MPGameManager* hub = MPGameManager::Instance.Ptr();
-    if (!hub || !hub->InTheCar || !hub->carToDrive)
-        return;
-    if (const Ref<NetCar> car = hub->carToDrive->Get<NetCar>())
-        car->SendEnterCarLate(player);
 }
 
 void MPCarSpawner::SpawnCarOnNetwork(std::string_view carName, CarSpawner& point)

@@ -10,9 +10,8 @@ namespace vex {
 
 class CarSpawner;
 
-/// Makes the shared cars of the sandbox on the master, each at the spawn point that asks for it, and keeps the
-/// players who come later told of who sits in them.
-class MPCarSpawner : public Component, public RoomCallbacks {
+/// Makes the shared cars of the sandbox on the master, each at the spawn point that asks for it.
+class MPCarSpawner : public Component {
 public:
     static constexpr int kOrder = kManagerOrder;
     static inline Ref<MPCarSpawner> Instance;
@@ -23,7 +22,6 @@ public:
     std::vector<Ref<CarSpawner>> popoCarPoints;
 
     void OnCreate() override;
-    void OnPlayerEnteredRoom(const NetPlayer& player) override;
 
     /// The master makes the car, a room object, at the point.
     void SpawnCarOnNetwork(std::string_view carName, CarSpawner& point);

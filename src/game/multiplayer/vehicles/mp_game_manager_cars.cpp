@@ -1,8 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -35,7 +40,9 @@ constexpr float kStreetExitLift = 1.5f;
 constexpr float kExitLead = 9.0f; ///< Added to the car's velocity, along its nose.
 constexpr Vec3 kOrderAhead{0, 8, 7};
 constexpr float kAircraftExit = 2.0f; ///< To an aircraft's left.
+constexpr float kBailOutThrow = 5.0f; ///< The ragdoll's push, against the speed it leaves with.
 constexpr std::size_t kFewestWheelsThatDrift = 4;
+constexpr float kCarResetDelay = 3.0f;
 
 template <class Behaviour>
 void SetEnabledIfFitted(const Component& vehicle, bool enabled)
@@ -60,9 +67,26 @@ void ShowCarControls(MPUIManager& hud, const MobileInputGet& car)
 {
     ShowIf(hud.CarControls, true);
     const Ref<GasMotor> motor = car.GetInChildren<GasMotor>();
-    ShowIf(hud.nosButton, motor && motor->canBoost);
+    const bool boosts = motor && motor->canBoost;
+    ShowIf(hud.nosButton, boosts);
+    if (hud.nosSlider) {
+        ShowIf(hud.nosSlider->Owner().Parent(), boosts);
+        hud.nosSlider->SetValue(boosts ? motor->boost : 0.0f);
+    }
     ShowIf(hud.driftBtn, car.vp->wheels.size() >= kFewestWheelsThatDrift);
     ShowIf(hud.carJumpBtn, static_cast<bool>(car.backWheel));
+    ShowIf(hud.carShootBtn, static_cast<bool>(car.vp->rocket));
+    if (hud.stuntImg)
+        hud.stuntImg->sprite = hud.stuntOff;
+    hud.After(kCarResetDelay, &MPUIManager::ShowCarReset);
+}
+
+/// A hover car's height, within the engine's own range.
+void ShowHoverHeight(MPUIManager& hud, const HoverMotor& engine)
+{
+    ShowIf(hud.heightSlider, true);
+    if (hud.hoverSlider)
+        hud.hoverSlider->SetRange(static_cast<float>(engine.minHeight), static_cast<float>(engine.maxHeight));
 }
 
 /// A vehicle's controls take the place of those on foot, or give it back; the drive button goes either way.
@@ -194,10 +218,13 @@ void MPGameManager::EnterCar()
         EnableCarScripts(true);
     }
     SetEnabledIfFitted<VehicleBalance>(car, true);
-    if (const Ref<HoverMotor> thrusters = car.Owner().GetInChildren<HoverMotor>())
-        hoverWheels = thrusters->wheels;
     if (hud)
         ShowCarControls(*hud, car);
+    if (const Ref<HoverMotor> thrusters = car.Owner().GetInChildren<HoverMotor>()) {
+        hoverWheels = thrusters->wheels;
+        if (hud)
+            ShowHoverHeight(*hud, *thrusters);
+    }
     if (const Ref<GasMotor> motor = car.GetInChildren<GasMotor>(); motor && UnlimitedNos)
         motor->boost = 1.0f;
 }
@@ -226,8 +253,12 @@ void MPGameManager::ExitCar()
         stunts->SetEnabled(false);
     }
     SetEnabledIfFitted<FlipControl>(car, false);
-    if (MPUIManager* hud = Hud())
+    if (MPUIManager* hud = Hud()) {
         ShowVehicleControls(*hud, hud->CarControls, false);
+        hud->Cancel(&MPUIManager::ShowCarReset);
+        ShowIf(hud->carResetBtn, false);
+        ShowIf(hud->heightSlider, false);
+    }
     StepOut(car.Position() - car.Right() * vehicle.exitDist, car.Rotation());
     carLastVelocity = car.Forward() * kExitLead + (vehicle.rb ? vehicle.rb->Velocity() : Vec3{});
     carExitDist = vehicle.exitDist;
@@ -324,6 +355,9 @@ void MPGameManager::JumpFromVehicle()
         ExitCar();
     }
     LogInfo("jump velocity ({:.1f}, {:.1f}, {:.1f})", carLastVelocity.x, carLastVelocity.y, carLastVelocity.z);
+    // Thrown clear, the avatar falls as a ragdoll and stands up again where it lands.
+    if (playerAvatar)
+        playerAvatar->SpawnRagdoll(carLastVelocity * kBailOutThrow, true);
 }
 
 void MPGameManager::EnableCarScripts(bool active)
@@ -377,10 +411,25 @@ void MPGameManager::BlurCams(bool blur)
 
 void MPGameManager::SpawnOrderedCar()
 {
-    if (!CarToSpawn || !playerAvatar)
+    Deliver(CarToSpawn);
+}
+
+Ref<Object> MPGameManager::GarageCar(int id) const
+{
+    return id >= 0 && id < std::ssize(garageCars) ? garageCars[static_cast<std::size_t>(id)] : Ref<Object>();
+}
+
+void MPGameManager::Deliver(const Ref<Object>& original)
+{
+    if (!original || !playerAvatar)
         return;
     const Object& me = playerAvatar->Owner();
-    Clone(*CarToSpawn, me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y, CarToSpawn->Rotation());
+    const Vec3 spot = me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y;
+    Clone(*original, spot, original->Rotation());
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
+        fx->PlayGloabalPs(*fx->carSpawnPs, spot);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->orderSound);
 }
 
 } // namespace vex

@@ -1,8 +1,11 @@
 #include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/ui/label.h"
+#include "game/core/effects/fx_manager.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_transform.h"
@@ -72,7 +75,7 @@ void VehicleParent::HitOnlinePlayer(const Contact& contact)
     hub->playerAvatar->SendDamageToEnemy(*victim, damage, contact.points.front().point, 0, false);
 }
 
-void VehicleParent::ExplodeOnline()
+void VehicleParent::ExplodeOnline(Vec3 center)
 {
     MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (hub && HoldsLocalAvatar()) {
@@ -80,8 +83,24 @@ void VehicleParent::ExplodeOnline()
         if (hub->playerAvatar)
             hub->playerAvatar->TakeDamageFromExplosion(kWreckDamageToDriver, 0);
     }
+    if (hub)
+        hub->NetworkExplosion(center, nullptr);
     if (netCar)
         netCar->OnCarExploded();
+}
+
+ParticleSystem* VehicleParent::SmokeAndFireEffect()
+{
+    if (FxManager::Instance)
+        return FxManager::Instance->smokeFirePs.Ptr();
+    return MPFxManager::Instance ? MPFxManager::Instance->smokeFirePs.Ptr() : nullptr;
+}
+
+ParticleSystem* VehicleParent::SparksEffect()
+{
+    if (FxManager::Instance)
+        return FxManager::Instance->sparksPs.Ptr();
+    return MPFxManager::Instance ? MPFxManager::Instance->sparksPs.Ptr() : nullptr;
 }
 
 } // namespace vex

@@ -89,11 +89,11 @@ void VehicleParent::StartSmoke()
     if (fireLevel != kIntact)
         return;
     fireLevel = kSmoking;
-    // A match has no single player's effects: its cars smoke once it has effects of its own.
-    if (!FxManager::Instance)
+    ParticleSystem* smoke = SmokeAndFireEffect();
+    if (!smoke)
         return;
     const Vec3 wheel = wheels.empty() ? Vec3{} : Owner().PointToLocal(wheels.front()->Position());
-    fire = Clone(FxManager::Instance->smokeFirePs->Owner(), Owner());
+    fire = Clone(smoke->Owner(), Owner());
     fire->SetLocalPosition({0.0f, wheel.y + kSmokeAboveWheel, wheel.z});
 }
 
@@ -120,14 +120,16 @@ void VehicleParent::ExplodeCar()
         LeaveStudio();
     }
     LogInfo("Explode");
-    if (netCar)
-        ExplodeOnline();
-    else if (IsDriven())
-        GameManager::Instance->EnterOrExitCar();
     const Vec3 center = Position() + Vec3{Random().Range(-1.0f, 1.0f), -1.0f, Random().Range(-1.0f, 1.0f)};
-    const auto radius = static_cast<float>(Random().Int(kSmallestBlast, kBlastEnd));
-    if (GameManager::Instance)
-        GameManager::Instance->MakeExplosion(center, radius, 1.0f, false);
+    if (netCar) {
+        ExplodeOnline(center);
+    } else {
+        if (IsDriven())
+            GameManager::Instance->EnterOrExitCar();
+        const auto radius = static_cast<float>(Random().Int(kSmallestBlast, kBlastEnd));
+        if (GameManager::Instance)
+            GameManager::Instance->MakeExplosion(center, radius, 1.0f, false);
+    }
     MakeCarUseless();
 }
 

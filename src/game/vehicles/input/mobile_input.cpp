@@ -4,6 +4,8 @@
 #include "engine/render/display.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_game_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -13,9 +15,17 @@ namespace {
 
 void ShowBoostTank()
 {
-    const Ref<MobileInputGet> car = GameManager::Instance ? GameManager::Instance->carToDrive : nullptr;
-    if (car && car->vp->engine && car->vp->engine->canBoost)
+    // The city's driver, or in a match the local player's car.
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    const Ref<MobileInputGet> car = GameManager::Instance ? GameManager::Instance->carToDrive
+                                    : hub                 ? hub->carToDrive
+                                                          : nullptr;
+    if (!car || !car->vp->engine || !car->vp->engine->canBoost)
+        return;
+    if (UIManager::Instance)
         UIManager::Instance->UpdateNos(car->vp->engine->boost);
+    else if (MPUIManager::Instance)
+        MPUIManager::Instance->UpdateNos(car->vp->engine->boost);
 }
 
 } // namespace

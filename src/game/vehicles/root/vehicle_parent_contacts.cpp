@@ -97,9 +97,10 @@ void VehicleParent::PlayCrashSound(Vec3 relativeVelocity)
 
 void VehicleParent::PlayCrashSparks(const ContactPoint& at, Vec3 relativeVelocity)
 {
-    if (!FxManager::Instance)
+    ParticleSystem* sparks = SparksEffect();
+    if (!sparks)
         return;
-    ParticleSystem& shared = *FxManager::Instance->sparksPs;
+    ParticleSystem& shared = *sparks;
     shared.Owner().SetPose(at.point, LookRotation(relativeVelocity, at.normal));
     shared.Play();
 }

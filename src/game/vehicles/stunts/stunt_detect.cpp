@@ -1,6 +1,7 @@
 #include "game/vehicles/stunts/stunt_detect.h"
 
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
 
 namespace vex {
@@ -183,6 +184,8 @@ void StuntDetect::UpdateNos()
 {
     if (UIManager::Instance)
         UIManager::Instance->UpdateNos(engine->boost);
+    else if (MPUIManager::Instance)
+        MPUIManager::Instance->UpdateNos(engine->boost);
 }
 
 } // namespace vex
