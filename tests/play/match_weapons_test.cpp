@@ -390,14 +390,16 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
     Press(Key::MouseRight);
     RunFrames(2);
     EXPECT_TRUE(shooter.aiming);
-    EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov / shooter.Guns[kSniper]->scopeX);
+    RunFor(1.0f);
+    EXPECT_NEAR(shooter.eyes->fieldOfView, fov / shooter.Guns[kSniper]->scopeX, 0.2f);
     Picture("scope");
     Hold(Key::MouseRight);
     RunFrames(2);
     Release(Key::MouseRight);
     RunFrames(2);
-    EXPECT_FLOAT_EQ(shooter.eyes->fieldOfView, fov) << "the second press leaves the scope";
-    EXPECT_FALSE(shooter.aiming);
+    EXPECT_FALSE(shooter.aiming) << "the second press leaves the scope";
+    RunFor(1.0f);
+    EXPECT_NEAR(shooter.eyes->fieldOfView, fov, 0.2f);
     RunFrames(2);
     EXPECT_FALSE(shooter.aiming) << "and the release does nothing";
 

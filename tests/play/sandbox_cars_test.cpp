@@ -9,6 +9,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/sandbox/sandbox_manager.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/helicopter/heli_controller.h"
@@ -357,6 +358,12 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     match.Require([&] { return car.vp->carHealth < 1000; }, "the guest's shot");
     EXPECT_EQ(car.vp->carHealth, 970);
     EXPECT_EQ(car.senderName, "GUEST");
+    // The game's own shots go out through its avatar's sandbox side, and take nothing off below zero either.
+    SandBoxPC& sender = *SandBoxPC::Local();
+    sender.SendDamageToCar(car, -50);
+    sender.SendDamageToCar(car, 20);
+    match.Require([&] { return car.vp->carHealth < 970; }, "the game's shot");
+    EXPECT_EQ(car.vp->carHealth, 950);
 
     // The guest's grenade: a thousand, however healthy the car, and a throw.
     toMaster("RPC_TakeDamageFromNade", {Vec3{0, 6, 3}, Vec3{2, 0, 0}});

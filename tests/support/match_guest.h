@@ -5,6 +5,7 @@
 #include "services/rooms/room_client.h"
 #include "services/rooms/room_server.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -83,6 +84,14 @@ public:
     {
         return Got<room_events::CallReceived>(
             [&](const room_events::CallReceived& e) { return e.call.method == method; });
+    }
+
+    int CallCount(std::string_view method) const
+    {
+        return static_cast<int>(std::ranges::count_if(seen, [&](const RoomEvent& event) {
+            const auto* call = std::get_if<room_events::CallReceived>(&event);
+            return call && call->call.method == method;
+        }));
     }
 
     std::unique_ptr<RoomServer> server;

@@ -16,7 +16,7 @@ constexpr float kResultRowHeight = 30.0f;
 
 void AddRespawnMenu(MPUIManager& hud, Parent parent)
 {
-    Image& menu = Glass(parent, "Respawn menu", At(side::kBottom, {0, 40}, {420, 200}));
+    Image& menu = Glass(parent, "Respawn menu", At(side::kBottom, {0, 40}, {420, 240}));
     menu.claim = Claim::Pointer;
     Button& respawn = PushButton(menu, "Respawn", At(side::kBottom, {0, 18}, {240, 58}),
                                  {.text = "Respawn", .icon = "replay", .color = kGreen, .shownKey = Key::Space},
@@ -25,6 +25,9 @@ void AddRespawnMenu(MPUIManager& hud, Parent parent)
     Label& count = Text(respawn, "Respawn count", At(side::kRight, {-12, 0}, {36, 40}), "", 30, kWhite);
     count.outline = 2.0f;
     count.Owner().SetSiblingIndex(1);
+    // Whose view the death camera shows; the fight fills it in by the menu's order of children.
+    Label& spectating = Text(menu, "Spectating", At(side::kBottom, {0, 130}, {400, 28}), "", 21, kMuted);
+    spectating.Owner().SetSiblingIndex(1);
     hud.respawnText = Text(menu, "Respawn words", At(side::kBottom, {0, 86}, {400, 40}), "", 30, kWhite);
     Text(menu, "Killed by", At(side::kTop, {0, -12}, {400, 24}), "Taken out by", 19, kMuted);
     hud.killerText = Text(menu, "Killer", At(side::kTop, {-50, -42}, {220, 36}), "", 30, kRed);

@@ -145,6 +145,18 @@ void AddNameTag(MPPlayerController& controller, Object& avatar)
     controller.myCanvas = canvas.Owner();
 }
 
+/// The face that pops up over a dancer and wobbles there: a holder that turns to the viewer, and in it the emoji
+/// that grows and rocks.
+void AddEmoji(MPPlayerController& controller, Object& body)
+{
+    Object& holder = body.AddChild("Emoji holder", {0, 3.6f, 0});
+    Object& emoji = holder.AddChild("Emoji");
+    Canvas& sign = AddSign(emoji, "Emoji sign", {}, {128, 128}, 1.4f);
+    Icon(sign, "Emoji face", Fill(), "emoticon-happy", Color::Hex(0xFFD23F));
+    emoji.SetActive(false);
+    controller.emoji = emoji;
+}
+
 /// The police cap on a head, hidden until the player is police.
 Ref<Object> AddPoliceGear(const Figure& figure)
 {
@@ -234,7 +246,9 @@ Object& AddAvatarTemplate()
     AddHitBoxes(body, figure);
 
     auto& controller = avatar.Add<MPPlayerController>();
-    MPShooter& shooter = AddMatchRack(eyes);
+    // The arms rig carries the rack as its first child, which sways as the player walks sideways.
+    Object& arms = eyes.AddChild("Arms");
+    MPShooter& shooter = AddMatchRack(arms);
     shooter.avatar = controller;
     shooter.source = eyes.Add<SoundSource>();
     shooter.layers = mask::kShot;
@@ -262,7 +276,7 @@ Object& AddAvatarTemplate()
     AddFallingBody(controller, avatar, figure, ik);
     AddSelfieDouble(controller, avatar, eyes, ik);
     controller.fpsCam = camera;
-    controller.armRig = shooter.Owner();
+    controller.armRig = arms;
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
     controller.grabBody->SetKinematic(true);
@@ -276,6 +290,7 @@ Object& AddAvatarTemplate()
     danceCam.SetActive(false);
     controller.danceCam = danceCam;
     AddNameTag(controller, avatar);
+    AddEmoji(controller, body);
     AddSandboxGear(controller, figure);
     avatar.Add<VehicleDoorSensor>();
     return avatar;

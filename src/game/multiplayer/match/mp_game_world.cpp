@@ -15,6 +15,7 @@
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/look/look.h"
@@ -89,11 +90,12 @@ void PushCar(Vec3 pos, Collider& hull, float forceMultiplier, int gunId)
     const Vec3 torque = (hull.Owner().Position() - pos) * (kCarTumble * forceMultiplier) +
                         Vec3{static_cast<float>(Random().Int(-100, 100)), 0, 0};
     // A shared car hears of the blast first, and its controller takes the damage.
-    if (const Ref<NetCar> car = parent->GetInParents<NetCar>()) {
+    const Ref<NetCar> car = parent->GetInParents<NetCar>();
+    if (SandBoxPC* sender = car ? SandBoxPC::Local() : nullptr) {
         if (gunId == MPGameManager::kNeutralBlast)
-            car->TakeDamageNeutral(velocity, torque);
+            sender->SendDamageToCarNeutral(*car, velocity, torque);
         else
-            car->TakeDamageFromNade(velocity, torque);
+            sender->SendDamageToCar(*car, velocity, torque);
     }
     body->SetVelocity(velocity);
     body->AddLocalTorque(torque, Push::Impulse);

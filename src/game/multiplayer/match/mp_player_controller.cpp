@@ -44,7 +44,11 @@ void MPPlayerController::OnCreate()
     if (myRagdoll)
         myRagdoll->SetParent(nullptr);
     MPGameManager* hub = MPGameManager::Instance.Ptr();
+    ShowEmoji(false);
     if (mine) {
+        TakeLoadout();
+        if (armRig)
+            swayRoot = armRig->Child(0);
         if (hub)
             hub->playerAvatar = *this;
         return;
@@ -87,6 +91,7 @@ void MPPlayerController::OnStart()
 
 void MPPlayerController::OnFrame()
 {
+    WobbleEmoji();
     if (!IsMine()) {
         FollowOwner();
         return;
@@ -97,11 +102,13 @@ void MPPlayerController::OnFrame()
             armsAnim->SetTrigger("Jump");
     }
     FollowPosture();
-    if (!IsAlive || !regenHealth || health >= kMaxHealth)
-        return;
-    health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-        hud->UpdateHealthBar(health, 0);
+    if (IsAlive && regenHealth && health < kMaxHealth) {
+        health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
+        if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+            hud->UpdateHealthBar(health, 0);
+    }
+    EaseZoom();
+    Sway();
 }
 
 void MPPlayerController::OnDestroy()

@@ -6,6 +6,7 @@
 #include "game/multiplayer/net/net_view.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ class Label;
 class Look;
 class MPShooter;
 class NetView;
+struct NetPlayer;
 class SandBoxPC;
 struct NetMessageInfo;
 
@@ -124,10 +126,12 @@ public:
     void SendChatMessage(const std::string& msg);
     void DisableChatBubble();
 
-    // Dancing: the owner sees itself from the dance camera, the others see the body dance.
+    // Dancing: the owner sees itself from the dance camera, the others see the body dance under a wobbling emoji.
     static constexpr float kDanceTime = 3.5f;
     static constexpr int kDances = 16;
     Ref<Object> danceCam;
+    Ref<Object> emoji;
+    float emojiTimer = 0.0f; ///< Phase of the emoji's wobble.
     void Dance(int danceId);
     void StopDancing();
     /// At death: a dance under way ends at once.
@@ -191,7 +195,7 @@ public:
     static constexpr int kMaxWantedLevel = 5;
     bool IsPolice = false;
     int l_wl = 0;
-    Ref<SandBoxPC> sandbox; ///< Set on every copy in sandbox matches.
+    Ref<SandBoxPC> sandBoxPC; ///< Set on every copy in sandbox matches.
     /// -1 clears the level; anything else adds to it, up to 5.
     void AddWantedLevel(int n);
     /// The HUD's and the gun shop's buy-ammo buttons.
@@ -245,6 +249,23 @@ public:
     float proneSpeedX = 0.2f;
     float aimSpeedX = 0.6f;
     bool primaryEquiped = true;
+    // The loadout's gun ids, as the run state gave them when the avatar was made.
+    int myPrimaryWeapon = 0;
+    int mySecondaryWeapon = 0;
+    int myGrenade = 0;
+    int myMelee = 0;
+    // The sights ease in and out, and the arms sway against the sideways walk; the sway root is the arms rig's first
+    // child.
+    int aimSpeed = 6;
+    float swayDist = 3.0f;
+    float swaySpeed = 12.0f;
+    Ref<Object> swayRoot;
+    static constexpr float kGunToNewcomerDelay = 2.0f;
+    /// Actor numbers of the newcomers still to be told the gun in hand, oldest first.
+    std::deque<int> p;
+    /// On the local avatar, as a player enters the room: in 2 s that player is told the gun in hand.
+    void InitializeGunToPlayer(const NetPlayer& player);
+    void InitGunNow();
     bool scared = false;
     Ref<FirstPersonController> walker;
     Ref<Animator> armsAnim;              ///< The first-person arms' parameters.
@@ -304,6 +325,15 @@ public:
 
 private:
     void EnableHealthRegen() { regenHealth = true; }
+    void TakeLoadout();
+    void WobbleEmoji();
+    /// The emoji's holder turns to the camera that shows it.
+    void FaceEmoji();
+    void ShowEmoji(bool show);
+    void EaseZoom();
+    /// The dancer's own view and arms come back and its emoji goes.
+    void EndDance();
+    void Sway();
     void SetSpeed(float speed);
     void StandUp();
     void FollowPosture();

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/ui/label.h"
 #include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -28,6 +29,15 @@ std::string NicknameOf(const MPPlayerController& avatar)
 {
     const NetPlayer* owner = avatar.pv ? avatar.pv->OwnerPlayer() : nullptr;
     return owner ? owner->nickName : std::string();
+}
+
+/// The respawn menu's second line names whose view the death camera shows.
+void ShowSpectating(const std::string& nickname)
+{
+    const MPUIManager* hud = MPUIManager::Instance.Ptr();
+    const Ref<Object> line = hud && hud->respawnMenu ? hud->respawnMenu->Child(1) : Ref<Object>();
+    if (const Ref<Label> text = line ? line->Get<Label>() : Ref<Label>())
+        text->text = "Spectating: " + Literal(nickname);
 }
 
 } // namespace
@@ -133,6 +143,7 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int 
     MPGameManager& spectator = *MPGameManager::Instance;
     if (attacker && !suicide && spectator.deathCam) {
         spectator.deathCamTarget = attacker->Owner();
+        ShowSpectating(info.sender ? info.sender->nickName : std::string());
         spectator.deathCam->SetActive(true);
         attacker->ShowNameBackground(true);
     }

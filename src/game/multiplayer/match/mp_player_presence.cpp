@@ -171,6 +171,7 @@ void MPPlayerController::FollowOwner()
 
 void MPPlayerController::OnLateFrame()
 {
+    FaceEmoji();
     if (IsMine())
         return;
     PlaceMarker();
@@ -279,13 +280,25 @@ void MPPlayerController::Dance(int danceId)
         lookCamera->Get<Camera>()->SetEnabled(false);
     if (danceCam)
         danceCam->SetActive(true);
+    if (armRig)
+        armRig->SetActive(false);
+    ShowEmoji(true);
     if (pv)
         pv->RPC("DanceOnOthers", RpcTarget::Others, danceId);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowFpsUI(false);
     Cancel(&MPPlayerController::StopDancing);
     After(kDanceTime, &MPPlayerController::StopDancing);
 }
 
 void MPPlayerController::StopDancing()
+{
+    EndDance();
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->ShowFpsUI(true);
+}
+
+void MPPlayerController::EndDance()
 {
     ShowBody(false);
     if (avatarAnim)
@@ -294,6 +307,9 @@ void MPPlayerController::StopDancing()
         lookCamera->Get<Camera>()->SetEnabled(true);
     if (danceCam)
         danceCam->SetActive(false);
+    if (armRig)
+        armRig->SetActive(true);
+    ShowEmoji(false);
 }
 
 void MPPlayerController::QuitDancing()
@@ -301,7 +317,8 @@ void MPPlayerController::QuitDancing()
     if (!IsPending(&MPPlayerController::StopDancing))
         return;
     Cancel(&MPPlayerController::StopDancing);
-    StopDancing();
+    // The controls stay away: the respawn menu has the screen.
+    EndDance();
 }
 
 void MPPlayerController::DanceToBoogieNade()
@@ -321,6 +338,7 @@ void MPPlayerController::DanceOnOthers(int danceId)
     // A dancer stands, whatever its posture.
     if (bodyCapsule)
         ShapeBody(*bodyCapsule, false, false);
+    ShowEmoji(true);
     Cancel(&MPPlayerController::ResetLayerWeight);
     After(kDanceTime, &MPPlayerController::ResetLayerWeight);
 }
@@ -329,6 +347,7 @@ void MPPlayerController::ResetLayerWeight()
 {
     if (avatarAnim)
         avatarAnim->SetBool("Dancing", false);
+    ShowEmoji(false);
     if (bodyCapsule && !IsMine())
         ShapeBody(*bodyCapsule, IsCrouching, IsProne);
 }

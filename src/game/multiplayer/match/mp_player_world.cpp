@@ -116,8 +116,8 @@ void MPPlayerController::TakePickUp(Object& pickUp)
         return;
     if (NetManager::Instance->selected_game_mode != kSandboxMode)
         CollectAmmo();
-    else if (sandbox)
-        sandbox->AddMoney(SandBoxPC::kAmmoBoxCash);
+    else if (sandBoxPC)
+        sandBoxPC->AddMoney(SandBoxPC::kAmmoBoxCash);
     CallOnPickUp(view->ViewID());
     pickUp.Root().SetActive(false);
 }

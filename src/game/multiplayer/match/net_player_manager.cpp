@@ -181,9 +181,8 @@ void NetPlayerManager::OnPlayerEnteredRoom(const NetPlayer& player)
     }
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->join);
-    // Each newcomer learns the gun in hand at once, however close together they come.
-    if (const MPPlayerController* avatar = Hub().playerAvatar.Ptr(); avatar && avatar->shooter && avatar->pv)
-        avatar->pv->RPC("SwitchWeaponRPC", player, avatar->shooter->currentGun);
+    if (MPPlayerController* avatar = Hub().playerAvatar.Ptr())
+        avatar->InitializeGunToPlayer(player);
     if (RoomService::IsMasterClient() && !Hub().MatchInProgress && !Hub().gameEnded &&
         RoomService::Client().Players().size() == NetManager::Instance->GetMaxPlayerInMap())
         StartMatchEverywhere();

@@ -26,8 +26,8 @@ void MPPlayerController::AddWantedLevel(int n)
     SandboxUI* ui = SandboxUI::Instance();
     if (ui)
         ui->SetMyWantedLevel(l_wl);
-    if (IsPolice && l_wl >= kMaxWantedLevel && sandbox)
-        sandbox->LosePoliceRole();
+    if (IsPolice && l_wl >= kMaxWantedLevel && sandBoxPC)
+        sandBoxPC->LosePoliceRole();
     if (ui)
         ui->UpdateStatus(IsPolice ? 2 : l_wl > 0 ? 1 : 0);
 }
@@ -35,7 +35,7 @@ void MPPlayerController::AddWantedLevel(int n)
 void MPPlayerController::CollectAmmoSandBox()
 {
     // Outside the sandbox there is nothing to pay with, so nothing is sold.
-    if (!SandBoxPC::InSandbox() || !sandbox || !shooter || sandbox->moneh <= 0)
+    if (!SandBoxPC::InSandbox() || !sandBoxPC || !shooter || sandBoxPC->moneh <= 0)
         return;
     MPWeapon* gun = shooter->Current();
     if (!gun || gun->type == WeaponType::Hand)
@@ -47,7 +47,7 @@ void MPPlayerController::CollectAmmoSandBox()
     shooter->UpdateInventory();
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->pickup);
-    sandbox->AddMoney(-SandBoxPC::kAmmoPrice);
+    sandBoxPC->AddMoney(-SandBoxPC::kAmmoPrice);
 }
 
 void MPPlayerController::SetMelee()
@@ -78,7 +78,7 @@ bool RefusesHit(MPPlayerController& attacker, const MPPlayerController& victim)
 
 int VictimLevel(const MPPlayerController& victim)
 {
-    return victim.sandbox ? victim.sandbox->wantedLvl : victim.l_wl;
+    return victim.sandBoxPC ? victim.sandBoxPC->wantedLvl : victim.l_wl;
 }
 
 int DamageTaken(const MPPlayerController& victim, int damage)
@@ -88,16 +88,16 @@ int DamageTaken(const MPPlayerController& victim, int damage)
 
 void OnDeath(MPPlayerController& victim)
 {
-    if (!SandBoxPC::InSandbox() || !victim.sandbox)
+    if (!SandBoxPC::InSandbox() || !victim.sandBoxPC)
         return;
     if (!victim.IsPolice)
         victim.AddWantedLevel(-1);
-    victim.sandbox->AddMoney(-SandBoxPC::kDeathFine);
+    victim.sandBoxPC->AddMoney(-SandBoxPC::kDeathFine);
 }
 
 void OnKillConfirmed(MPPlayerController& killer, const NetPlayer& victim)
 {
-    if (!SandBoxPC::InSandbox() || !killer.sandbox)
+    if (!SandBoxPC::InSandbox() || !killer.sandBoxPC)
         return;
     const auto found = victim.customProperties.find(NetManager::kWantedLevel);
     const int level = found == victim.customProperties.end() ? 0 : found->second;
@@ -120,13 +120,13 @@ void OnKillConfirmed(MPPlayerController& killer, const NetPlayer& victim)
     } else {
         killer.AddWantedLevel(victimWasPolice ? 2 : 1);
     }
-    killer.sandbox->OnKillOther(money);
+    killer.sandBoxPC->OnKillOther(money);
 }
 
 void OnKillShown(const MPPlayerController& victim, const MPPlayerController& killer)
 {
-    if (SandBoxPC::InSandbox() && victim.IsPolice && !killer.IsPolice && victim.sandbox && killer.pv)
-        victim.sandbox->OnCrimeReported(*killer.pv);
+    if (SandBoxPC::InSandbox() && victim.IsPolice && !killer.IsPolice && victim.sandBoxPC && killer.pv)
+        victim.sandBoxPC->OnCrimeReported(*killer.pv);
 }
 
 } // namespace sandbox_rules

@@ -94,9 +94,9 @@ void MPCash::OnFrame()
 void MPCash::OnTriggerEnter(Collider& other)
 {
     MPPlayerController* avatar = LocalAvatar();
-    if (!avatar || !avatar->sandbox || &other.Owner().Root() != &avatar->Owner())
+    if (!avatar || !avatar->sandBoxPC || &other.Owner().Root() != &avatar->Owner())
         return;
-    avatar->sandbox->PickUpCash(Owner());
+    avatar->sandBoxPC->PickUpCash(Owner());
 }
 
 } // namespace vex

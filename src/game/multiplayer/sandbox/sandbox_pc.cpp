@@ -94,7 +94,7 @@ void SandBoxPC::OnStart()
     if (!InSandbox())
         return;
     if (pc)
-        pc->sandbox = *this;
+        pc->sandBoxPC = *this;
     if (const ProgressManager* run = ProgressManager::Instance.Ptr())
         myMelee = run->meleeWeapon;
     if (IsMine()) {

@@ -8,6 +8,7 @@ namespace vex {
 class AvatarIk;
 class Image;
 class MPPlayerController;
+class NetCar;
 class NetView;
 
 /// The sandbox state of one avatar, on every client's copy of it: cash, the wanted level as last received, and the
@@ -78,6 +79,12 @@ public:
     void RPC_ClosePhone();
     void RPC_OnCarDestroyed();
     void OnPickUpCash(int id);
+
+    // Damage to a shared car goes out from the damaging player's own avatar to the client that simulates the car:
+    // a shot's points, a weapon's blast, and a blast that is nobody's (a rocket's or a wreck's).
+    void SendDamageToCar(NetCar& car, int damage);
+    void SendDamageToCar(NetCar& car, Vec3 velocity, Vec3 torque);
+    void SendDamageToCarNeutral(NetCar& car, Vec3 velocity, Vec3 torque);
 
     static void BindCalls();
     /// This client's own avatar's sandbox state, if it has one.

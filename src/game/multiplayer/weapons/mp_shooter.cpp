@@ -19,6 +19,7 @@
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "game/player/capture/mouse_capture.h"
@@ -93,8 +94,6 @@ Ref<MPPlayerController> AvatarOf(const Collider& collider)
 
 void MPShooter::OnStart()
 {
-    if (eyes)
-        normalFov = eyes->fieldOfView;
     UpdateInventory();
     ResetAmmo();
     ShowRig(-1);
@@ -312,7 +311,8 @@ MPShooter::Told MPShooter::HitByTag(const RayHit& hit, MPWeapon& gun)
     } else if (struck.HasTag(tag::kCarDoor)) {
         // A shared car takes the shot on the client that simulates it.
         if (const Ref<NetCar> car = struck.GetInParents<NetCar>())
-            car->TakeDamage(gun.gunDamage);
+            if (SandBoxPC* sender = SandBoxPC::Local())
+                sender->SendDamageToCar(*car, gun.gunDamage);
         if (gun.type == WeaponType::Hand)
             if (MPAudioManager* sounds = MPAudioManager::Instance.Ptr())
                 sounds->PlayGlobalAudio(gun.bang);
@@ -548,8 +548,6 @@ void MPShooter::Aim(bool on)
     aiming = on;
     if (gun && gun->rig)
         gun->rig->SetLocalPosition(on ? gun->aimShift : Vec3{});
-    if (eyes && normalFov > 0.0f)
-        eyes->fieldOfView = on ? normalFov / gun->scopeX : normalFov;
     if (avatar && avatar->avatarAnim) {
         Animator& arms = *avatar->avatarAnim;
         const bool sniper = currentGun == kSniper;

@@ -229,7 +229,6 @@ public:
     Ref<Object> lastRocket; ///< The last rocket launched, while it flies.
 
 private:
-    float normalFov = 0.0f;
     bool powPending = false;
     /// Dust of the struck surface's colour, sized by the gun.
     void SurfaceHit(const RayHit& hit, const MPWeapon& gun);
