@@ -263,6 +263,8 @@ private:
     static ParticleSystem* SmokeAndFireEffect();
     static ParticleSystem* SparksEffect();
     void PlayBreakingSound();
+    /// Heavy, many-wheeled or fast enough to knock a tree down.
+    bool BreaksTrees() const;
     /// In a match, fences and trees are the match hub's to break.
     void BreakSceneryOnline(Object& touched);
     void JoinTraffic(FollowAI& ai);

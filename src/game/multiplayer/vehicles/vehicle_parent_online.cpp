@@ -89,6 +89,22 @@ void VehicleParent::ExplodeOnline(Vec3 center)
         netCar->OnCarExploded();
 }
 
+void VehicleParent::BreakSceneryOnline(Object& touched)
+{
+    MPGameManager* hub = MPGameManager::Instance.Ptr();
+    if (!hub)
+        return;
+    if (touched.HasTag(tag::kFence)) {
+        PlayBreakingSound();
+        hub->BreakFence(touched);
+    } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
+        if (BreaksTrees()) {
+            PlayBreakingSound();
+            hub->BreakTree(*tree);
+        }
+    }
+}
+
 ParticleSystem* VehicleParent::SmokeAndFireEffect()
 {
     if (FxManager::Instance)

@@ -8,7 +8,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
-#include "game/multiplayer/match/mp_game_manager.h"
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/wheels/wheel.h"
@@ -131,8 +130,7 @@ void VehicleParent::OnTriggerEnter(Collider& other)
         LogInfo("parked");
         carToDeliver = false;
     } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
-        if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
-            rb->Speed() > kMostSpeedATreeStops) {
+        if (BreaksTrees()) {
             PlayBreakingSound();
             game.BreakTree(*tree);
         }
@@ -162,21 +160,10 @@ void VehicleParent::PlayBreakingSound()
         crashSnd->PlayOneShot(audio->GetRandomCollision());
 }
 
-void VehicleParent::BreakSceneryOnline(Object& touched)
+bool VehicleParent::BreaksTrees() const
 {
-    MPGameManager* hub = MPGameManager::Instance.Ptr();
-    if (!hub)
-        return;
-    if (touched.HasTag(tag::kFence)) {
-        PlayBreakingSound();
-        hub->BreakFence(touched);
-    } else if (const Ref<Object> tree = touched.Parent(); tree && tree->HasTag(tag::kTree)) {
-        if (wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
-            rb->Speed() > kMostSpeedATreeStops) {
-            PlayBreakingSound();
-            hub->BreakTree(*tree);
-        }
-    }
+    return wheels.size() > kMostWheelsATreeStops || rb->Mass() > kMostMassATreeStops ||
+           rb->Speed() > kMostSpeedATreeStops;
 }
 
 } // namespace vex
