@@ -4,6 +4,7 @@
 #include "game/core/layers.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
+#include "game/multiplayer/net/room_service.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
 
@@ -260,6 +261,11 @@ TEST_F(MatchPlay, APrivateTeamRoomLetsAPlayerSwitchSidesForItsFirstFiftySeconds)
     EXPECT_EQ(theirs.netEnemyMarker->Get<Image>()->color, MPUIManager::Instance->blue);
     EXPECT_TRUE(match.Hub().otherPlayers.empty());
     Picture("switched to the guest's team");
+
+    // The host's other button shows the room in the lobby, open to anyone.
+    ASSERT_FALSE(RoomService::Client().CurrentRoom().isVisible);
+    Click("Make public");
+    EXPECT_TRUE(RoomService::Client().CurrentRoom().isVisible);
 
     // Fifty seconds after the HUD came up, the button goes.
     RunFor(50.0f);

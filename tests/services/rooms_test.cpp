@@ -89,6 +89,7 @@ TEST_F(RoomsPlay, HiddenAndClosedRoomsAreSkippedByRandomJoinButHiddenOnesJoinByN
     RoomClient& a = Connected("A");
     RoomClient& b = Connected("B");
     RoomClient& c = Connected("C");
+    RoomClient& d = Connected("D");
     RoomOptions hidden = kOpenRoom;
     hidden.isVisible = false;
     a.CreateRoom("123456", hidden);
@@ -98,11 +99,22 @@ TEST_F(RoomsPlay, HiddenAndClosedRoomsAreSkippedByRandomJoinButHiddenOnesJoinByN
     b.JoinRoom("123456");
     Await<JoinedRoom>(b);
 
+    // Only the master makes a hidden room public; then a random join finds it.
+    b.MakeRoomPublic();
+    Settle(100ms);
+    c.JoinRandomRoom({}, 0);
+    EXPECT_EQ(Await<JoinFailed>(c).failure, JoinFailure::NoMatch);
+    a.MakeRoomPublic();
+    EXPECT_TRUE(a.CurrentRoom().isVisible);
+    Settle(100ms);
+    c.JoinRandomRoom({}, 0);
+    EXPECT_EQ(Await<JoinedRoom>(c).room.name, "123456");
+
     // Any member may close a room.
     b.CloseRoom();
     Settle(100ms);
-    c.JoinRoom("123456");
-    EXPECT_EQ(Await<JoinFailed>(c).failure, JoinFailure::Closed);
+    d.JoinRoom("123456");
+    EXPECT_EQ(Await<JoinFailed>(d).failure, JoinFailure::Closed);
 }
 
 TEST_F(RoomsPlay, PropertiesEchoToTheirWriterWithOnlyTheChangedKeysAndTravelIntoTheRoom)

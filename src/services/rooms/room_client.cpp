@@ -396,6 +396,16 @@ void RoomClient::CloseRoom()
     Send(message.SerializeAsString(), true);
 }
 
+void RoomClient::MakeRoomPublic()
+{
+    if (!IsMasterClient())
+        return;
+    room.isVisible = room.isOpen = true;
+    wire::ClientMessage message;
+    message.mutable_make_room_public();
+    Send(message.SerializeAsString(), true);
+}
+
 int RoomClient::NewObjectId()
 {
     if (!InRoom() || nextObjectId >= endObjectId)

@@ -152,6 +152,8 @@ public:
     void SetRoomProperties(const NetPropertyChanges& changes);
     /// The room takes no more joiners. Any member may close it.
     void CloseRoom();
+    /// The lobby lists the room and anyone may join it. Only the master may.
+    void MakeRoomPublic();
 
     /// A fresh id for an object this client creates; 0 when its block is used up.
     int NewObjectId();

@@ -317,6 +317,13 @@ struct RoomHub::State {
             if (c.room)
                 c.room->open = false;
             return;
+        case Kind::kMakeRoomPublic:
+            if (!c.room)
+                return;
+            if (c.actor != c.room->master)
+                return Log(fmt::format("refused to make a room public for {}, who is not the master", Who(c)));
+            c.room->visible = c.room->open = true;
+            return;
         case Kind::kSetNickname: return SetNickname(c, message.set_nickname().nickname());
         case Kind::kSetProperties: return SetProperties(c, message.set_properties());
         case Kind::kCall: return Call(c, message.call());

@@ -152,10 +152,12 @@ void AddPrivateMatchSettings(MPUIManager& hud, Parent parent)
 {
     if (RoomService::Client().CurrentRoom().isVisible)
         return;
-    Image& settings = Glass(parent, "Private match settings", At(side::kBottom, {0, 120}, {360, 90}));
+    Image& settings = Glass(parent, "Private match settings", At(side::kBottom, {0, 120}, {640, 90}));
     settings.claim = Claim::Pointer;
-    PushButton(settings, "Start match", Centered({}, {300, 56}), {"Start match", "play", kGreen, Key::Return},
+    PushButton(settings, "Start match", Centered({-150, 0}, {290, 56}), {"Start match", "play", kGreen, Key::Return},
                [] { MPGameManager::Instance->StartPrivateMatch(); });
+    PushButton(settings, "Make public", Centered({150, 0}, {290, 56}), {"Make public", "earth", kBlue},
+               [] { MPGameManager::Instance->MakeRoomPublic(); });
     hud.privateMatchSettings = settings.Owner();
 }
 

@@ -396,4 +396,9 @@ void MPGameManager::StartPrivateMatch()
         playerManager->StartMatchEverywhere();
 }
 
+void MPGameManager::MakeRoomPublic()
+{
+    RoomService::Client().MakeRoomPublic();
+}
+
 } // namespace vex

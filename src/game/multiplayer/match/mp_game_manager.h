@@ -109,6 +109,8 @@ public:
     void HandleDisconnection(const Object& look);
 
     void StartPrivateMatch();
+    /// The host's other button: the private room shows in the lobby, open to anyone.
+    void MakeRoomPublic();
 
     // The world of a match (match/mp_game_world.cpp): blasts, thrown things, small pools, broken fences and trees,
     // frightened people, the ragdoll's stand-up and the destination marker. Every client runs them for itself; only
