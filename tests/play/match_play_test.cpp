@@ -7,6 +7,7 @@
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -299,6 +300,10 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     match.Require([&] { return match.Hub().gameEnded; }, "the end after extra time", 40);
     EXPECT_FALSE(match.Hub().we_won);
     match.Require([&] { return SeesText("Defeat!"); }, "the result", 3);
+    // At the victory scene the loser's own body stays where it stood, out of the hidden avatar.
+    const Object& body = *match.Hub().playerAvatar->avatar;
+    match.Require([&] { return !body.Parent() && body.IsActive(); }, "the loser's body left standing", 20);
+    EXPECT_FALSE(match.Hub().playerAvatar->avik->IsEnabled());
 }
 
 } // namespace

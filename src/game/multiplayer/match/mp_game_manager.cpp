@@ -1,11 +1,13 @@
 #include "game/multiplayer/match/mp_game_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -14,6 +16,7 @@
 #include "game/multiplayer/match/winner_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
+#include "game/multiplayer/net/room_service.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "services/device/device.h"
@@ -345,8 +348,35 @@ void MPGameManager::ShowWinner()
             if (const Ref<Object> inner = first->Child(0))
                 inner->SetActive(false);
     }
-    if (winner)
-        victoryScene->ShowWinner(*winner);
+    if (deathCam && deathCam->IsActiveSelf())
+        deathCam->SetActive(false);
+    if (!winner)
+        return;
+    victoryScene->ShowWinner(*winner);
+    // A loser's body stays in the world, as it stood.
+    if (playerAvatar && playerAvatar->avatar && winner->actorNumber != RoomService::LocalPlayer().actorNumber) {
+        Object& body = *playerAvatar->avatar;
+        body.SetParent(nullptr);
+        body.SetActive(true);
+        if (playerAvatar->avik)
+            playerAvatar->avik->SetEnabled(false);
+        SetAnims();
+    }
+}
+
+void MPGameManager::SetAnims()
+{
+    MPPlayerController& me = *playerAvatar;
+    const MPWeapon* gun = me.shooter ? me.shooter->Current() : nullptr;
+    if (me.avatarAnim) {
+        me.avatarAnim->SetBool("Crouch", me.IsCrouching);
+        me.avatarAnim->SetBool("Prone", me.IsProne);
+        me.avatarAnim->SetBool("IsAiming", me.IsAiming);
+        me.avatarAnim->SetBool("HasRifle", gun && gun->type == WeaponType::Rifle);
+    }
+    const int held = me.shooter ? me.shooter->currentGun : -1;
+    if (held >= 0 && held < std::ssize(me.avatarGuns) && me.avatarGuns[static_cast<std::size_t>(held)])
+        me.avatarGuns[static_cast<std::size_t>(held)]->SetActive(true);
 }
 
 std::array<int, 2> MPGameManager::GetTeamsScore() const

@@ -95,7 +95,8 @@ public:
     void ShowResult();
     void ShowEndScreen();
     void ShowWinner();
-
+    /// Poses the local body where it stands, as it stood: posture, aim and the gun in hand.
+    void SetAnims();
     bool IsMatchInProgress() const { return MatchInProgress; }
     /// After any team change: every remote avatar is coloured again, and `otherPlayers` holds the avatars that are
     /// not on the local team.

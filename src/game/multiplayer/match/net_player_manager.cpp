@@ -282,7 +282,7 @@ std::vector<PlayerScore> NetPlayerManager::GetSortedPlayerScores() const
     return scores;
 }
 
-std::uint8_t NetPlayerManager::TeamToSelect(bool selectForLocal)
+std::uint8_t NetPlayerManager::TeamToSelect(bool select_for_local)
 {
     MPGameManager& hub = Hub();
     const int half = NetManager::Instance->GetMaxPlayerInMap() >> 1;
@@ -294,20 +294,28 @@ std::uint8_t NetPlayerManager::TeamToSelect(bool selectForLocal)
         LogInfo(" less than 2");
     } else {
         LogInfo(" more than 2");
-        const int c1 = selectForLocal ? members1 : hub.team_1_player_count;
-        const int c2 = selectForLocal ? members2 : hub.team_2_player_count;
+        const int c1 = select_for_local ? members1 : hub.team_1_player_count;
+        const int c2 = select_for_local ? members2 : hub.team_2_player_count;
         LogInfo("team1 players: {} team2 players: {}", c1, c2);
         int preferred = 0;
         if (c1 == c2) {
             LogInfo("players are equal");
             LogInfo("team 1 score: {} team 2 score: {}", hub.score_team_1, hub.score_team_2);
-            if (hub.score_team_1 > hub.score_team_2)
+            if (hub.score_team_1 > hub.score_team_2) {
+                LogInfo("team 1 score greater: {}", hub.score_team_1);
                 preferred = 2;
-            else if (hub.score_team_2 > hub.score_team_1)
+            } else if (hub.score_team_2 > hub.score_team_1) {
+                LogInfo("team 2 score greater: {}", hub.score_team_2);
                 preferred = 1;
-            else
+            } else {
+                LogInfo("team scores are equal");
                 preferred = Random().Int(0, 100) < 50 ? 1 : 2;
+            }
         } else {
+            if (c1 > c2)
+                LogInfo("team 1 has more players");
+            else
+                LogInfo("team 2 has more players");
             preferred = c1 > c2 ? 2 : 1;
         }
         if (c1 >= half || members1 >= half)

@@ -54,7 +54,7 @@ public:
     void DisplayRanking();
     void InitScoreBoard();
     /// The master's choice of team for a player who asks: 1 or 2. It counts the player in.
-    std::uint8_t TeamToSelect(bool selectForLocal);
+    std::uint8_t TeamToSelect(bool select_for_local);
     static int GetValueFromPlayer(const NetPlayer& player, const char* key);
 
     // Diagnostics.
