@@ -143,6 +143,11 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     const int mine = world.Me().pv->ViewID();
     const Vec3 spot = kTownSquare + Vec3(-18, 0, -2);
 
+    // The sandbox's ammunition is sold nowhere else.
+    const int reserve = shooter.Current()->ammo;
+    world.Me().CollectAmmoSandBox();
+    EXPECT_EQ(shooter.Current()->ammo, reserve);
+
     // A grenade thrown ahead goes off after its fuse and hurts the guest in the open by its distance, in the
     // grenade's name.
     Press(Key::Digit4);
