@@ -393,6 +393,12 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     EXPECT_GT(point->spawnedCar->Get<VehicleParent>()->carHealth, 0);
     RunFor(1.0f);
     Picture("replacement");
+
+    // A wreck that nobody caused is still told to everyone.
+    const int wrecksSeen = match.guest.CallCount("RPC_OnCarExploded");
+    point->spawnedCar->Get<VehicleParent>()->TakeDamage(5000);
+    match.Require([&] { return match.guest.CallCount("RPC_OnCarExploded") > wrecksSeen; }, "the unblamed wreck told",
+                  15);
 }
 
 TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
