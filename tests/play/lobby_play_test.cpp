@@ -12,6 +12,7 @@
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/room_service.h"
+#include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "services/ads/ad_network.h"
 #include "services/config/configuration.h"
 #include "services/config/version.h"
@@ -501,6 +502,24 @@ TEST_F(LobbyPlay, WithNoServerTheMainMenuSaysSoAndTheNextTryWorks)
     Config().servers.clear();
     Click("Multiplayer");
     WaitForLobby(*this);
+}
+
+TEST_F(LobbyPlay, TheSandboxIsPlayedFromTheMenuOnTheCity)
+{
+    EnterLobby(*this);
+    Click("Sandbox");
+    Click("Play");
+    ASSERT_TRUE(RunUntilOnline(
+        *this,
+        [] {
+            return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
+                   MPGameManager::Instance->playerAvatar && !scenes::FindAll<SandBoxManager>().empty();
+        },
+        90));
+    EXPECT_EQ(NetManager::Instance->selectedMapId, static_cast<int>(MapName::ZorpCity));
+    EXPECT_TRUE(RunUntilOnline(*this, [this] { return SeesText("Police $500"); }));
+    RunFor(1.0f);
+    Picture("sandbox from the menu");
 }
 
 } // namespace

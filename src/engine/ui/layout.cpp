@@ -17,7 +17,9 @@ bool IsInSight(const Canvas& canvas)
     if (!canvas.isInWorld)
         return true;
     const Camera* camera = Camera::Main();
-    return camera && Distance(camera->Position(), canvas.Position()) < canvas.drawDistance;
+    if (!camera || Distance(camera->Position(), canvas.Position()) >= canvas.drawDistance)
+        return false;
+    return !canvas.isOneSided || Dot(camera->Position() - canvas.Position(), canvas.Owner().Forward()) <= 0.0f;
 }
 
 void Arrange(const Object& object)

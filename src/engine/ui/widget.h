@@ -77,6 +77,9 @@ public:
     int order = 0; ///< Higher is in front.
     bool isInWorld = false;
     float drawDistance = 120.0f; ///< World units.
+    /// In the world, drawn only from its front (the side its object's forward axis points away from), so that two signs
+    /// back to back read the right way round from either side.
+    bool isOneSided = false;
 
     /// Pixels for each unit of a canvas on the screen.
     static float ScreenScale();

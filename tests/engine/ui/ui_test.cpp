@@ -233,10 +233,17 @@ TEST_F(Ui, MasksFillsOrderAndSignsAreDrawnAsLaidOut)
     NewObject("Camera").Add<Camera>();
     const Image& sign =
         Shape(AddSign(NewObject("Post"), "Sign", {2, 1, 10}, {100, 50}, 2.0f), "Face", Fill(), kPureRed);
+    // A one-sided sign turned away from the camera is not drawn at all.
+    Canvas& away = AddSign(NewObject("Far post"), "Turned sign", {-3, 1, 10}, {100, 50}, 2.0f);
+    away.Owner().SetLocalRotation(Euler(0, 180, 0));
+    away.isOneSided = true;
+    Shape(away, "Face", Fill(), kPureRed);
     AddWidgetSampler(screen, side::kRight, {-30, 0});
     RunFrames();
 
     const Bitmap picture = CaptureScreen();
+    const Vec2 turned = Camera::Main()->WorldToScreen(away.Position());
+    EXPECT_NE(picture.At(static_cast<int>(turned.x), static_cast<int>(turned.y)), Pixel(kPureRed));
     const std::pair<glm::ivec2, Color> expected[] = {
         {{100, 100}, kPureRed},  {{100, 195}, kPureRed}, {{15, 15}, kBlack},       {{350, 150}, kPureGreen},
         {{250, 50}, kPureGreen}, {{250, 150}, kBlack},   {Middle(sign), kPureRed},

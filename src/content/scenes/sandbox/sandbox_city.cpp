@@ -60,9 +60,14 @@ Object& AddSafeZone(MPGameManager& hub, Object& city)
     dome.Paint(kSafeGreen).Dome({}, {kSafeZoneDiameter / 2, 7, kSafeZoneDiameter / 2}, 32);
     ShowMesh(looks.AddChild("Safe zone dome"), dome.Build(),
              MakeMaterial({.blend = Blend::Alpha, .color = kSafeGreen.WithAlpha(0.12f)}));
-    Canvas& sign = ui::AddSign(looks, "Safe zone sign", {0, 4.5f, 0}, {640, 120}, 9);
-    Label& words = ui::Text(sign, "Safe zone words", ui::Fill(), "SAFE ZONE", 84, kSafeGreen);
-    words.outline = 3.0f;
+    // Back to back, so that the sign reads the right way round from inside and out.
+    for (const float yaw : {0.0f, 180.0f}) {
+        Canvas& sign = ui::AddSign(looks, "Safe zone sign", {0, 4.5f, 0}, {640, 120}, 9);
+        sign.Owner().SetLocalRotation(Euler(0, yaw, 0));
+        sign.isOneSided = true;
+        Label& words = ui::Text(sign, "Safe zone words", ui::Fill(), "SAFE ZONE", 84, kSafeGreen);
+        words.outline = 3.0f;
+    }
     return looks;
 }
 
