@@ -1,10 +1,12 @@
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -391,6 +393,10 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     EXPECT_FALSE(point->timerCanvas->IsActiveSelf());
     EXPECT_EQ(point->spawnedCar->Get<NetCar>()->mySpawnPoint, point);
     EXPECT_GT(point->spawnedCar->Get<VehicleParent>()->carHealth, 0);
+    RunFrames(1);
+    const ParticleSystem& sparkle = *MPFxManager::Instance->carSpawnPs;
+    EXPECT_TRUE(sparkle.IsPlaying()) << "the new car comes in the conjuring sparkle";
+    EXPECT_LT(Distance(sparkle.Owner().Position(), point->Position()), 3.0f);
     RunFor(1.0f);
     Picture("replacement");
 

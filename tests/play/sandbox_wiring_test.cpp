@@ -201,6 +201,7 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
     MPGameManager& hub = match.Hub();
     hub.OrderDrifty();
     hub.SpawnOrderedCar();
+    RunFrames(1); // The car plays it as it starts.
     const ParticleSystem& sparkle = *MPFxManager::Instance->carSpawnPs;
     EXPECT_TRUE(sparkle.IsPlaying());
     const Object& me = hub.playerAvatar->Owner();

@@ -428,9 +428,8 @@ void MPGameManager::Deliver(const Ref<Object>& original)
         return;
     const Object& me = playerAvatar->Owner();
     const Vec3 spot = me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y;
+    // The car itself plays the conjuring sparkle when it starts.
     Clone(*original, spot, original->Rotation());
-    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
-        fx->PlayGloabalPs(*fx->carSpawnPs, spot);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->orderSound);
 }
