@@ -91,7 +91,16 @@ StateMachinePtr PassengerMachine(float side, float drop)
                                                                    {3.1f, out.RightArm({15, 112, 8, 85})},
                                                                    {3.6f, waving},
                                                                    {5.0f, out.Shift(2.4f * side, -drop, -1.2f)}});
-    return StateMachineBuilder().State(Hold("Seated", seated)).State(alight).FromAny(When::Fired("Exit"), 0.1f).Build();
+    // Through a long drift the rider throws up an arm, one and then the other, and bobs to the music.
+    const Stance partying = seated.Arms({170, 20, 30}, {60, 10, 80}).Chest(-4, 0, 12).Head(-10, 0, 10).Mouth(1);
+    const Clip dance =
+        Posed(Clip::Loop("Seat dance", 0.8f), {{0, partying}, {0.4f, partying.Mirrored()}, {0.8f, partying}});
+    return StateMachineBuilder()
+        .State(Hold("Seated", seated))
+        .State(alight)
+        .FromAny(When::Fired("Exit"), 0.1f)
+        .While("Dance", dance, 0.2f)
+        .Build();
 }
 
 /// Swings open about its front edge, and shuts again once the rider is out.

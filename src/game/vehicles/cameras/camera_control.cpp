@@ -1,5 +1,6 @@
 #include "game/vehicles/cameras/camera_control.h"
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/stunts/stunt_detect.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 
 namespace vex {
 namespace {
@@ -150,6 +152,9 @@ void CameraControl::ShowBoost()
 void CameraControl::ShowCruise()
 {
     const bool isTopDown = angle == CameraAngle::TopDown;
+    // A taxi's rider enjoys a long drift.
+    if (const Ref<TaxiFx> taxi = vp->crazyTaxi ? vp->Get<TaxiFx>() : nullptr; taxi && taxi->passenger)
+        taxi->passenger->SetBool("Dance", IsInLongDrift());
     if (IsInLongDrift()) {
         Zoom(kDriftFieldOfView, kDriftZoomRate);
         if (!isTopDown)
