@@ -187,6 +187,9 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
         Release(Key::LeftShift);
         EXPECT_FLOAT_EQ(hud.nosSlider->Value(), motor->boost) << "the tank follows the boost spent";
     }
+    HoldFor(Key::W, 1.0f);
+    EXPECT_TRUE(Sees("Speedometer"));
+    EXPECT_NE(TextOf("Speed"), "0 MPH") << "the speedometer follows the car";
     Picture("the car's own controls");
     const float height = body.Position().y;
     Press(Key::R);

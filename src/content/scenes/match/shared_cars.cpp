@@ -208,6 +208,13 @@ void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
     Text(tank, "Nitro text", At(side::kTop, {}, {kGaugeWidth, 20}), "Nitro", 18);
     hud.nosSlider = Gauge(tank, "Nitro tank", At(side::kBottom, {}, {140, 16}), {});
     Hidden(tank);
+    // Bottom left, clear of the map and the chat.
+    constexpr float kDialSize = 150.0f;
+    const SpeedDial dial =
+        Speedometer(car, Around(side::kBottomLeft, {kMargin + kDialSize / 2, 60 + kDialSize / 2}, Vec2{kDialSize}));
+    dial.gear.text.clear();
+    hud.speedNeedle = dial.needle;
+    hud.speedTxt = dial.speed;
     hud.CarControls = Hidden(car);
 
     Stack& drive = Prompt(*hud.Hud, "Drive", At(side::kBottom, {0, 150}, {0, 44}), {Key::F}, "Drive");

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/hud/speedometer.h"
 #include "game/core/saves/bank.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -16,7 +17,6 @@
 namespace vex {
 namespace {
 
-constexpr float kMphPerUnitASecond = 2.23694f;
 constexpr float kStuntTextTime = 2.0f;
 constexpr float kTurnerCentringRate = 3.0f;
 constexpr float kLowGravity = -2.0f;
@@ -47,9 +47,7 @@ void UIManager::UpdateNos(float n)
 
 void UIManager::UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> gearBox)
 {
-    const float mph = vp.velMag * kMphPerUnitASecond;
-    speedNeedle->Owner().SetLocalEulerAngles({0, 0, -mph});
-    speedTxt->text = fmt::format("{:.0f} MPH", mph);
+    ShowSpeed(vp, *speedNeedle, *speedTxt);
     gearBoxTxt->text = gearBox ? GearName(gearBox->currentGear) : "";
 }
 

@@ -16,10 +16,12 @@
 namespace vex {
 
 class Animator;
+class GearboxTransmission;
 class Label;
 class SandboxUI;
 class Slider;
 class TextField;
+class VehicleParent;
 
 /// One kill that this client's feed showed, kept for the full feed of the result.
 struct KillFeedInfo {
@@ -133,6 +135,8 @@ public:
     Ref<Object> carShootBtn;  ///< For a car that carries a rocket.
     Ref<Object> carResetBtn;  ///< Puts the driven car back on its wheels.
     Ref<Slider> nosSlider;    ///< The nitro tank.
+    Ref<Widget> speedNeedle;  ///< The speedometer's,
+    Ref<Label> speedTxt;      ///< and the figure under it.
     Ref<Slider> hoverSlider;  ///< A hover car's height,
     Ref<Object> heightSlider; ///< on this panel.
     Ref<Image> stuntImg;      ///< Whether tilt steering and stunts are on.
@@ -263,6 +267,8 @@ public:
     void CarShoot();
     void OnHoverChanged();
     void UpdateNos(float n);
+    /// The driven car's speed on the speedometer. The match's dial shows no gear.
+    void UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> transmission);
     /// The stunt button: tilt steering and stunts on or off, and its picture with them.
     void ActivateStuntMode();
     void DisableSwitchButton();

@@ -1,6 +1,8 @@
 // The match HUD's controls for the car the local player drives: reset, rocket, hover height, nitro and stunts.
 
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/hud/speedometer.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -54,6 +56,12 @@ void MPUIManager::UpdateNos(float n)
 {
     if (nosSlider)
         nosSlider->SetValue(n);
+}
+
+void MPUIManager::UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission>)
+{
+    if (speedNeedle && speedTxt)
+        ShowSpeed(vp, *speedNeedle, *speedTxt);
 }
 
 void MPUIManager::ActivateStuntMode()

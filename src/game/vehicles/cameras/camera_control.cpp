@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/drivetrain/motor.h"
@@ -93,11 +94,14 @@ void CameraControl::FollowChase()
 
 void CameraControl::OnPhysicsStep()
 {
-    // A passenger's copy of the car moves with the stream, between physics steps.
-    if (!RidesAsPassenger())
-        FollowChase();
+    // A passenger's copy of the car moves with the stream, between physics steps, and has no speedometer.
+    if (RidesAsPassenger())
+        return;
+    FollowChase();
     if (vp && UIManager::Instance)
         UIManager::Instance->UpdateSpeedometer(*vp, gearBox);
+    else if (vp && MPUIManager::Instance)
+        MPUIManager::Instance->UpdateSpeedometer(*vp, gearBox);
 }
 
 void CameraControl::OnFrame()
