@@ -14,6 +14,7 @@
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
+#include "game/vehicles/airplane/airplane_controls.h"
 #include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
@@ -464,6 +465,22 @@ TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
     EXPECT_FALSE(match.Hub().InTheCar);
     EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
     EXPECT_GT(Dot(match.Hub().playerAvatar->Owner().Forward(), -plane.Forward()), 0.9f);
+
+    // Flipped onto its back on the runway it blows up: the pilot is thrown out hurt, and the wreck falls where it is.
+    match.Stand(plane.Position() + plane.Right() * 3.0f, EulerAngles(plane.Rotation()).y);
+    match.Require([&] { return Sees("Drive"); }, "the biplane on offer again");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    const auto& controls = *plane.Get<AirplaneControls>();
+    const float health = match.Hub().playerAvatar->health;
+    Find("Biplane").SetPose(plane.Position() + kUp * 1.5f, plane.Rotation() * Euler(0, 0, 180));
+    match.Require([&] { return controls.crashed; }, "the crash", 3);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_LT(match.Hub().playerAvatar->health, health);
+    const Vec3 wreck = plane.Position();
+    RunFor(3.0f);
+    EXPECT_FALSE(controls.IsEnabled()) << "the flight model lets go of the wreck";
+    EXPECT_LT(Distance(Flat(plane.Position()), Flat(wreck)), 3.0f) << "the wreck flies on";
 }
 
 } // namespace
