@@ -16,6 +16,7 @@
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/airplane/airplane_controls.h"
 #include "game/vehicles/helicopter/heli_controller.h"
+#include "game/vehicles/helicopter/heli_propeller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -436,6 +437,21 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
     EXPECT_FALSE(match.Hub().InTheCar);
     EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
     EXPECT_FALSE(Sees("Helicopter controls"));
+
+    // Back on board, three seconds with the main rotor against a post tear it off and throw the pilot out, hurt.
+    match.Stand(helicopter.Position() - helicopter.Right() * 3.0f, EulerAngles(helicopter.Rotation()).y + 90);
+    match.Require([&] { return Sees("Drive"); }, "the helicopter on offer again");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    const float health = match.Hub().playerAvatar->health;
+    const HeliPropeller& rotor = *helicopter.GetInChildren<HeliPropeller>();
+    // Standing on the pad with the engine idle is enough: the blades still brush the post.
+    NewObject("Post", helicopter.Position() + helicopter.Right() * 3.8f).Add<BoxCollider>(Vec3{0.5f, 20, 0.5f});
+    match.Require([&] { return rotor.crashed; }, "the rotor torn off", 5);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+    EXPECT_LT(match.Hub().playerAvatar->health, health);
+    EXPECT_FALSE(rotor.Owner().Parent()) << "the rotor flies off";
 }
 
 TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
