@@ -93,6 +93,9 @@ StateMachinePtr PassengerMachine(float side, float drop)
                                                                    {5.0f, out.Shift(2.4f * side, -drop, -1.2f)}});
     // Through a long drift the rider throws up an arm, one and then the other, and bobs to the music.
     const Stance partying = seated.Arms({170, 20, 30}, {60, 10, 80}).Chest(-4, 0, 12).Head(-10, 0, 10).Mouth(1);
+    const Stance hooray = seated.Arms({165, 25, 20}).Head(-15).Mouth(1);
+    const Clip cheer =
+        Posed(Clip::Once("Seat cheer", 1.2f), {{0, seated}, {0.25f, hooray}, {0.9f, hooray}, {1.2f, seated}});
     const Clip dance =
         Posed(Clip::Loop("Seat dance", 0.8f), {{0, partying}, {0.4f, partying.Mirrored()}, {0.8f, partying}});
     return StateMachineBuilder()
@@ -100,6 +103,7 @@ StateMachinePtr PassengerMachine(float side, float drop)
         .State(alight)
         .FromAny(When::Fired("Exit"), 0.1f)
         .While("Dance", dance, 0.2f)
+        .OneShot("Cheer", cheer, 0.1f)
         .Build();
 }
 

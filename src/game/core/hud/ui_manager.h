@@ -313,6 +313,8 @@ public:
     void ChangeZorpUI(int id);
 
 private:
+    /// A taxi's rider cheers a paid stunt.
+    void CheerFromTheBackSeat();
     void UpdateClock();
     void UpdateStuntText();
     void CenterPlaneTurner();

@@ -1,5 +1,6 @@
 #include "game/core/hud/ui_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
@@ -105,8 +106,20 @@ void UIManager::UpdateScore(const std::string& score, float currScore)
             ShowEarnedText(amount);
             Flash();
         }
+        CheerFromTheBackSeat();
     }
     lastScore = currScore;
+}
+
+void UIManager::CheerFromTheBackSeat()
+{
+    const GameManager& hub = *GameManager::Instance;
+    const Ref<TaxiFx> taxi = hub.carToDrive && hub.carToDrive->vp->crazyTaxi ? hub.carToDrive->Get<TaxiFx>() : nullptr;
+    // Only a rider who is aboard: a trigger would wait for the next one to get in.
+    if (!taxi || !taxi->passenger || !taxi->passenger->Owner().IsActive())
+        return;
+    taxi->passenger->SetTrigger("Cheer");
+    AudioManager::Instance->PlayRandomHappyCheer();
 }
 
 void UIManager::SetRiderTimerTxt(Object& txt, int time)
