@@ -187,6 +187,16 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
         Release(Key::LeftShift);
         EXPECT_FLOAT_EQ(hud.nosSlider->Value(), motor->boost) << "the tank follows the boost spent";
     }
+    Press(Key::Tab);
+    EXPECT_EQ(TextOf("Stunt score"), "Score: 0");
+    // Dropped from a height, the car's fall is captioned as a jump, and the landing scores it.
+    car.Owner().SetPose(body.Position() + kUp * 4.0f, body.Rotation());
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Stunt").starts_with("跳跃: "); }, 1)) << TextOf("Stunt");
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Stunt score").starts_with("分数: "); }, 3)) << TextOf("Stunt score");
+    Press(Key::Tab);
+    EXPECT_EQ(hud.stuntImg->sprite, hud.stuntOff);
+    EXPECT_EQ(TextOf("Stunt score"), "");
+    EXPECT_EQ(TextOf("Stunt"), "");
     HoldFor(Key::W, 1.0f);
     EXPECT_TRUE(Sees("Speedometer"));
     EXPECT_NE(TextOf("Speed"), "0 MPH") << "the speedometer follows the car";

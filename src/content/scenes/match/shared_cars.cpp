@@ -190,6 +190,8 @@ void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
     hud.stuntOn = {.icon = "toggle-switch", .tint = kGreen};
     hud.stuntOff = {.icon = "toggle-switch-off"};
     hud.stuntImg = Icon(stunts, "Stunt mode", Sized(26, 26), hud.stuntOff.icon);
+    hud.stuntScoreText = Text(car, "Stunt score", At(side::kTop, {0, -112}, {400, 36}), "", 30, kYellow);
+    hud.stuntTxt = Text(car, "Stunt", At(side::kTop, {0, -150}, {600, 120}), "", 26, kWhite, side::kTop);
     Stack& reset = Hint(row, "Reset", Sized(0, kHintHeight), {Key::R}, "Reset");
     reset.Owner().Add<Button>().onClick = [&hud] { hud.ResetCar(); };
     hud.carResetBtn = Hidden(reset);

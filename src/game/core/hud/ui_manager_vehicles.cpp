@@ -18,7 +18,6 @@
 namespace vex {
 namespace {
 
-constexpr float kStuntTextTime = 2.0f;
 constexpr float kTurnerCentringRate = 3.0f;
 constexpr float kLowGravity = -2.0f;
 
@@ -83,16 +82,8 @@ void UIManager::HideStuntHelp()
 
 void UIManager::UpdateStuntText()
 {
-    if (!stunter)
-        return;
-    if (!stunter->stuntString.empty()) {
-        stuntEndTime = kStuntTextTime;
-        stuntTxt->text = stunter->stuntString;
-        return;
-    }
-    stuntEndTime = std::max(stuntEndTime - FrameTime(), 0.0f);
-    if (stuntEndTime == 0.0f)
-        stuntTxt->text.clear();
+    if (stunter)
+        stunter->Caption(*stuntTxt, stuntEndTime);
 }
 
 void UIManager::UpdateScore(const std::string& score, float currScore)

@@ -207,6 +207,7 @@ void MPUIManager::OnFrame()
 
     UpdateMiniMap();
     UpdateFullMap();
+    UpdateStuntText();
     if (MPGameManager* hub = MPGameManager::Instance.Ptr())
         hub->UpdateDeathCamera();
 
