@@ -267,6 +267,25 @@ TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
     EXPECT_TRUE(TextOf("Gear").starts_with("Ratio: ")) << TextOf("Gear");
     Picture("vehicle-stunt-mode");
 
+    // With the gearbox made manual, E and Q shift it, and nothing else does.
+    Press(Key::F2);
+    Press(Key::N);
+    Click("Spawn Zippy");
+    Press(Key::F2);
+    RunFrames();
+    EXPECT_EQ(TextOf("Gear"), "Gear: 1");
+    HoldFor(Key::W, 2);
+    EXPECT_EQ(TextOf("Gear"), "Gear: 1") << "no automatic";
+    Press(Key::E);
+    RunFrames();
+    EXPECT_EQ(TextOf("Gear"), "Gear: 2");
+    Press(Key::Q);
+    RunFrames();
+    Press(Key::Q);
+    RunFrames();
+    EXPECT_EQ(TextOf("Gear"), "Gear: N");
+    Picture("vehicle-manual-gears");
+
     Press(Key::F);
     RunFrames();
     EXPECT_EQ(Camera::Main(), walker.GetInChildren<Camera>().Ptr());

@@ -3,6 +3,7 @@
 #include "content/hud/kit.h"
 #include "content/models/people/humanoid.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/buttons.h"
 #include "engine/ui/label.h"
@@ -12,6 +13,7 @@
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/debug/vehicle_menu.h"
+#include "game/vehicles/input/basic_input.h"
 #include "game/vehicles/input/mobile_input.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -25,6 +27,9 @@ constexpr std::array<std::string_view, 4> kVehicles{"Zippy", "Big Stomper", "Dun
 constexpr std::array kVehicleKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
 constexpr std::string_view kChaseCar = "Rumbler";
 constexpr std::string_view kDentingChaseCar = "Thunderclap";
+// The buttons of a gearbox that the menu has made manual.
+constexpr std::string_view kGearUp = "Gear up";
+constexpr std::string_view kGearDown = "Gear down";
 
 /// Hands the keys from the walker to the vehicle that the menu puts out, and back.
 class Driving : public Component {
@@ -112,6 +117,10 @@ void AddReadout(VehicleMenu& menu, Driving& driving, Canvas& screen)
     Stack& meters = Column(row, "Meters", Sized(240, 0), 6);
     menu.rpmMeter = AddMeter(meters, "Rpm meter", "Engine", kOrange, 0);
     menu.boostMeter = AddMeter(meters, "Boost meter", "Boost", kBlue, 1);
+    Stack& gears = Column(row, "Gear buttons", Sized(110, 0), 2);
+    for (const auto& [button, key] : {std::pair{kGearUp, Key::E}, {kGearDown, Key::Q}})
+        PushButton(gears, std::string(button), Sized(110, 28), {.text = std::string(button), .key = key},
+                   [button] { PressVirtualButton(button); });
     PushButton(row, "On foot", Sized(150, 44), {.text = "On foot", .color = kOrange, .key = Key::F},
                Call(driving, &Driving::GetOut));
     Stack& words = Row(glass, "Stunt readings", At(side::kBottom, {0, 8}, {760, 0}), 14);
@@ -154,7 +163,9 @@ void AddMenuPanel(VehicleMenu& menu, Driving& driving)
     PushButton(column, "Camera angle", Sized(270, 40), {.text = "Camera angle", .key = Key::G},
                Call(*menu.cam->Get<BasicCameraInput>(), &BasicCameraInput::ChangeCameraAngle));
     Paragraph(column, "Vehicle menu help", Sized(270, 44),
-              "New ones take the switches. Drive with WASD; in stunt mode J, L, I and K turn it in the air.", 16);
+              "New ones take the switches. Drive with WASD, shift a manual gearbox with E and Q; in stunt mode J, L, I "
+              "and K turn it in the air.",
+              16);
     AddReadout(menu, driving, screen);
 }
 
@@ -167,8 +178,13 @@ void AddVehicleMenu(Look& walkerLook)
     menu.cam = AddMenuCamera();
     menu.spawnPoint = kSpawnPoint;
     menu.spawnRot = kForward;
-    for (const std::string_view name : kVehicles)
-        menu.vehicles.emplace_back(BuildVehicle(VehicleCatalogue()[IdOf(name)]).Owner());
+    for (const std::string_view name : kVehicles) {
+        Object& vehicle = BuildVehicle(VehicleCatalogue()[IdOf(name)]).Owner();
+        auto& shifter = vehicle.Add<BasicInput>();
+        shifter.upshiftButton = kGearUp;
+        shifter.downshiftButton = kGearDown;
+        menu.vehicles.emplace_back(vehicle);
+    }
     menu.chaseVehicle = ChaseCarTemplate(kChaseCar, false);
     menu.chaseVehicleDamage = ChaseCarTemplate(kDentingChaseCar, true);
     menu.controls = bench.Add<MobileInput>();
