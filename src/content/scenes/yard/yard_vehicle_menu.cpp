@@ -13,9 +13,13 @@
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/debug/vehicle_menu.h"
+#include "game/vehicles/drivetrain/transmission.h"
 #include "game/vehicles/input/basic_input.h"
 #include "game/vehicles/input/mobile_input.h"
 #include "game/vehicles/input/mobile_input_get.h"
+#include "game/vehicles/suspension/property_toggles.h"
+#include "game/vehicles/suspension/steering_control.h"
+#include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/world/traffic/follow_ai.h"
 
@@ -30,6 +34,8 @@ constexpr std::string_view kDentingChaseCar = "Thunderclap";
 // The buttons of a gearbox that the menu has made manual.
 constexpr std::string_view kGearUp = "Gear up";
 constexpr std::string_view kGearDown = "Gear down";
+constexpr std::string_view kSteeringMode = "Steering mode";
+constexpr std::string_view kModalVehicle = "Big Stomper"; ///< The one with the steering modes.
 
 /// Hands the keys from the walker to the vehicle that the menu puts out, and back.
 class Driving : public Component {
@@ -89,6 +95,39 @@ Object& ChaseCarTemplate(std::string_view name, bool dents)
     return vehicle.Owner();
 }
 
+/// Three ways of steering, stepped through with a button: the vehicle's own, turning on the spot (the left wheels
+/// drive backwards), and crabwise (the rear wheels steer with the front ones).
+void AddSteeringModes(Object& vehicle)
+{
+    const Ref<SteeringControl> steerer = vehicle.GetInChildren<SteeringControl>();
+    if (!steerer)
+        return;
+    auto& setter = vehicle.Add<PropertyToggleSetter>();
+    setter.steerer = steerer;
+    setter.transmission = vehicle.GetInChildren<Transmission>();
+    setter.changeButton = kSteeringMode;
+    PropertyTogglePreset own;
+    PropertyTogglePreset onTheSpot{.limitSteer = false, .skidSteerTransmission = true};
+    PropertyTogglePreset crabwise;
+    const std::vector<Ref<Suspension>> steered = steerer->steeredWheels;
+    for (const Ref<Suspension>& suspension : vehicle.GetAllInChildren<Suspension>(Inactive::Include)) {
+        const bool steers = std::ranges::find(steered, suspension) != steered.end();
+        const bool isLeft = vehicle.PointToLocal(suspension->Position()).x < 0.0f;
+        const bool drives = suspension->driveEnabled;
+        auto& toggle = suspension->Owner().Add<SuspensionPropertyToggle>();
+        toggle.properties = {
+            {Properties::steerEnable, steers}, {Properties::driveEnable, drives}, {Properties::driveInvert, false}};
+        setter.suspensionProperties.emplace_back(toggle);
+        own.wheels.push_back({{steers, drives, false}});
+        onTheSpot.wheels.push_back({{false, true, isLeft}});
+        crabwise.wheels.push_back({{true, drives, false}});
+        // It is switched off but for crabbing.
+        if (!steers)
+            steerer->steeredWheels.emplace_back(suspension);
+    }
+    setter.presets = {own, onTheSpot, crabwise};
+}
+
 Toggle& KeyedSwitch(ui::Parent parent, const std::string& name, Key key, std::string text, bool isOn)
 {
     Stack& row = ui::Row(parent, name + " row", ui::Sized(270, 40), 8);
@@ -123,10 +162,14 @@ void AddReadout(VehicleMenu& menu, Driving& driving, Canvas& screen)
                    [button] { PressVirtualButton(button); });
     PushButton(row, "On foot", Sized(150, 44), {.text = "On foot", .color = kOrange, .key = Key::F},
                Call(driving, &Driving::GetOut));
+
     Stack& words = Row(glass, "Stunt readings", At(side::kBottom, {0, 8}, {760, 0}), 14);
-    menu.propertySetterText = Text(words, "Steering", Sized(200, 30), "", 20);
-    menu.stuntText = Text(words, "Stunt", Sized(330, 30), "", 20, kYellow);
-    menu.scoreText = Text(words, "Stunt score", Sized(180, 30), "", 20);
+    menu.propertySetterText = Text(words, "Steering", Sized(270, 30), "", 20, kWhite, side::kRight);
+    // Shown with the text, for a vehicle that has steering modes.
+    PushButton(*menu.propertySetterText, "Steering mode", At(side::kLeft, {0, 0}, {100, 28}),
+               {.text = "Steering", .key = Key::V}, [] { PressVirtualButton(kSteeringMode); });
+    menu.stuntText = Text(words, "Stunt", Sized(300, 30), "", 20, kYellow);
+    menu.scoreText = Text(words, "Stunt score", Sized(140, 30), "", 20);
     glass.Owner().SetActive(false);
     driving.readout = glass.Owner();
 }
@@ -183,6 +226,8 @@ void AddVehicleMenu(Look& walkerLook)
         auto& shifter = vehicle.Add<BasicInput>();
         shifter.upshiftButton = kGearUp;
         shifter.downshiftButton = kGearDown;
+        if (name == kModalVehicle)
+            AddSteeringModes(vehicle);
         menu.vehicles.emplace_back(vehicle);
     }
     menu.chaseVehicle = ChaseCarTemplate(kChaseCar, false);
