@@ -284,6 +284,7 @@ TEST_F(PolicePlay, AnEscapeLeavesTheStoryGangsFightMusicPlaying)
     RunFor(0.5f);
     const SoundSource& music = *AudioManager::Instance->gangMusic;
     ASSERT_TRUE(music.loops && music.IsPlaying());
+    Picture("gang-roused");
 
     Teleport(ByThePoliceStation());
     SlapSomeone(*this);
@@ -292,6 +293,7 @@ TEST_F(PolicePlay, AnEscapeLeavesTheStoryGangsFightMusicPlaying)
     Teleport(hideout.position, hideout.yaw);
     ASSERT_TRUE(RunUntil([&] { return Hub().wantedLevel == 0; }, 25));
     EXPECT_TRUE(music.loops);
+    Picture("escaped-with-the-gang-on");
 }
 
 TEST_F(PolicePlay, AnOfficerAtTheStandingPlayersSideMakesAnArrestAndAFine)

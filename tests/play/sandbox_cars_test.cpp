@@ -445,13 +445,15 @@ TEST_F(SandboxPlay, JumpingOutOfACarParkedByTheHelicopterLeavesTheCarNotTheHelic
     match.Require([&] { return static_cast<bool>(match.Hub().heliToDrive); }, "the helicopter on offer");
 
     // A car pulls up where the player stands, so both are on offer and the drive button takes the car.
-    const Object& car = Clone(*match.Hub().garageCars[vehicle_id::kSaloon], spot - helicopter.Right() * 2.0f + kUp,
-                              helicopter.Rotation());
+    // It points away from the helicopter, clear of the rotor.
+    const Object& car = Clone(*match.Hub().garageCars[vehicle_id::kSaloon], spot - helicopter.Right() * 2.5f + kUp,
+                              helicopter.Rotation() * Euler(0, -90, 0));
     match.Require([&] { return match.Hub().carToDrive && &match.Hub().carToDrive->Owner() == &car; },
                   "the car on offer");
     Press(Key::F);
     ASSERT_TRUE(match.Hub().InTheCar);
     ASSERT_TRUE(Sees("Car controls"));
+    Picture("at-the-wheel-by-the-helicopter");
 
     Hold(Key::LeftShift);
     Press(Key::E);
@@ -462,6 +464,7 @@ TEST_F(SandboxPlay, JumpingOutOfACarParkedByTheHelicopterLeavesTheCarNotTheHelic
     EXPECT_FALSE(Sees("Car controls")) << "the car is left";
     EXPECT_FALSE(helicopter.GetInChildren<HeliController>()->EnableControls);
     EXPECT_LT(Distance(match.Me(), car.Position()), 8.0f);
+    Picture("jumped-out");
 }
 
 TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
