@@ -276,6 +276,7 @@ Object& AddAvatarTemplate()
     AddFallingBody(controller, avatar, figure, ik);
     AddSelfieDouble(controller, avatar, eyes, ik);
     controller.fpsCam = camera;
+    controller.armsAnim = AddPauseBlur(eyes);
     controller.armRig = arms;
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
