@@ -252,6 +252,11 @@ TEST_F(GaragePlay, ALateTaxiFareCostsHalfAndOneInTimePaysItsTip)
 
     shift.PullUpAtARider();
     shift.WaitForTheClock();
+    // A stunt on the way, as the stunt detector reports it, delights the rider.
+    UIManager::Instance->UpdateScore("Score: 90", 90.0f);
+    EXPECT_TRUE(RunUntil([&] { return shift.Film().passenger->IsIn("Cheer"); }, 0.5f));
+    RunFor(0.2f);
+    Picture("cheering");
     const int fare = shift.Film().currBill;
     const int money = Bank::Instance->MyMoney;
     RunFor(1.0f);
