@@ -257,6 +257,12 @@ TEST_F(GaragePlay, ALateTaxiFareCostsHalfAndOneInTimePaysItsTip)
     EXPECT_TRUE(RunUntil([&] { return shift.Film().passenger->IsIn("Cheer"); }, 0.5f));
     RunFor(0.2f);
     Picture("cheering");
+    // The fare's destination is the marker, and a tap on the map does not move it.
+    const Vec3 destination = Hub().worldMarker->Position();
+    Press(Key::M);
+    ClickAt(Vec2{640, 360} + Vec2{80, 40});
+    Press(Key::M);
+    EXPECT_EQ(Hub().worldMarker->Position(), destination);
     const int fare = shift.Film().currBill;
     const int money = Bank::Instance->MyMoney;
     RunFor(1.0f);
