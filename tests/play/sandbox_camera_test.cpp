@@ -77,6 +77,15 @@ TEST_F(SandboxPlay, ThePhonesCameraTakesASelfieOfTheAvatarThatOthersSeeHoldingTh
     EXPECT_EQ(me.look->invertPitch, 1.0f);
     EXPECT_EQ(me.walker->GetSpeed(), MPPlayerController::kNormalSpeed);
     match.Require([&] { return match.guest.GotCall("RPC_ClosePhone"); }, "the guest told the phone is away");
+
+    // A blast that fells the avatar puts the phone away, and the HUD comes back.
+    Press(Key::Y);
+    Press(Key::C);
+    ASSERT_TRUE(Sees("Shutter"));
+    me.TakeDamageFromExplosion(1000, 0);
+    match.Require([&] { return !Sees("Shutter"); }, "the camera closed");
+    EXPECT_FALSE(IZorp::instance->isSelfie);
+    EXPECT_FALSE(me.selfieZorp->IsActive());
 }
 
 } // namespace

@@ -34,6 +34,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateFrame() override;
 
     void Click_OpenCarApp(bool open) { OpenApp(*carApp, open); }
     void Click_OpenCoinApp(bool open) { OpenApp(*coinApp, open); }

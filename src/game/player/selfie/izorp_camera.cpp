@@ -35,6 +35,12 @@ MPPlayerController* Avatar()
     return hub ? hub->playerAvatar.Ptr() : nullptr;
 }
 
+/// Down, dead or at the wheel, an avatar has no hand free for the phone.
+bool CanHoldPhone(const MPPlayerController* avatar)
+{
+    return avatar && avatar->IsAlive && avatar->lookCamera && avatar->lookCamera->IsActive();
+}
+
 /// The selfie camera of whichever world is running: the character's, or the local avatar's.
 Camera* SelfieCamera(const IZorp& phone)
 {
@@ -118,17 +124,26 @@ void IZorp::CapturePhoto()
 void IZorp::MP_OpenSelfieCamera(bool open)
 {
     MPPlayerController* avatar = Avatar();
-    // Down, dead or at the wheel, the avatar has no hand free for the phone.
-    if (!avatar || (open && (!avatar->IsAlive || !avatar->lookCamera->IsActive())))
+    if (open && !CanHoldPhone(avatar))
         return;
-    if (!Selfie::FacesCharacter(*avatar->selfieCam))
-        MP_SwitchCameraMode();
-    avatar->EnableSelfieMode(open);
+    // The avatar may be gone already when the camera closes.
+    if (avatar) {
+        if (!Selfie::FacesCharacter(*avatar->selfieCam))
+            MP_SwitchCameraMode();
+        avatar->EnableSelfieMode(open);
+        avatar->look->invertPitch = open ? -1.0f : 1.0f;
+    }
     MPUIManager::Instance->EnableSelfieUI(open);
-    avatar->look->invertPitch = open ? -1.0f : 1.0f;
     isSelfie = open;
     if (open)
         MouseCapture::EnableMouseCaptureGameScene();
+}
+
+void IZorp::OnLateFrame()
+{
+    // In a match the camera closes by itself once the avatar cannot hold the phone up any longer.
+    if (!gm && isSelfie && !CanHoldPhone(Avatar()))
+        MP_OpenSelfieCamera(false);
 }
 
 void IZorp::MP_SwitchCameraMode()
