@@ -313,11 +313,11 @@ public:
     void ChangeZorpUI(int id);
 
 private:
-    /// A taxi's rider cheers a paid stunt.
-    void CheerFromTheBackSeat();
     void UpdateClock();
     void UpdateStuntText();
     void CenterPlaneTurner();
+    /// A stunt with a fare aboard delights the rider.
+    void CheerFromBackSeat();
     void UpdateAttentionMarkers();
     void SlideCharacterButtons();
     /// After a side quest's dialogue: the quest is paid for if its task is done, and otherwise set going.

@@ -97,19 +97,20 @@ void UIManager::UpdateScore(const std::string& score, float currScore)
             ShowEarnedText(amount);
             Flash();
         }
-        CheerFromTheBackSeat();
+        CheerFromBackSeat();
     }
     lastScore = currScore;
 }
 
-void UIManager::CheerFromTheBackSeat()
+void UIManager::CheerFromBackSeat()
 {
     const GameManager& hub = *GameManager::Instance;
-    const Ref<TaxiFx> taxi = hub.carToDrive && hub.carToDrive->vp->crazyTaxi ? hub.carToDrive->Get<TaxiFx>() : nullptr;
-    // Only a rider who is aboard: a trigger would wait for the next one to get in.
-    if (!taxi || !taxi->passenger || !taxi->passenger->Owner().IsActive())
+    const Ref<TaxiFx> taxi = hub.InTheCar && hub.carToDrive ? hub.carToDrive->Get<TaxiFx>() : nullptr;
+    if (!taxi)
         return;
-    taxi->passenger->SetTrigger("Cheer");
+    // Only a rider in the seat can cheer: one on the way out has other things to do.
+    if (taxi->passenger->Owner().IsActive() && taxi->passenger->IsIn("Seated"))
+        taxi->passenger->SetTrigger("Cheer");
     AudioManager::Instance->PlayRandomHappyCheer();
 }
 
