@@ -199,6 +199,8 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
     EXPECT_EQ(TextOf("Stunt"), "");
     HoldFor(Key::W, 1.0f);
     EXPECT_TRUE(Sees("Speedometer"));
+    EXPECT_FALSE(car.vp->carName.empty());
+    EXPECT_EQ(TextOf("Vehicle name"), car.vp->carName);
     EXPECT_NE(TextOf("Speed"), "0 MPH") << "the speedometer follows the car";
     Picture("the car's own controls");
     const float height = body.Position().y;
