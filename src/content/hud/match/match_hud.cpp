@@ -186,13 +186,16 @@ void AddBanners(MPUIManager& hud, Parent parent)
     hud.actionText = remark;
 }
 
-StateMachinePtr Build()
+StateMachinePtr Build(bool phone)
 {
     const Keyframes kick{{0, 1.7f}, {0.15f, 1}};
-    return StateMachineBuilder()
-        .While("ShowFps", Shown("On foot"))
-        .While("Pause", Shown("Pause"), 0.1f)
-        .While("MatchOver", Shown("Result").Move("Result card", {{0, {0, -80}}, {0.4f, {0, 0}}}), 0.4f)
+    StateMachineBuilder builder;
+    builder.While("ShowFps", Shown("On foot")).While("Pause", Shown("Pause"), 0.1f);
+    if (phone)
+        builder.While("ShowMob",
+                      Shown("Sandbox phone").Show("Sandbox phone", {{0, 1}}).Move("Sandbox phone", {{0, {0, 40}}}),
+                      0.2f);
+    return builder.While("MatchOver", Shown("Result").Move("Result card", {{0, {0, -80}}, {0.4f, {0, 0}}}), 0.4f)
         .OneShot("ShowMsg", PopUp("Message", "Message", 3.5f))
         .OneShot("ShowNtf", PopUp("Notification", "Notification", 4.0f))
         .OneShot("Notif", PopUp("NTimer", "Notification", 6.0f))
@@ -219,10 +222,11 @@ void AddScores(MPUIManager& hud, Parent parent)
     AddBanners(hud, parent);
 }
 
-StateMachinePtr MatchHudAnimations()
+StateMachinePtr MatchHudAnimations(bool phone)
 {
-    static const StateMachinePtr machine = Build();
-    return machine;
+    static const StateMachinePtr arena = Build(false);
+    static const StateMachinePtr sandbox = Build(true);
+    return phone ? sandbox : arena;
 }
 
 } // namespace ui::match

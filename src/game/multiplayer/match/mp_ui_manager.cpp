@@ -11,10 +11,12 @@
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
@@ -235,6 +237,13 @@ void MPUIManager::GetKeyboardInput()
         Crouch();
     if (KeyPressed(Key::V))
         SpeakMyQuote();
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    // On foot only: at the wheel the same keys work the car.
+    const bool onFoot = hub && hub->playerAvatar && hub->playerAvatar->IsAlive && !hub->InTheCar;
+    if (KeyPressed(Key::G) && onFoot)
+        Dance();
+    if (KeyPressed(Key::Tab) && onFoot && SelectedMode() == kSandboxMode)
+        TogglePhone();
     if (KeyPressed(Key::M) && Map)
         OpenMap(!Map->IsActiveSelf());
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
@@ -247,7 +256,6 @@ void MPUIManager::GetKeyboardInput()
     if (KeyPressed(Key::F))
         PressFirstOffer();
     // The button reads only while the pointer is captured, as on a computer.
-    const MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (!std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right)) && mouseDown && hub &&
         hub->playerAvatar && hub->playerAvatar->IsAlive)
         Aim();
@@ -291,6 +299,36 @@ void MPUIManager::EnterExitCar()
         hub->EnterExitPlane();
     else if (hub && vType == static_cast<int>(VehicleType::Car))
         hub->EnterOrExitCar();
+    ShowMobile(false);
+}
+
+void MPUIManager::DigitalButtonSound()
+{
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->DigiButton);
+}
+
+void MPUIManager::ShowMobile(bool show)
+{
+    if (anim)
+        anim->SetBool("ShowMob", show);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->woosh);
+    if (!show)
+        DigitalButtonSound();
+    if (show != mobileActive)
+        if (SandBoxPC* local = SandBoxPC::Local())
+            local->OpenPhone(show);
+    mobileActive = show;
+}
+
+void MPUIManager::TogglePhone()
+{
+    ShowMobile(!mobileActive);
+    if (mobileActive)
+        MouseCapture::DisableMouseCaptureGameScene();
+    else
+        MouseCapture::EnableMouseCaptureGameScene();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)

@@ -252,7 +252,8 @@ public:
     int frames = 0;
     bool showFullScores = false;
     bool settingIsOpen = false;
-    bool mouseDown = false; ///< The right mouse button, as last seen: each press toggles the aim once.
+    bool mobileActive = false; ///< The sandbox phone is out.
+    bool mouseDown = false;    ///< The right mouse button, as last seen: each press toggles the aim once.
     int vType = 0;
     std::string myname;
 
@@ -269,6 +270,11 @@ public:
     void HideUI(float alpha);
     void ShowFpsUI(bool show);
     void ShowDriveButton(bool show);
+    void DigitalButtonSound();
+    /// The sandbox phone, out or away; others see it in this player's hand while it is out.
+    void ShowMobile(bool show);
+    /// The phone's key and button: the pointer is free while the phone is out, and captured again when it goes.
+    void TogglePhone();
     // The driven car's own controls.
     void ShowCarReset();
     void ResetCar();
@@ -340,6 +346,7 @@ public:
     void GoProne();
     void Aim();
     void ReloadGun();
+    void Dance();
     // The grab offer (hud/grab_offer.cpp): grabs what the avatar looks at, or drops what it holds.
     void GrabStuff();
     void ShowGrabButton(bool show);
