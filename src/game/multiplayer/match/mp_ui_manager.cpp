@@ -337,8 +337,30 @@ void MPUIManager::ShowMessage(const std::string& msg)
         taskCompleteTxt->text = msg;
     if (anim)
         anim->SetTrigger("ShowMsg");
-    if (msg.find("Comp") != std::string::npos || msg.find("Fail") != std::string::npos)
-        Flash();
+    const bool complete = msg.find("Comp") != std::string::npos;
+    if (!complete && msg.find("Fail") == std::string::npos)
+        return;
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr(); audio && complete)
+        audio->PlayGlobalAudio(audio->missionComplete);
+    ShowMissionStatus(false);
+    Flash();
+    if (complete)
+        ShowNotification(true);
+}
+
+void MPUIManager::ShowNotification(bool show)
+{
+    constexpr float kAlmostOver = 0.99f;
+    if (anim && show)
+        anim->SetTrigger("Notif");
+    else if (anim)
+        anim->Play("NTimer", kAlmostOver);
+}
+
+void MPUIManager::ShowMissionStatus(bool show)
+{
+    if (anim)
+        anim->SetBool("MS", show);
 }
 
 void MPUIManager::ShowNotification(const std::string& msg)

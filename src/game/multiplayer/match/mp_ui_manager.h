@@ -264,6 +264,11 @@ public:
     // Messages and the hub (mp_ui_manager.cpp).
     void ShowMessage(const std::string& msg);
     void ShowNotification(const std::string& msg);
+    /// Words in quotes are a notification, never the timer's flag.
+    void ShowNotification(const char* msg) { ShowNotification(std::string(msg)); }
+    /// The notification's timer: shown, or run to its end.
+    void ShowNotification(bool show);
+    void ShowMissionStatus(bool show);
     void ShowOtherMessage(const std::string& s);
     void ShowActionMessage(bool headShot);
     void Flash();
