@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "game/core/ads/ad_manager.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
@@ -436,6 +437,8 @@ void MPUIManager::ResumeGame()
         anim->SetBool("Pause", false);
     if (MPGameManager::Instance)
         MPGameManager::Instance->BlurCams(false);
+    if (AdManager::Instance)
+        AdManager::Instance->HideBannerBottom();
 }
 
 void MPUIManager::GoToMenu()
