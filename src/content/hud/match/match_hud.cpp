@@ -87,7 +87,10 @@ void AddScoreboard(MPUIManager& hud, Parent parent)
     hud.playerScoreBlock = Hidden(AddScoreRow(parent));
     Stack& more =
         Prompt(parent, "Tap to show all", At(side::kTopRight, {-kMargin, -210}, {0, 28}), {Key::Tab}, "All players");
-    more.Owner().Add<Button>().onClick = Call(hud, &MPUIManager::ShowAllScoreBoard);
+    // Tab as well: it is free in the arenas, which have no vehicles, and the sandbox never shows this.
+    Button& showAll = more.Owner().Add<Button>();
+    showAll.onClick = Call(hud, &MPUIManager::ShowAllScoreBoard);
+    showAll.key = Key::Tab;
     hud.tapToShow = Hidden(more);
     Hidden(board);
 }
