@@ -15,6 +15,7 @@
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
+#include "game/player/capture/mouse_capture.h"
 #include "game/vehicles/airplane/airplane_controls.h"
 #include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/helicopter/heli_propeller.h"
@@ -201,6 +202,7 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     Press(Key::F);
     ASSERT_TRUE(match.Hub().InTheCar);
     EXPECT_FALSE(MPUIManager::Instance->mobileActive);
+    EXPECT_TRUE(MouseCapture::isMouseCaptureEnabled()) << "the pointer back for the car's camera";
     Press(Key::Tab);
     EXPECT_FALSE(MPUIManager::Instance->mobileActive);
     EXPECT_TRUE(car.Get<MobileInputGet>()->useAccelerometer);

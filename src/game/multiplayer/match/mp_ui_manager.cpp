@@ -320,6 +320,9 @@ void MPUIManager::ShowMobile(bool show)
     if (show != mobileActive)
         if (SandBoxPC* local = SandBoxPC::Local())
             local->OpenPhone(show);
+    // However it is put away, by its key, a vehicle or its camera, the game has the pointer back.
+    if (!show && mobileActive)
+        MouseCapture::EnableMouseCaptureGameScene();
     mobileActive = show;
 }
 
@@ -328,8 +331,6 @@ void MPUIManager::TogglePhone()
     ShowMobile(!mobileActive);
     if (mobileActive)
         MouseCapture::DisableMouseCaptureGameScene();
-    else
-        MouseCapture::EnableMouseCaptureGameScene();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)

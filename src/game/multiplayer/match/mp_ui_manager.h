@@ -276,9 +276,10 @@ public:
     void ShowFpsUI(bool show);
     void ShowDriveButton(bool show);
     void DigitalButtonSound();
-    /// The sandbox phone, out or away; others see it in this player's hand while it is out.
+    /// The sandbox phone, out or away; others see it in this player's hand while it is out. Put away, it gives the
+    /// pointer back to the game.
     void ShowMobile(bool show);
-    /// The phone's key and button: the pointer is free while the phone is out, and captured again when it goes.
+    /// The phone's key and button: the pointer is free while the phone is out.
     void TogglePhone();
     // The driven car's own controls.
     void ShowCarReset();
