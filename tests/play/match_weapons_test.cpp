@@ -66,17 +66,6 @@ bool Flinching(const Animator& body)
     return false;
 }
 
-/// A match under way with the guest's avatar in it, at `guestAt`.
-void StartMatch(Match& match, Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
-{
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(guestAt);
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
-}
-
 /// The key that takes up the loadout's weapon of each class, and the loadout made to hold gun `id` there.
 Key EquipInLoadout(MPShooter& shooter, int id)
 {
@@ -124,7 +113,7 @@ private:
 TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     // Up at the sky over the square, so that blasts go off far away and each rig stands out.
     Look& look = *match.Hub().playerAvatar->look;
@@ -187,7 +176,7 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     const MPShooter& shooter = *match.Hub().shooter;
     const Object& me = match.Hub().playerAvatar->Owner();
@@ -241,7 +230,7 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     const MPPlayerController& mine = *match.Hub().playerAvatar;
     const Object& me = mine.Owner();
@@ -328,12 +317,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.StartWithGuest();
     RunFor(0.5f);
     MPShooter& shooter = *match.Hub().shooter;
     // The loadout that the multiplayer menu would have chosen.

@@ -5,6 +5,7 @@
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/look/look.h"
 #include "services/config/configuration.h"
@@ -108,6 +109,17 @@ public:
     {
         guest.Arrive(at);
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
+    }
+
+    /// A free-for-all under way on the first map, with the guest's avatar in it at `guestAt`.
+    void StartWithGuest(Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
+    {
+        ConnectGame(0, kFreeForAll);
+        Net().CreateRoom();
+        EnterMatchScene();
+        GuestJoins();
+        GuestArrives(guestAt);
+        Require([&] { return Hub().gameStarted; }, "the start of the match");
     }
 
     Playthrough& game;
