@@ -66,17 +66,6 @@ bool Flinching(const Animator& body)
     return false;
 }
 
-/// A match under way with the guest's avatar in it, at `guestAt`.
-void StartMatch(Match& match, Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
-{
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(guestAt);
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
-}
-
 /// The key that takes up the loadout's weapon of each class, and the loadout made to hold gun `id` there.
 Key EquipInLoadout(MPShooter& shooter, int id)
 {
@@ -124,7 +113,7 @@ private:
 TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     // Up at the sky over the square, so that blasts go off far away and each rig stands out.
     Look& look = *match.Hub().playerAvatar->look;
@@ -187,7 +176,7 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     const MPShooter& shooter = *match.Hub().shooter;
     const Object& me = match.Hub().playerAvatar->Owner();
@@ -215,6 +204,12 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     RunFor(0.5f);
     const Vec3 eye = me.Position() + Vec3(0.4f, 1.6f, 0);
     PictureFrom("aiming-shotgun", eye, theirs.Position() + Vec3(0, 1.3f, 0));
+    // Up at the shoulder, it points the way the guest looks: level, at the game's player.
+    const Vec3 gaze = Normalized(Flat(me.Position() - theirs.Position()));
+    EXPECT_GT(Dot(theirs.avatarGuns[kShotgun]->Forward(), gaze), 0.98f);
+    EXPECT_GT(theirs.avatarGuns[kShotgun]->Position().y - theirs.Position().y, 1.3f) << "at the shoulder";
+    PictureFrom("aiming-shotgun-side", theirs.Position() + theirs.avatar->Right() * 3.0f + Vec3(0, 1.5f, 0),
+                theirs.Position() + Vec3(0, 1.3f, 0));
 
     // A shot flashes at the muzzle and the body kicks back.
     guest.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
@@ -241,7 +236,7 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     const MPPlayerController& mine = *match.Hub().playerAvatar;
     const Object& me = mine.Owner();

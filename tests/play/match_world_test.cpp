@@ -21,7 +21,6 @@ constexpr int kPistol = 6;
 constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
 constexpr int kBoogieBomb = 14;
-constexpr int kLongMatch = 600;
 
 const CallReceived* LastCall(const MatchGuest& guest, std::string_view method, int objectId = 0)
 {
@@ -78,14 +77,7 @@ class WorldMatch {
 public:
     explicit WorldMatch(Playthrough& game) : match(game)
     {
-        match.ConnectGame(0, kFreeForAll);
-        for (MPMapInfo& info : match.Net().mapInfos)
-            info.matchTime = kLongMatch;
-        match.Net().CreateRoom();
-        match.EnterMatchScene();
-        match.GuestJoins();
-        match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-        match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+        match.StartWithGuest();
         game.RunFor(0.5f);
         ProgressManager::Instance->primaryWeapon = kLauncher;
         ProgressManager::Instance->secondaryWeapon = kPistol;
@@ -117,7 +109,9 @@ public:
         match.game.RunFrames(2);
         const int blasts = CallCount(match.guest, "NetworkExplosion");
         match.game.Press(Key::MouseLeft);
-        EXPECT_EQ(match.Hub().activeGrenades.size(), 1u) << "the grenade flies";
+        // The arm swings back first; the grenade leaves the hand as it comes forward.
+        EXPECT_TRUE(match.Hub().activeGrenades.empty()) << "still in the hand";
+        match.Require([&] { return match.Hub().activeGrenades.size() == 1; }, "the grenade thrown", 1.0f);
         match.Require([&] { return CallCount(match.guest, "NetworkExplosion") > blasts; }, "the grenade's blast");
         return std::get<Vec3>(LastCall(match.guest, "NetworkExplosion")->call.args[0]);
     }
@@ -308,6 +302,17 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_TRUE(Sees("Power-up icon"));
     match.Require([&] { return match.guest.GotCall("Naani") && SawDestroyed(match.guest, pow); }, "the others told");
     Picture("powered up");
+    // Under it, a hurt player mends fast up to half health, and then no faster than the hit allows.
+    match.guest.client.SendCall(
+        mine, "TakeDmgMP",
+        std::vector<NetValue>{static_cast<int>(world.Me().health) - 30, match.guest.avatar, star, 0, false},
+        RpcTarget::All);
+    match.Require([&] { return world.Me().health < 50; }, "the power-up's owner hurt");
+    const float hurt = world.Me().health;
+    RunFor(0.2f);
+    EXPECT_NEAR(world.Me().health, hurt + 20, 2) << "100 a second";
+    RunFor(0.5f);
+    EXPECT_NEAR(world.Me().health, 50, 2) << "up to half";
     match.Require([&] { return !shooter.nani; }, "the power-up over", 30);
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
     EXPECT_FALSE(Sees("Power-up icon"));

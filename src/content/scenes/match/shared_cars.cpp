@@ -95,6 +95,8 @@ void AddVehicleLens(Object& object)
     Camera& lens = object.Add<Camera>();
     lens.priority = 2;
     lens.nearClip = 0.3f;
+    // Each view that takes over from the avatar's eyes takes over its ears.
+    object.Add<SoundListener>();
 }
 
 void AddCarCamera(MPGameManager& hub)
