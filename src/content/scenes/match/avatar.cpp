@@ -102,28 +102,31 @@ StateMachinePtr AvatarMachine()
     return machine.Build();
 }
 
-/// The owner's arms bob with each step as the stick walks them, drop and pull in as it runs them forward, dip at a
-/// jump, and hold still in the sights. The tracks move the arms rig itself; the rack below it sways on its own.
-StateMachinePtr ArmsMachine()
+constexpr const char* kArms = "Arms";
+
+/// The owner's arms bob with each step as the stick walks them, drop and cant as it runs them forward, dip at a jump,
+/// and hold still in the sights. The tracks move the arms rig; the rack below it sways on its own. The eyes' animator
+/// plays them, beside the pause's blur.
+StateMachineBuilder ArmsMachine()
 {
-    const Clip still = Clip::Once("Still").Move("", {{0, Vec3{}}});
+    const Clip still = Clip::Once("Still").Move(kArms, {{0, Vec3{}}});
     const Clip walk =
         Clip::Loop("Walk bob", 0.8f)
-            .Move("", {{0, Vec3{}}, {0.2f, {0.012f, -0.014f, 0}}, {0.4f, Vec3{}}, {0.6f, {-0.012f, -0.014f, 0}}});
+            .Move(kArms, {{0, Vec3{}}, {0.2f, {0.012f, -0.014f, 0}}, {0.4f, Vec3{}}, {0.6f, {-0.012f, -0.014f, 0}}});
     const Clip run =
         Clip::Loop("Run bob", 0.56f)
-            .Move("", {{0, {0.03f, -0.035f, -0.03f}},
-                       {0.14f, {0.045f, -0.05f, -0.03f}},
-                       {0.28f, {0.03f, -0.035f, -0.03f}},
-                       {0.42f, {0.015f, -0.05f, -0.03f}}})
-            .Turn("", {{0, {5, -12, 10}}, {0.14f, {6, -13, 12}}, {0.28f, {5, -12, 10}}, {0.42f, {6, -11, 8}}});
-    const Clip jump = Clip::Once("Jump dip", 0.5f).Move("", {{0, Vec3{}}, {0.12f, {0, -0.07f, 0}}, {0.5f, Vec3{}}});
+            .Move(kArms, {{0, {0.03f, -0.035f, -0.03f}},
+                          {0.14f, {0.045f, -0.05f, -0.03f}},
+                          {0.28f, {0.03f, -0.035f, -0.03f}},
+                          {0.42f, {0.015f, -0.05f, -0.03f}}})
+            .Turn(kArms, {{0, {5, -12, 10}}, {0.14f, {6, -13, 12}}, {0.28f, {5, -12, 10}}, {0.42f, {6, -11, 8}}});
+    const Clip jump = Clip::Once("Jump dip", 0.5f).Move(kArms, {{0, Vec3{}}, {0.12f, {0, -0.07f, 0}}, {0.5f, Vec3{}}});
     StateMachineBuilder machine;
     machine.Blend("Run", "walkSpeed", "Sprint", {{Vec2{0, 0}, still}, {Vec2{1, 0}, walk}, {Vec2{1, 1}, run}})
         .OneShot("Jump", jump);
     for (const char* sights : {"Aim", "AimSniper", "AimSniper8x"})
         machine.While(sights, still, 0.1f);
-    return machine.Build();
+    return machine;
 }
 
 /// Items that an avatar can wear, on a hidden bald figure that every avatar's dressing copies from.
@@ -275,7 +278,7 @@ Object& AddAvatarTemplate()
 
     auto& controller = avatar.Add<MPPlayerController>();
     // The arms rig carries the rack as its first child, which sways as the player walks sideways.
-    Object& arms = eyes.AddChild("Arms");
+    Object& arms = eyes.AddChild(kArms);
     MPShooter& shooter = AddMatchRack(arms);
     shooter.avatar = controller;
     shooter.source = eyes.Add<SoundSource>();
@@ -305,8 +308,8 @@ Object& AddAvatarTemplate()
     AddFallingBody(controller, avatar, figure, ik);
     AddSelfieDouble(controller, avatar, eyes, ik);
     controller.fpsCam = camera;
+    controller.armsAnim = AddPauseBlur(eyes, ArmsMachine());
     controller.armRig = arms;
-    controller.armsAnim = arms.Add<Animator>(ArmsMachine());
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
     controller.grabBody->SetKinematic(true);
