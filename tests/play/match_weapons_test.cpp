@@ -233,6 +233,24 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     EXPECT_FALSE(theirs.avik->leftHandPos);
 }
 
+TEST_F(MatchPlay, OnTheDayOfPranksAnotherPlayersGunsGoPew)
+{
+    Match match(*this);
+    ProgressManager::Instance->event_april_fools = true;
+    match.StartWithGuest();
+    const MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
+    const MPShooter& shooter = *match.Hub().shooter;
+    const SoundClip& pew = shooter.Guns[kShotgun]->eventSound;
+    ASSERT_TRUE(pew);
+    match.guest.client.SendCall(match.guest.avatar, "SwitchWeaponRPC", std::vector<NetValue>{kShotgun},
+                                RpcTarget::Others);
+    match.Require([&] { return theirs.avatarGuns[kShotgun]->IsActive(); }, "the gun in hand");
+    match.guest.client.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
+    match.Require([&] { return theirs.avik->IsShooting; }, "the guest's shot");
+    EXPECT_TRUE(Audio::IsPlaying(pew));
+    EXPECT_FALSE(Audio::IsPlaying(shooter.Guns[kShotgun]->bang));
+}
+
 TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 {
     Match match(*this);
