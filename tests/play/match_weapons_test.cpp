@@ -28,15 +28,6 @@ constexpr int kGrenade = 2;
 constexpr int kLongGoodbye = 11;
 constexpr int kGunCount = 18;
 
-/// Calls of `method` that the guest has seen.
-int CallsSeen(const MatchGuest& guest, std::string_view method)
-{
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == method;
-    }));
-}
-
 /// Damage calls on the guest's avatar by gun id.
 int HitsWith(const MatchGuest& guest, int gunId)
 {
@@ -315,9 +306,9 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         const auto [damage, head] = *LastHit(match.guest);
         EXPECT_EQ(damage, shot.damage);
         EXPECT_EQ(head, shot.head);
-        match.Require([&] { return CallsSeen(match.guest, "ShootRPC") > 0; }, "the shot told");
-        EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 1) << "a shot at a player";
-        EXPECT_EQ(CallsSeen(match.guest, "ShootHitRPC"), 0);
+        match.Require([&] { return match.guest.CallCount("ShootRPC") > 0; }, "the shot told");
+        EXPECT_EQ(match.guest.CallCount("ShootRPC"), 1) << "a shot at a player";
+        EXPECT_EQ(match.guest.CallCount("ShootHitRPC"), 0);
     }
 
     // A shot into the ground leaves a hole, and the others are told where it struck and with what.
@@ -327,8 +318,8 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     Press(Key::MouseLeft);
     RunFrames(2);
     Picture("surface-shot");
-    match.Require([&] { return CallsSeen(match.guest, "ShootHitRPC") > 0; }, "the surface hit told");
-    EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 0);
+    match.Require([&] { return match.guest.CallCount("ShootHitRPC") > 0; }, "the surface hit told");
+    EXPECT_EQ(match.guest.CallCount("ShootRPC"), 0);
     const auto told = std::ranges::find_if(match.guest.seen, [](const RoomEvent& event) {
         const auto* call = std::get_if<CallReceived>(&event);
         return call && call->call.method == "ShootHitRPC";
@@ -367,11 +358,11 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
     MPWeapon& shotgun = *shooter.Guns[kShotgun];
     const int shellsBefore = shotgun.loadedBullets + shotgun.ammo;
     EXPECT_EQ(shotgun.loadedBullets, shotgun.magSize);
-    const int shotsBefore = CallsSeen(match.guest, "ShootRPC");
+    const int shotsBefore = match.guest.CallCount("ShootRPC");
     Press(Key::MouseLeft);
     EXPECT_EQ(shotgun.loadedBullets + shotgun.ammo, shellsBefore - 8) << "each pellet costs a bullet";
     EXPECT_TRUE(shotgun.IsReloading) << "six shells, eight pellets: the magazine ran dry";
-    match.Require([&] { return CallsSeen(match.guest, "ShootRPC") >= shotsBefore + 8; }, "eight pellets");
+    match.Require([&] { return match.guest.CallCount("ShootRPC") >= shotsBefore + 8; }, "eight pellets");
     match.Require([&] { return HitsWith(match.guest, kShotgun) >= 4; }, "pellets in the guest");
     Picture("shotgun");
     match.Require([&] { return !shotgun.IsReloading; }, "the shotgun reloaded");

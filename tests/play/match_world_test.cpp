@@ -31,14 +31,6 @@ const CallReceived* LastCall(const MatchGuest& guest, std::string_view method, i
     return nullptr;
 }
 
-int CallCount(const MatchGuest& guest, std::string_view method, int objectId = 0)
-{
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId);
-    }));
-}
-
 /// The id of the latest networked object of that template that the guest has seen made.
 int MadeObject(const MatchGuest& guest, std::string_view templateName)
 {
@@ -107,12 +99,12 @@ public:
         match.Stand(from, 90);
         Me().look->SetPitchYaw(-10, 90);
         match.game.RunFrames(2);
-        const int blasts = CallCount(match.guest, "NetworkExplosion");
+        const int blasts = match.guest.CallCount("NetworkExplosion");
         match.game.Press(Key::MouseLeft);
         // The arm swings back first; the grenade leaves the hand as it comes forward.
         EXPECT_TRUE(match.Hub().activeGrenades.empty()) << "still in the hand";
         match.Require([&] { return match.Hub().activeGrenades.size() == 1; }, "the grenade thrown", 1.0f);
-        match.Require([&] { return CallCount(match.guest, "NetworkExplosion") > blasts; }, "the grenade's blast");
+        match.Require([&] { return match.guest.CallCount("NetworkExplosion") > blasts; }, "the grenade's blast");
         return std::get<Vec3>(LastCall(match.guest, "NetworkExplosion")->call.args[0]);
     }
 
@@ -147,10 +139,10 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     Press(Key::Digit4);
     ASSERT_EQ(shooter.currentGun, kGrenade);
     world.GuestAt(spot + Vec3(8, 0, 3)); // Beside the throw, so that the grenade does not bounce off the guest.
-    const int hitsBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    const int hitsBefore = match.guest.CallCount("TakeDmgMP", match.guest.avatar);
     const Vec3 blast = world.Throw(spot);
     PictureFrom("explosion", blast + Vec3(-4, 3, 7), blast + Vec3(0, 1, 0));
-    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > hitsBefore; },
+    match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > hitsBefore; },
                   "the blast on the guest");
     const NetCall& open = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_EQ(std::get<int>(open.args[3]), kGrenade);
@@ -172,9 +164,9 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     RunFrames(2);
     Press(Key::Digit1);
     Press(Key::Digit4);
-    const int coveredBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    const int coveredBefore = match.guest.CallCount("TakeDmgMP", match.guest.avatar);
     const Vec3 second = world.Throw(spot);
-    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > coveredBefore; },
+    match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > coveredBefore; },
                   "the blast on the guest behind walls");
     const NetCall& covered = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2, 1);
@@ -184,19 +176,19 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     // A boogie bomb with nobody near goes off to crickets; one by the guest makes it dance. Neither hurts.
     ProgressManager::Instance->grenadeWeapon = kBoogieBomb;
     shooter.UpdateInventory();
-    const int hurtBefore = CallCount(match.guest, "TakeDmgMP");
+    const int hurtBefore = match.guest.CallCount("TakeDmgMP");
     Vec3 party{};
     for (const bool guestNear : {false, true}) {
         world.GuestAt(guestNear ? Vec3{party.x, spot.y, party.z + 1.5f} : spot + Vec3(0, 0, 25));
         Press(Key::Digit1);
         Press(Key::Digit4);
         ASSERT_EQ(shooter.currentGun, kBoogieBomb);
-        const int partiesBefore = CallCount(match.guest, "NetworkBoogieExplosion");
+        const int partiesBefore = match.guest.CallCount("NetworkBoogieExplosion");
         match.Stand(spot, 90);
         world.Me().look->SetPitchYaw(-10, 90);
         RunFrames(2);
         Press(Key::MouseLeft);
-        match.Require([&] { return CallCount(match.guest, "NetworkBoogieExplosion") > partiesBefore; }, "the party");
+        match.Require([&] { return match.guest.CallCount("NetworkBoogieExplosion") > partiesBefore; }, "the party");
         party = std::get<Vec3>(LastCall(match.guest, "NetworkBoogieExplosion")->call.args[0]);
         if (guestNear)
             PictureFrom("boogie bomb", party + Vec3(-4, 3, 6), party + Vec3(0, 1, 0));
@@ -204,7 +196,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
         EXPECT_EQ(LastCall(match.guest, "DanceToBoogieNade", match.guest.avatar) != nullptr, guestNear);
         match.Require([&] { return !shooter.Current()->IsReloading; }, "the next boogie bomb in hand");
     }
-    EXPECT_EQ(CallCount(match.guest, "TakeDmgMP"), hurtBefore) << "a boogie bomb hurts nobody";
+    EXPECT_EQ(match.guest.CallCount("TakeDmgMP"), hurtBefore) << "a boogie bomb hurts nobody";
 
     // A rocket flies from the launcher, bursts on the guest and is gone everywhere; the guest is hurt as by gun 0.
     Press(Key::Digit2);
@@ -223,14 +215,14 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Require([&] { return SawDestroyed(match.guest, rocket); }, "the rocket's burst");
     const NetCall& burnt = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_EQ(std::get<int>(burnt.args[3]), 0) << "a rocket's kill shows as gun 0";
-    EXPECT_GT(CallCount(match.guest, "TakeDmgMP", match.guest.avatar), slapsBefore);
+    EXPECT_GT(match.guest.CallCount("TakeDmgMP", match.guest.avatar), slapsBefore);
     EXPECT_FALSE(shooter.lastRocket);
 
     // A blast whose edge only grazes the top of the guest's head deals nothing, never less.
-    const int grazesBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    const int grazesBefore = match.guest.CallCount("TakeDmgMP", match.guest.avatar);
     match.Hub().MakeExplosion(world.Theirs().Position() + Vec3(0, 6, 0), 5.0f, 1.0f, false,
                               MPGameManager::kNeutralBlast);
-    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > grazesBefore; }, "the graze");
+    match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > grazesBefore; }, "the graze");
     const NetCall& graze = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_EQ(std::get<int>(graze.args[0]), 0);
     EXPECT_EQ(std::get<int>(graze.args[3]), 0) << "a neutral blast reaches avatars as gun 0";
