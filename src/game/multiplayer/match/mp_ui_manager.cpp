@@ -210,6 +210,7 @@ void MPUIManager::OnFrame()
 
     UpdateMiniMap();
     UpdateFullMap();
+    UpdateStuntText();
     if (MPGameManager* hub = MPGameManager::Instance.Ptr())
         hub->UpdateDeathCamera();
 
