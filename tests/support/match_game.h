@@ -5,7 +5,6 @@
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
-#include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/player/look/look.h"
 #include "services/config/configuration.h"
@@ -19,6 +18,8 @@
 namespace vex {
 
 constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
+/// Seconds of a match that must outlast all that a playthrough does in it, however slow the machine.
+constexpr int kLongMatch = 600;
 constexpr Vec3 kTownSquare{1000, 0, 1000};
 constexpr int kSettleFrames = 10;
 
@@ -69,12 +70,12 @@ public:
         }
     }
 
-    /// Connects the game with a short match of `map` set up, in rooms of two.
-    void ConnectGame(int map, int mode)
+    /// Connects the game with a match of `seconds` on `map` set up, in rooms of two.
+    void ConnectGame(int map, int mode, int seconds = kShortMatch)
     {
         for (MPMapInfo& info : Net().mapInfos) {
             info.maxPlayers = 2;
-            info.matchTime = kShortMatch;
+            info.matchTime = seconds;
         }
         Net().SetNickName("PLAYER");
         Net().selectedMapId = map;
@@ -111,10 +112,10 @@ public:
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
     }
 
-    /// A free-for-all under way on the first map, with the guest's avatar in it at `guestAt`.
+    /// A long free-for-all on the town square under way, made by the game, with the guest's avatar at `guestAt`.
     void StartWithGuest(Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
     {
-        ConnectGame(0, kFreeForAll);
+        ConnectGame(0, kFreeForAll, kLongMatch);
         Net().CreateRoom();
         EnterMatchScene();
         GuestJoins();

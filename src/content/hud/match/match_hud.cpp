@@ -232,6 +232,7 @@ Object& AddDeathCamera()
 {
     Object& eye = NewObject("Death camera");
     eye.Add<Camera>().priority = 2;
+    eye.Add<SoundListener>();
     eye.SetActive(false);
     return eye;
 }

@@ -76,8 +76,8 @@ Object& NewRiderTemplate()
     return rider;
 }
 
-/// Sits still, cheers at a stunt, then climbs out of the door on `side` (1 right, -1 left) and waves the taxi off.
-/// `drop` is how far the road lies below the seat, in the figure's own units.
+/// Sits still, cheers at a stunt, dances through a long drift, then climbs out of the door on `side` (1 right, -1 left)
+/// and waves the taxi off. `drop` is how far the road lies below the seat, in the figure's own units.
 StateMachinePtr PassengerMachine(float side, float drop)
 {
     const Stance seated = stances::Sitting();
@@ -95,6 +95,10 @@ StateMachinePtr PassengerMachine(float side, float drop)
     const Clip cheer =
         Posed(Clip::Once("Cheer", 1.2f),
               {{0, seated}, {0.2f, armsUp}, {0.45f, armsUp.Arms({20, 110, 40, 80})}, {0.7f, armsUp}, {1.2f, seated}});
+    // Through a long drift the rider throws up an arm, one and then the other, and bobs to the music.
+    const Stance partying = seated.Arms({170, 20, 30}, {60, 10, 80}).Chest(-4, 0, 12).Head(-10, 0, 10).Mouth(1);
+    const Clip dance =
+        Posed(Clip::Loop("Seat dance", 0.8f), {{0, partying}, {0.4f, partying.Mirrored()}, {0.8f, partying}});
     return StateMachineBuilder()
         .State(Hold("Seated", seated))
         .To("Cheer", When::Fired("Cheer"))
@@ -102,6 +106,7 @@ StateMachinePtr PassengerMachine(float side, float drop)
         .Then("Seated")
         .State(alight)
         .FromAny(When::Fired("Exit"), 0.1f)
+        .While("Dance", dance, 0.2f)
         .Build();
 }
 

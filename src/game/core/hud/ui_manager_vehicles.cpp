@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/hud/speedometer.h"
 #include "game/core/saves/bank.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -17,8 +18,6 @@
 namespace vex {
 namespace {
 
-constexpr float kMphPerUnitASecond = 2.23694f;
-constexpr float kStuntTextTime = 2.0f;
 constexpr float kTurnerCentringRate = 3.0f;
 constexpr float kLowGravity = -2.0f;
 
@@ -48,9 +47,7 @@ void UIManager::UpdateNos(float n)
 
 void UIManager::UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> gearBox)
 {
-    const float mph = vp.velMag * kMphPerUnitASecond;
-    speedNeedle->Owner().SetLocalEulerAngles({0, 0, -mph});
-    speedTxt->text = fmt::format("{:.0f} MPH", mph);
+    ShowSpeed(vp, *speedNeedle, *speedTxt);
     gearBoxTxt->text = gearBox ? GearName(gearBox->currentGear) : "";
 }
 
@@ -85,16 +82,8 @@ void UIManager::HideStuntHelp()
 
 void UIManager::UpdateStuntText()
 {
-    if (!stunter)
-        return;
-    if (!stunter->stuntString.empty()) {
-        stuntEndTime = kStuntTextTime;
-        stuntTxt->text = stunter->stuntString;
-        return;
-    }
-    stuntEndTime = std::max(stuntEndTime - FrameTime(), 0.0f);
-    if (stuntEndTime == 0.0f)
-        stuntTxt->text.clear();
+    if (stunter)
+        stunter->Caption(*stuntTxt, stuntEndTime);
 }
 
 void UIManager::UpdateScore(const std::string& score, float currScore)
