@@ -86,6 +86,9 @@ TEST_F(SandboxPlay, ThePhonesCameraTakesASelfieOfTheAvatarThatOthersSeeHoldingTh
     EXPECT_FALSE(me.selfieCam->Owner().IsActive());
     EXPECT_TRUE(me.armRig->IsActive());
     EXPECT_TRUE(Sees("Mini map"));
+    EXPECT_TRUE(Sees("City map"));
+    const Ref<Object>& playground = MPUIManager::Instance->ppGroundMap;
+    EXPECT_FALSE(playground && playground->IsActiveSelf()) << "no arena's picture over the city";
     EXPECT_FALSE(Sees("Shutter"));
     EXPECT_EQ(me.look->invertPitch, 1.0f);
     EXPECT_EQ(me.walker->GetSpeed(), MPPlayerController::kNormalSpeed);

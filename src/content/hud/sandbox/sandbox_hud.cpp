@@ -66,6 +66,7 @@ void AddCityMap(MPUIManager& hud)
         Photo(Parent(*hud.miniMap), "City map",
               Centered(Vec2{centre.x, centre.z} * kWorldToMap, island.covers.Size() * kWorldToMap), island.picture);
     map.Owner().SetSiblingIndex(0);
+    hud.SandboxMap = map.Owner();
 }
 
 Object& AddStatus(SandboxUI& sandbox, Parent parent)

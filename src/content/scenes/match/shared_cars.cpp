@@ -98,6 +98,8 @@ void AddVehicleLens(Object& object)
     lens.priority = 2;
     lens.nearClip = 0.3f;
     AddPauseBlur(object);
+    // Each view that takes over from the avatar's eyes takes over its ears.
+    object.Add<SoundListener>();
 }
 
 void AddCarCamera(MPGameManager& hub)

@@ -167,6 +167,7 @@ public:
     Ref<Object> noobTownMap;
     Ref<Object> JackStreetMap;
     Ref<Object> ppGroundMap;
+    Ref<Object> SandboxMap;   ///< The city under the minimap, in a sandbox room.
     Ref<Object> enemyLocater; ///< The template of another player's marker on the minimap; its child 0 marks a death.
     Ref<Object> Map;          ///< The full map of the arena.
     Ref<Object> selfieUi;     ///< The selfie camera's controls.
