@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include "engine/render/display.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 
@@ -94,8 +95,11 @@ std::string Bench::Summary() const
     }
     add("sim_ms_median", Percentile(simulationMs, 0.5));
     add("sim_ms_p99", Percentile(simulationMs, 0.99));
-    if (drawing == Drawing::On)
+    if (drawing == Drawing::On) {
         add("triangles", Percentile(triangles, 0.5));
+        add("width", ScreenSize().x);
+        add("height", ScreenSize().y);
+    }
     bool hasOwnMemory = false;
     for (const auto& [figure, value] : extras) {
         add(figure, value);

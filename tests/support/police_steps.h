@@ -40,20 +40,38 @@ inline Ref<VehicleParent> GetInACarOnTheLoop(Playthrough& play)
     return car;
 }
 
-/// Before each frame: steers round kBlockLoop at a town speed.
+/// Before each frame: steers round kBlockLoop at a town speed, as a player would: easing off for the corners without
+/// stopping, and backing out with the wheel turned the other way when something blocks the car.
 class LoopDriver {
 public:
     void Drive(Playthrough& play, const VehicleParent& car)
     {
         constexpr float kTurnReach = 14.0f;
         constexpr float kTownSpeed = 14.0f;
-        constexpr float kSteerSlack = 4.0f; ///< Degrees.
+        constexpr float kCornerSpeed = 6.0f;
+        constexpr float kSteerSlack = 4.0f;   ///< Degrees.
+        constexpr float kStuckSeconds = 1.0f; ///< Stopped this long with the throttle down means blocked.
+        constexpr float kBackingSeconds = 1.5f;
         if (Distance(Flat(car.Position()), Flat(kBlockLoop[leg])) < kTurnReach)
             leg = (leg + 1) % kBlockLoop.size();
         const float turn = SignedAngle(Flat(car.Owner().Forward()), Flat(kBlockLoop[leg] - car.Position()), kUp);
+        const float now = GameTime();
+        if (now < backingUntil) {
+            Set(play, Key::D, turn < -kSteerSlack);
+            Set(play, Key::A, turn > kSteerSlack);
+            Set(play, Key::W, false);
+            Set(play, Key::S, true);
+            stoppedSince = now;
+            return;
+        }
+        const bool throttle = car.velMag < (std::abs(turn) < 60.0f ? kTownSpeed : kCornerSpeed);
+        if (!throttle || car.velMag > 1.0f || stoppedSince < 0.0f)
+            stoppedSince = now;
+        else if (now - stoppedSince > kStuckSeconds)
+            backingUntil = now + kBackingSeconds;
         Set(play, Key::D, turn > kSteerSlack);
         Set(play, Key::A, turn < -kSteerSlack);
-        Set(play, Key::W, car.velMag < kTownSpeed && std::abs(turn) < 60.0f);
+        Set(play, Key::W, throttle);
         Set(play, Key::S, car.velMag > kTownSpeed + 4.0f);
     }
 
@@ -64,7 +82,9 @@ private:
             down ? play.Hold(key) : play.Release(key);
     }
 
-    std::size_t leg = 0; ///< The corner driven to.
+    std::size_t leg = 0;        ///< The corner driven to.
+    float stoppedSince = -1.0f; ///< Game time; below 0 before the first frame.
+    float backingUntil = 0.0f;
     std::map<Key, bool> held;
 };
 
