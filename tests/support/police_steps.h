@@ -41,7 +41,8 @@ inline Ref<VehicleParent> GetInACarOnTheLoop(Playthrough& play)
 }
 
 /// Before each frame: steers round kBlockLoop at a town speed, as a player would: easing off for the corners without
-/// stopping, and backing out with the wheel turned the other way when something blocks the car.
+/// stopping, and, when something blocks the car, backing out with the wheel turned and going round it, to one side and
+/// then the other.
 class LoopDriver {
 public:
     void Drive(Playthrough& play, const VehicleParent& car)
@@ -52,23 +53,27 @@ public:
         constexpr float kSteerSlack = 4.0f;   ///< Degrees.
         constexpr float kStuckSeconds = 1.0f; ///< Stopped this long with the throttle down means blocked.
         constexpr float kBackingSeconds = 1.5f;
+        constexpr float kPassingSeconds = 1.0f; ///< Straight on after backing, past what blocked the car.
         if (Distance(Flat(car.Position()), Flat(kBlockLoop[leg])) < kTurnReach)
             leg = (leg + 1) % kBlockLoop.size();
         const float turn = SignedAngle(Flat(car.Owner().Forward()), Flat(kBlockLoop[leg] - car.Position()), kUp);
         const float now = GameTime();
-        if (now < backingUntil) {
-            Set(play, Key::D, turn < -kSteerSlack);
-            Set(play, Key::A, turn > kSteerSlack);
-            Set(play, Key::W, false);
-            Set(play, Key::S, true);
+        if (now < passingUntil) {
+            const bool isBacking = now < passingUntil - kPassingSeconds;
+            Set(play, Key::D, isBacking && isPassingLeft);
+            Set(play, Key::A, isBacking && !isPassingLeft);
+            Set(play, Key::W, !isBacking && car.velMag < kCornerSpeed);
+            Set(play, Key::S, isBacking);
             stoppedSince = now;
             return;
         }
         const bool throttle = car.velMag < (std::abs(turn) < 60.0f ? kTownSpeed : kCornerSpeed);
-        if (!throttle || car.velMag > 1.0f || stoppedSince < 0.0f)
+        if (!throttle || car.velMag > 1.0f || stoppedSince < 0.0f) {
             stoppedSince = now;
-        else if (now - stoppedSince > kStuckSeconds)
-            backingUntil = now + kBackingSeconds;
+        } else if (now - stoppedSince > kStuckSeconds) {
+            passingUntil = now + kBackingSeconds + kPassingSeconds;
+            isPassingLeft = !isPassingLeft;
+        }
         Set(play, Key::D, turn > kSteerSlack);
         Set(play, Key::A, turn < -kSteerSlack);
         Set(play, Key::W, throttle);
@@ -84,7 +89,8 @@ private:
 
     std::size_t leg = 0;        ///< The corner driven to.
     float stoppedSince = -1.0f; ///< Game time; below 0 before the first frame.
-    float backingUntil = 0.0f;
+    float passingUntil = 0.0f;  ///< The end of backing out and going round.
+    bool isPassingLeft = false;
     std::map<Key, bool> held;
 };
 

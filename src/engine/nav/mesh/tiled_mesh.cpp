@@ -10,6 +10,9 @@ namespace {
 constexpr int kMostTiles = 1 << 12;
 constexpr int kMostPolygonsPerTile = 1 << 10;
 
+/// Builds under way or waiting to be asked for. More would only crowd the other threads of the machine.
+constexpr std::size_t kMostForeseen = 4;
+
 } // namespace
 
 TiledMesh::TiledMesh(const Land& land, NavKind kind) : land(land), kind(kind)
@@ -24,12 +27,30 @@ void TiledMesh::Build(Tile tile)
 {
     if (IsBuilt(tile))
         return;
-    std::vector<unsigned char>& bytes = tiles[tile] = BuildTile(land, kind, tile);
+    const auto early = std::ranges::find(foreseen, tile, &Foreseen::tile);
+    std::vector<unsigned char>& bytes = tiles[tile] =
+        early == foreseen.end() ? BuildTile(land, kind, tile) : early->bytes.get();
+    if (early != foreseen.end())
+        foreseen.erase(early);
     if (bytes.empty())
         return;
     const bool fits = reinterpret_cast<const dtMeshHeader*>(bytes.data())->polyCount <= kMostPolygonsPerTile;
     if (!fits || dtStatusFailed(polygons.addTile(bytes.data(), static_cast<int>(bytes.size()), 0, 0, nullptr)))
         LogWarning("The navigation mesh has no room for tile ({}, {}).", tile.x, tile.z);
+}
+
+void TiledMesh::Foresee(Tile tile)
+{
+    if (IsBuilt(tile) || std::ranges::find(foreseen, tile, &Foreseen::tile) != foreseen.end())
+        return;
+    if (foreseen.size() == kMostForeseen) {
+        // The oldest guess has most likely been passed by. A build still running is waited for.
+        if (foreseen.front().bytes.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        foreseen.pop_front();
+    }
+    // The land and its shapes stay as they are while it lives, so another thread may read them.
+    foreseen.push_back({tile, std::async(std::launch::async, [this, tile] { return BuildTile(land, kind, tile); })});
 }
 
 std::optional<Spot> TiledMesh::Nearest(Vec3 point, const dtQueryFilter& filter, Unbuilt unbuilt)
