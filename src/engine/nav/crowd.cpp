@@ -10,7 +10,7 @@ namespace {
 constexpr int kPlansPerFrame = 3;
 
 /// Agents are mostly placed, and so ask for the tiles under them, within this distance of the camera.
-constexpr float kForesight = 100.0f;
+constexpr float kForesight = 160.0f;
 
 /// Agents begin to give way to each other this far before they would touch.
 constexpr float kWariness = 1.5f;

@@ -11,7 +11,7 @@ constexpr int kMostTiles = 1 << 12;
 constexpr int kMostPolygonsPerTile = 1 << 10;
 
 /// Guesses kept. The oldest makes way for a new one unless it is being built.
-constexpr std::size_t kMostForeseen = 16;
+constexpr std::size_t kMostForeseen = 32;
 
 } // namespace
 
