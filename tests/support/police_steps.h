@@ -12,15 +12,16 @@
 
 namespace vex {
 
-/// The corners of a drive round two blocks in the right-hand lanes: east, north, west and south again.
-constexpr std::array kBlockLoop{OnStreet(kAvenues[5] + kLaneOffset, kStreets[5] - kLaneOffset),
-                                OnStreet(kAvenues[5] + kLaneOffset, kStreets[7] + kLaneOffset),
-                                OnStreet(kAvenues[3] - kLaneOffset, kStreets[7] + kLaneOffset),
-                                OnStreet(kAvenues[3] - kLaneOffset, kStreets[5] - kLaneOffset)};
+/// The corners of a drive round two blocks of the centre, on roads all the way, in the right-hand lanes: east, north,
+/// west and south again.
+constexpr std::array kBlockLoop{OnStreet(kAvenues[4] + kLaneOffset, kStreets[5] - kLaneOffset),
+                                OnStreet(kAvenues[4] + kLaneOffset, kStreets[7] + kLaneOffset),
+                                OnStreet(kAvenues[2] - kLaneOffset, kStreets[7] + kLaneOffset),
+                                OnStreet(kAvenues[2] - kLaneOffset, kStreets[5] - kLaneOffset)};
 /// Where the drive starts, heading east.
-constexpr Vec3 kLoopStart = OnStreet(kAvenues[3] + 20.0f, kStreets[5] - kLaneOffset);
+constexpr Vec3 kLoopStart = OnStreet(kAvenues[2] + 20.0f, kStreets[5] - kLaneOffset);
 /// The pavement beside it.
-constexpr Vec3 kByTheLoopStart = OnStreet(kAvenues[3] + 24.0f, kStreets[5] - kWalkOffset);
+constexpr Vec3 kByTheLoopStart = OnStreet(kAvenues[2] + 24.0f, kStreets[5] - kWalkOffset);
 
 /// Parks a saloon at kLoopStart, and walks up to it from the pavement and gets in.
 inline Ref<VehicleParent> GetInACarOnTheLoop(Playthrough& play)
@@ -40,9 +41,9 @@ inline Ref<VehicleParent> GetInACarOnTheLoop(Playthrough& play)
     return car;
 }
 
-/// Before each frame: steers round kBlockLoop at a town speed, as a player would: easing off for the corners without
-/// stopping, and, when something blocks the car, backing out with the wheel turned and going round it, to one side and
-/// then the other.
+/// Before each frame: steers round kBlockLoop in its lane at a town speed, as a player would: easing off for the
+/// corners without stopping, and, when something blocks the car, backing out with the wheel turned and going round it,
+/// to one side and then the other.
 class LoopDriver {
 public:
     void Drive(Playthrough& play, const VehicleParent& car)
@@ -54,9 +55,14 @@ public:
         constexpr float kStuckSeconds = 1.0f; ///< Stopped this long with the throttle down means blocked.
         constexpr float kBackingSeconds = 1.5f;
         constexpr float kPassingSeconds = 1.0f; ///< Straight on after backing, past what blocked the car.
+        constexpr float kLookAhead = 15.0f;     ///< Along the lane, so that a car pushed aside comes back to it.
         if (Distance(Flat(car.Position()), Flat(kBlockLoop[leg])) < kTurnReach)
             leg = (leg + 1) % kBlockLoop.size();
-        const float turn = SignedAngle(Flat(car.Owner().Forward()), Flat(kBlockLoop[leg] - car.Position()), kUp);
+        const Vec3 from = Flat(kBlockLoop[(leg + kBlockLoop.size() - 1) % kBlockLoop.size()]);
+        const Vec3 to = Flat(kBlockLoop[leg]);
+        const Vec3 along = Normalized(to - from);
+        const float done = std::clamp(Dot(Flat(car.Position()) - from, along) + kLookAhead, 0.0f, Distance(from, to));
+        const float turn = SignedAngle(Flat(car.Owner().Forward()), from + along * done - Flat(car.Position()), kUp);
         const float now = GameTime();
         if (now < passingUntil) {
             const bool isBacking = now < passingUntil - kPassingSeconds;
