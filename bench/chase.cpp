@@ -34,12 +34,7 @@ void PlayChase(Bench& bench)
         },
         kGatheringSeconds * 2.0f);
     std::vector<double> speeds;
-    bench.Measure(kMeasuredSeconds, [&](float t) {
-        if (std::abs(t - 25.0f) < 0.01f) bench.Picture("chase-25s");
-        if (std::abs(t - 12.0f) < 0.01f) bench.Picture("chase-12s");
-        static int n = 0;
-        if (n++ % 30 == 0)
-            fmt::print(stderr, "({:.0f},{:.0f}) v={:.1f} ", car.Position().x, car.Position().z, car.velMag);
+    bench.Measure(kMeasuredSeconds, [&](float) {
         driver.Drive(bench, car);
         speeds.push_back(car.velMag);
     });
