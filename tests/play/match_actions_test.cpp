@@ -36,7 +36,6 @@ bool GotCallWith(MatchGuest& guest, std::string_view method, T first)
     });
 }
 
-constexpr int kLongMatch = 300;
 constexpr float kRagdollWait = MPPlayerController::kRagdollTime + 0.5f;
 
 /// Whether any layer of `anim` plays `clip`.
@@ -52,15 +51,7 @@ bool Plays(const Animator& anim, const Clip& clip)
 TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll);
-    // Long enough for all of it, however slow the machine.
-    for (MPMapInfo& info : match.Net().mapInfos)
-        info.matchTime = kLongMatch;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.StartWithGuest();
 
     MPPlayerController& me = *match.Hub().playerAvatar;
     const MPWeapon& held = *me.shooter->Current();

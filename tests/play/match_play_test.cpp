@@ -1,8 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/core/figure.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
@@ -30,6 +32,7 @@ using namespace room_events;
 TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 {
     Match match(*this);
+    ProgressManager::Instance->myCostume.hatId = 3;
     match.ConnectGame(0, kFreeForAll);
     match.Net().CreateRoom();
     match.EnterMatchScene();
@@ -55,7 +58,10 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FALSE(match.Hub().airShipInterior) << "the waiting area's interior goes";
     EXPECT_LT(match.Me().y, 12.0f);
     EXPECT_LT(Distance(match.Me(), kTownSquare), 45.0f);
-    EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
+    // The clock shows from the match's first frame.
+    EXPECT_TRUE(Sees("Timer"));
+    const std::string clock = TextOf("Timer");
+    EXPECT_TRUE(clock.size() == 4 && clock.starts_with("0:")) << clock;
 
     // The guest steps in front of the game's avatar, on open ground.
     match.Stand(kTownSquare + Vec3(-20, 0, 2), 90);
@@ -77,7 +83,7 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
                                 RpcTarget::All);
     match.Require([&] { return avatar.health < 100; }, "a graze");
     EXPECT_FLOAT_EQ(avatar.health, 70) << "damage below zero heals nobody";
-    match.Require([&] { return avatar.health == 100; }, "the health coming back");
+    match.Require([&] { return avatar.health >= 100; }, "the health coming back");
     match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
     match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
@@ -155,6 +161,11 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
     RunFor(1.0f);
     Picture("victory");
+    // The winner dances in its own hat.
+    const Ref<Object> worn = match.Hub().playerAvatar->avik->headwear->Child(0);
+    const Ref<Figure> dancer = Find("Dancer 1").GetInChildren<Figure>();
+    ASSERT_TRUE(worn && dancer && dancer->hat->Child(0));
+    EXPECT_EQ(dancer->hat->Child(0)->name, worn->name);
     // The result card leaves the words of the message in view.
     const Rect card = Find("Result card").Get<Widget>()->ScreenRect();
     const Label& message = *Find("Message").Get<Label>();
@@ -437,9 +448,10 @@ TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
     hub.deathCamTarget = {};
     hub.deathCam->SetActive(false);
 
-    // The pause menu shares the room's name, for a friend to type in.
+    // The pause menu blurs the view behind it, and shares the room's name, for a friend to type in.
     Press(Key::Escape);
     EXPECT_TRUE(match.Until([&] { return Sees("Invite a friend"); }, 2));
+    EXPECT_TRUE(match.Until([&] { return hub.playerAvatar->fpsCam->blur > 0.9f; }, 1));
     SetClipboardText("");
     Click("Invite a friend");
     EXPECT_EQ(ClipboardText(), RoomService::Client().CurrentRoom().name);

@@ -28,15 +28,6 @@ constexpr int kGrenade = 2;
 constexpr int kLongGoodbye = 11;
 constexpr int kGunCount = 18;
 
-/// Calls of `method` that the guest has seen.
-int CallsSeen(const MatchGuest& guest, std::string_view method)
-{
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == method;
-    }));
-}
-
 /// Damage calls on the guest's avatar by gun id.
 int HitsWith(const MatchGuest& guest, int gunId)
 {
@@ -64,17 +55,6 @@ bool Flinching(const Animator& body)
         if (body.IsIn("Flinch", layer))
             return true;
     return false;
-}
-
-/// A match under way with the guest's avatar in it, at `guestAt`.
-void StartMatch(Match& match, Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
-{
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(guestAt);
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
 }
 
 /// The key that takes up the loadout's weapon of each class, and the loadout made to hold gun `id` there.
@@ -124,7 +104,7 @@ private:
 TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     // Up at the sky over the square, so that blasts go off far away and each rig stands out.
     Look& look = *match.Hub().playerAvatar->look;
@@ -187,7 +167,7 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     const MPShooter& shooter = *match.Hub().shooter;
     const Object& me = match.Hub().playerAvatar->Owner();
@@ -215,6 +195,12 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     RunFor(0.5f);
     const Vec3 eye = me.Position() + Vec3(0.4f, 1.6f, 0);
     PictureFrom("aiming-shotgun", eye, theirs.Position() + Vec3(0, 1.3f, 0));
+    // Up at the shoulder, it points the way the guest looks: level, at the game's player.
+    const Vec3 gaze = Normalized(Flat(me.Position() - theirs.Position()));
+    EXPECT_GT(Dot(theirs.avatarGuns[kShotgun]->Forward(), gaze), 0.98f);
+    EXPECT_GT(theirs.avatarGuns[kShotgun]->Position().y - theirs.Position().y, 1.3f) << "at the shoulder";
+    PictureFrom("aiming-shotgun-side", theirs.Position() + theirs.avatar->Right() * 3.0f + Vec3(0, 1.5f, 0),
+                theirs.Position() + Vec3(0, 1.3f, 0));
 
     // A shot flashes at the muzzle and the body kicks back.
     guest.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
@@ -238,10 +224,28 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     EXPECT_FALSE(theirs.avik->leftHandPos);
 }
 
+TEST_F(MatchPlay, OnTheDayOfPranksAnotherPlayersGunsGoPew)
+{
+    Match match(*this);
+    ProgressManager::Instance->event_april_fools = true;
+    match.StartWithGuest();
+    const MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
+    const MPShooter& shooter = *match.Hub().shooter;
+    const SoundClip& pew = shooter.Guns[kShotgun]->eventSound;
+    ASSERT_TRUE(pew);
+    match.guest.client.SendCall(match.guest.avatar, "SwitchWeaponRPC", std::vector<NetValue>{kShotgun},
+                                RpcTarget::Others);
+    match.Require([&] { return theirs.avatarGuns[kShotgun]->IsActive(); }, "the gun in hand");
+    match.guest.client.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
+    match.Require([&] { return theirs.avik->IsShooting; }, "the guest's shot");
+    EXPECT_TRUE(Audio::IsPlaying(pew));
+    EXPECT_FALSE(Audio::IsPlaying(shooter.Guns[kShotgun]->bang));
+}
+
 TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     const MPPlayerController& mine = *match.Hub().playerAvatar;
     const Object& me = mine.Owner();
@@ -302,9 +306,9 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         const auto [damage, head] = *LastHit(match.guest);
         EXPECT_EQ(damage, shot.damage);
         EXPECT_EQ(head, shot.head);
-        match.Require([&] { return CallsSeen(match.guest, "ShootRPC") > 0; }, "the shot told");
-        EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 1) << "a shot at a player";
-        EXPECT_EQ(CallsSeen(match.guest, "ShootHitRPC"), 0);
+        match.Require([&] { return match.guest.CallCount("ShootRPC") > 0; }, "the shot told");
+        EXPECT_EQ(match.guest.CallCount("ShootRPC"), 1) << "a shot at a player";
+        EXPECT_EQ(match.guest.CallCount("ShootHitRPC"), 0);
     }
 
     // A shot into the ground leaves a hole, and the others are told where it struck and with what.
@@ -314,8 +318,8 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     Press(Key::MouseLeft);
     RunFrames(2);
     Picture("surface-shot");
-    match.Require([&] { return CallsSeen(match.guest, "ShootHitRPC") > 0; }, "the surface hit told");
-    EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 0);
+    match.Require([&] { return match.guest.CallCount("ShootHitRPC") > 0; }, "the surface hit told");
+    EXPECT_EQ(match.guest.CallCount("ShootRPC"), 0);
     const auto told = std::ranges::find_if(match.guest.seen, [](const RoomEvent& event) {
         const auto* call = std::get_if<CallReceived>(&event);
         return call && call->call.method == "ShootHitRPC";
@@ -328,12 +332,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.StartWithGuest();
     RunFor(0.5f);
     MPShooter& shooter = *match.Hub().shooter;
     // The loadout that the multiplayer menu would have chosen.
@@ -354,11 +353,11 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
     MPWeapon& shotgun = *shooter.Guns[kShotgun];
     const int shellsBefore = shotgun.loadedBullets + shotgun.ammo;
     EXPECT_EQ(shotgun.loadedBullets, shotgun.magSize);
-    const int shotsBefore = CallsSeen(match.guest, "ShootRPC");
+    const int shotsBefore = match.guest.CallCount("ShootRPC");
     Press(Key::MouseLeft);
     EXPECT_EQ(shotgun.loadedBullets + shotgun.ammo, shellsBefore - 8) << "each pellet costs a bullet";
     EXPECT_TRUE(shotgun.IsReloading) << "six shells, eight pellets: the magazine ran dry";
-    match.Require([&] { return CallsSeen(match.guest, "ShootRPC") >= shotsBefore + 8; }, "eight pellets");
+    match.Require([&] { return match.guest.CallCount("ShootRPC") >= shotsBefore + 8; }, "eight pellets");
     match.Require([&] { return HitsWith(match.guest, kShotgun) >= 4; }, "pellets in the guest");
     Picture("shotgun");
     match.Require([&] { return !shotgun.IsReloading; }, "the shotgun reloaded");

@@ -21,7 +21,6 @@ constexpr int kPistol = 6;
 constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
 constexpr int kBoogieBomb = 14;
-constexpr int kLongMatch = 600;
 
 const CallReceived* LastCall(const MatchGuest& guest, std::string_view method, int objectId = 0)
 {
@@ -30,14 +29,6 @@ const CallReceived* LastCall(const MatchGuest& guest, std::string_view method, i
             call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId))
             return call;
     return nullptr;
-}
-
-int CallCount(const MatchGuest& guest, std::string_view method, int objectId = 0)
-{
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId);
-    }));
 }
 
 /// The id of the latest networked object of that template that the guest has seen made.
@@ -78,14 +69,7 @@ class WorldMatch {
 public:
     explicit WorldMatch(Playthrough& game) : match(game)
     {
-        match.ConnectGame(0, kFreeForAll);
-        for (MPMapInfo& info : match.Net().mapInfos)
-            info.matchTime = kLongMatch;
-        match.Net().CreateRoom();
-        match.EnterMatchScene();
-        match.GuestJoins();
-        match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-        match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+        match.StartWithGuest();
         game.RunFor(0.5f);
         ProgressManager::Instance->primaryWeapon = kLauncher;
         ProgressManager::Instance->secondaryWeapon = kPistol;
@@ -115,10 +99,12 @@ public:
         match.Stand(from, 90);
         Me().look->SetPitchYaw(-10, 90);
         match.game.RunFrames(2);
-        const int blasts = CallCount(match.guest, "NetworkExplosion");
+        const int blasts = match.guest.CallCount("NetworkExplosion");
         match.game.Press(Key::MouseLeft);
-        EXPECT_EQ(match.Hub().activeGrenades.size(), 1u) << "the grenade flies";
-        match.Require([&] { return CallCount(match.guest, "NetworkExplosion") > blasts; }, "the grenade's blast");
+        // The arm swings back first; the grenade leaves the hand as it comes forward.
+        EXPECT_TRUE(match.Hub().activeGrenades.empty()) << "still in the hand";
+        match.Require([&] { return match.Hub().activeGrenades.size() == 1; }, "the grenade thrown", 1.0f);
+        match.Require([&] { return match.guest.CallCount("NetworkExplosion") > blasts; }, "the grenade's blast");
         return std::get<Vec3>(LastCall(match.guest, "NetworkExplosion")->call.args[0]);
     }
 
@@ -153,10 +139,10 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     Press(Key::Digit4);
     ASSERT_EQ(shooter.currentGun, kGrenade);
     world.GuestAt(spot + Vec3(8, 0, 3)); // Beside the throw, so that the grenade does not bounce off the guest.
-    const int hitsBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    const int hitsBefore = match.guest.CallCount("TakeDmgMP", match.guest.avatar);
     const Vec3 blast = world.Throw(spot);
     PictureFrom("explosion", blast + Vec3(-4, 3, 7), blast + Vec3(0, 1, 0));
-    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > hitsBefore; },
+    match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > hitsBefore; },
                   "the blast on the guest");
     const NetCall& open = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_EQ(std::get<int>(open.args[3]), kGrenade);
@@ -178,9 +164,9 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     RunFrames(2);
     Press(Key::Digit1);
     Press(Key::Digit4);
-    const int coveredBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    const int coveredBefore = match.guest.CallCount("TakeDmgMP", match.guest.avatar);
     const Vec3 second = world.Throw(spot);
-    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > coveredBefore; },
+    match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > coveredBefore; },
                   "the blast on the guest behind walls");
     const NetCall& covered = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2, 1);
@@ -190,19 +176,19 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     // A boogie bomb with nobody near goes off to crickets; one by the guest makes it dance. Neither hurts.
     ProgressManager::Instance->grenadeWeapon = kBoogieBomb;
     shooter.UpdateInventory();
-    const int hurtBefore = CallCount(match.guest, "TakeDmgMP");
+    const int hurtBefore = match.guest.CallCount("TakeDmgMP");
     Vec3 party{};
     for (const bool guestNear : {false, true}) {
         world.GuestAt(guestNear ? Vec3{party.x, spot.y, party.z + 1.5f} : spot + Vec3(0, 0, 25));
         Press(Key::Digit1);
         Press(Key::Digit4);
         ASSERT_EQ(shooter.currentGun, kBoogieBomb);
-        const int partiesBefore = CallCount(match.guest, "NetworkBoogieExplosion");
+        const int partiesBefore = match.guest.CallCount("NetworkBoogieExplosion");
         match.Stand(spot, 90);
         world.Me().look->SetPitchYaw(-10, 90);
         RunFrames(2);
         Press(Key::MouseLeft);
-        match.Require([&] { return CallCount(match.guest, "NetworkBoogieExplosion") > partiesBefore; }, "the party");
+        match.Require([&] { return match.guest.CallCount("NetworkBoogieExplosion") > partiesBefore; }, "the party");
         party = std::get<Vec3>(LastCall(match.guest, "NetworkBoogieExplosion")->call.args[0]);
         if (guestNear)
             PictureFrom("boogie bomb", party + Vec3(-4, 3, 6), party + Vec3(0, 1, 0));
@@ -210,7 +196,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
         EXPECT_EQ(LastCall(match.guest, "DanceToBoogieNade", match.guest.avatar) != nullptr, guestNear);
         match.Require([&] { return !shooter.Current()->IsReloading; }, "the next boogie bomb in hand");
     }
-    EXPECT_EQ(CallCount(match.guest, "TakeDmgMP"), hurtBefore) << "a boogie bomb hurts nobody";
+    EXPECT_EQ(match.guest.CallCount("TakeDmgMP"), hurtBefore) << "a boogie bomb hurts nobody";
 
     // A rocket flies from the launcher, bursts on the guest and is gone everywhere; the guest is hurt as by gun 0.
     Press(Key::Digit2);
@@ -229,14 +215,14 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Require([&] { return SawDestroyed(match.guest, rocket); }, "the rocket's burst");
     const NetCall& burnt = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_EQ(std::get<int>(burnt.args[3]), 0) << "a rocket's kill shows as gun 0";
-    EXPECT_GT(CallCount(match.guest, "TakeDmgMP", match.guest.avatar), slapsBefore);
+    EXPECT_GT(match.guest.CallCount("TakeDmgMP", match.guest.avatar), slapsBefore);
     EXPECT_FALSE(shooter.lastRocket);
 
     // A blast whose edge only grazes the top of the guest's head deals nothing, never less.
-    const int grazesBefore = CallCount(match.guest, "TakeDmgMP", match.guest.avatar);
+    const int grazesBefore = match.guest.CallCount("TakeDmgMP", match.guest.avatar);
     match.Hub().MakeExplosion(world.Theirs().Position() + Vec3(0, 6, 0), 5.0f, 1.0f, false,
                               MPGameManager::kNeutralBlast);
-    match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > grazesBefore; }, "the graze");
+    match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > grazesBefore; }, "the graze");
     const NetCall& graze = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
     EXPECT_EQ(std::get<int>(graze.args[0]), 0);
     EXPECT_EQ(std::get<int>(graze.args[3]), 0) << "a neutral blast reaches avatars as gun 0";
@@ -308,6 +294,17 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_TRUE(Sees("Power-up icon"));
     match.Require([&] { return match.guest.GotCall("Naani") && SawDestroyed(match.guest, pow); }, "the others told");
     Picture("powered up");
+    // Under it, a hurt player mends fast up to half health, and then no faster than the hit allows.
+    match.guest.client.SendCall(
+        mine, "TakeDmgMP",
+        std::vector<NetValue>{static_cast<int>(world.Me().health) - 30, match.guest.avatar, star, 0, false},
+        RpcTarget::All);
+    match.Require([&] { return world.Me().health < 50; }, "the power-up's owner hurt");
+    const float hurt = world.Me().health;
+    RunFor(0.2f);
+    EXPECT_NEAR(world.Me().health, hurt + 20, 2) << "100 a second";
+    RunFor(0.5f);
+    EXPECT_NEAR(world.Me().health, 50, 2) << "up to half";
     match.Require([&] { return !shooter.nani; }, "the power-up over", 30);
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
     EXPECT_FALSE(Sees("Power-up icon"));

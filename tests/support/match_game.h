@@ -18,6 +18,8 @@
 namespace vex {
 
 constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
+/// Seconds of a match that must outlast all that a playthrough does in it, however slow the machine.
+constexpr int kLongMatch = 600;
 constexpr Vec3 kTownSquare{1000, 0, 1000};
 constexpr int kSettleFrames = 10;
 
@@ -68,12 +70,12 @@ public:
         }
     }
 
-    /// Connects the game with a short match of `map` set up, in rooms of two.
-    void ConnectGame(int map, int mode)
+    /// Connects the game with a match of `seconds` on `map` set up, in rooms of two.
+    void ConnectGame(int map, int mode, int seconds = kShortMatch)
     {
         for (MPMapInfo& info : Net().mapInfos) {
             info.maxPlayers = 2;
-            info.matchTime = kShortMatch;
+            info.matchTime = seconds;
         }
         Net().SetNickName("PLAYER");
         Net().selectedMapId = map;
@@ -108,6 +110,17 @@ public:
     {
         guest.Arrive(at);
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
+    }
+
+    /// A long free-for-all on the town square under way, made by the game, with the guest's avatar at `guestAt`.
+    void StartWithGuest(Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
+    {
+        ConnectGame(0, kFreeForAll, kLongMatch);
+        Net().CreateRoom();
+        EnterMatchScene();
+        GuestJoins();
+        GuestArrives(guestAt);
+        Require([&] { return Hub().gameStarted; }, "the start of the match");
     }
 
     Playthrough& game;

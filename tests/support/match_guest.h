@@ -86,11 +86,12 @@ public:
             [&](const room_events::CallReceived& e) { return e.call.method == method; });
     }
 
-    int CallCount(std::string_view method) const
+    /// Calls of `method` seen, on the object `objectId` alone when it is given.
+    int CallCount(std::string_view method, int objectId = 0) const
     {
         return static_cast<int>(std::ranges::count_if(seen, [&](const RoomEvent& event) {
             const auto* call = std::get_if<room_events::CallReceived>(&event);
-            return call && call->call.method == method;
+            return call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId);
         }));
     }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
@@ -30,6 +31,7 @@
 #include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/vehicle_type.h"
+#include "game/world/ai_manager.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -55,6 +57,21 @@ void SetEnabledIfFitted(const Component& vehicle, bool enabled)
 MPUIManager* Hud()
 {
     return MPUIManager::Instance.Ptr();
+}
+
+/// Hands the HUD the stunts to caption, or none, which blanks its captions.
+void ShowStunts(Ref<StuntDetect> stunter)
+{
+    MPUIManager* hud = Hud();
+    if (!hud)
+        return;
+    hud->stunter = stunter;
+    if (stunter)
+        return;
+    for (const Ref<Label>& text : {hud->stuntTxt, hud->stuntScoreText}) {
+        if (text)
+            text->text.clear();
+    }
 }
 
 void ShowIf(const Ref<Object>& control, bool show)
@@ -191,6 +208,7 @@ void MPGameManager::EnterOrExitCar()
     if (net && net->IsFull())
         return;
     EnterCar();
+    playerAvatar->ResetFov();
 }
 
 void MPGameManager::EnterCar()
@@ -198,6 +216,9 @@ void MPGameManager::EnterCar()
     MobileInputGet& car = *carToDrive;
     const Ref<NetCar> net = car.Get<NetCar>();
     InTheCar = true;
+    // Whatever else stood on offer beside the car, the jump-out and the avatar's ride follow this one.
+    heliToDrive = {};
+    planeToDrive = {};
     if (carCam) {
         carCam->SetTargets(car.Owner(), car.firstPresonViewTarget);
         carCam->Owner().SetActive(true);
@@ -254,6 +275,7 @@ void MPGameManager::ExitCar()
         stunts->SetEnabled(false);
     }
     SetEnabledIfFitted<FlipControl>(car, false);
+    ShowStunts(nullptr);
     if (MPUIManager* hud = Hud()) {
         ShowVehicleControls(*hud, hud->CarControls, false);
         hud->Cancel(&MPUIManager::ShowCarReset);
@@ -274,14 +296,18 @@ void MPGameManager::EnterExitHeli()
 {
     if (InTheCar)
         return ExitHeli();
-    if (heliToDrive)
-        EnterHeli();
+    if (!heliToDrive)
+        return;
+    EnterHeli();
+    if (playerAvatar)
+        playerAvatar->ResetFov();
 }
 
 void MPGameManager::EnterHeli()
 {
     InTheCar = true;
     carToDrive = {};
+    planeToDrive = {};
     heliToDrive->EnableControls = true;
     if (heliCam) {
         heliCam->target = heliToDrive->camTarget;
@@ -302,6 +328,8 @@ void MPGameManager::ExitHeli()
         heliCam->Owner().SetActive(false);
     if (MPUIManager* hud = Hud())
         ShowVehicleControls(*hud, hud->HeliControls, false);
+    if (AIManager::Instance)
+        AIManager::Instance->ResetDist();
     const Object& helicopter = heliToDrive->Owner();
     StepOut(helicopter.Position() - helicopter.Right() * kAircraftExit, helicopter.Rotation());
     heliToDrive = {};
@@ -311,8 +339,11 @@ void MPGameManager::EnterExitPlane()
 {
     if (InTheCar)
         return ExitPlane();
-    if (planeToDrive)
-        EnterPlane();
+    if (!planeToDrive)
+        return;
+    EnterPlane();
+    if (playerAvatar)
+        playerAvatar->ResetFov();
 }
 
 void MPGameManager::EnterPlane()
@@ -387,6 +418,7 @@ bool MPGameManager::ActivateStunts()
     }
     if (!on)
         car.ResetAccelerometerInput();
+    ShowStunts(on ? car.Get<StuntDetect>() : nullptr);
     return on;
 }
 
@@ -405,8 +437,11 @@ void MPGameManager::SetHoverHeight(float h)
 
 void MPGameManager::BlurCams(bool blur)
 {
-    if (!InTheCar)
+    if (!InTheCar) {
+        if (playerAvatar)
+            playerAvatar->BlurCam(blur);
         return;
+    }
     if (const Camera* eye = Camera::Main())
         if (const Ref<Animator> fx = eye->Get<Animator>())
             fx->SetBool("ShowFx", blur);
@@ -428,9 +463,8 @@ void MPGameManager::Deliver(const Ref<Object>& original)
         return;
     const Object& me = playerAvatar->Owner();
     const Vec3 spot = me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y;
+    // The car itself plays the conjuring sparkle when it starts.
     Clone(*original, spot, original->Rotation());
-    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
-        fx->PlayGloabalPs(*fx->carSpawnPs, spot);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->orderSound);
 }
