@@ -52,15 +52,9 @@ bool Plays(const Animator& anim, const Clip& clip)
 TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll);
     // Long enough for all of it, however slow the machine.
-    for (MPMapInfo& info : match.Net().mapInfos)
-        info.matchTime = kLongMatch;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.OpenRoom(0, kFreeForAll, kLongMatch);
+    match.StartWithGuest(kTownSquare + Vec3(0, 0, 8));
 
     MPPlayerController& me = *match.Hub().playerAvatar;
     const MPWeapon& held = *me.shooter->Current();

@@ -19,8 +19,6 @@
 namespace vex {
 namespace {
 
-using namespace room_events;
-
 constexpr int kShotgun = 5;
 constexpr int kPopper = 6;
 constexpr int kSniper = 4;
@@ -28,33 +26,19 @@ constexpr int kGrenade = 2;
 constexpr int kLongGoodbye = 11;
 constexpr int kGunCount = 18;
 
-/// Calls of `method` that the guest has seen.
-int CallsSeen(const MatchGuest& guest, std::string_view method)
-{
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == method;
-    }));
-}
-
 /// Damage calls on the guest's avatar by gun id.
 int HitsWith(const MatchGuest& guest, int gunId)
 {
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "TakeDmgMP" && call->call.objectId == guest.avatar &&
-               std::get<int>(call->call.args[3]) == gunId;
+    return static_cast<int>(std::ranges::count_if(guest.Calls("TakeDmgMP", guest.avatar), [&](const NetCall* call) {
+        return std::get<int>(call->args[3]) == gunId;
     }));
 }
 
 /// The last damage call on the guest's avatar: its damage and whether it was on the head.
 std::optional<std::pair<int, bool>> LastHit(const MatchGuest& guest)
 {
-    for (auto event = guest.seen.rbegin(); event != guest.seen.rend(); ++event) {
-        const auto* call = std::get_if<CallReceived>(&*event);
-        if (call && call->call.method == "TakeDmgMP" && call->call.objectId == guest.avatar)
-            return std::pair{std::get<int>(call->call.args[0]), std::get<bool>(call->call.args[4])};
-    }
+    if (const NetCall* call = guest.LastCall("TakeDmgMP", guest.avatar))
+        return std::pair{std::get<int>(call->args[0]), std::get<bool>(call->args[4])};
     return std::nullopt;
 }
 
@@ -69,12 +53,8 @@ bool Flinching(const Animator& body)
 /// A match under way with the guest's avatar in it, at `guestAt`.
 void StartMatch(Match& match, Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
 {
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(guestAt);
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.OpenRoom(0, kFreeForAll);
+    match.StartWithGuest(guestAt);
 }
 
 /// The key that takes up the loadout's weapon of each class, and the loadout made to hold gun `id` there.
@@ -302,9 +282,9 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         const auto [damage, head] = *LastHit(match.guest);
         EXPECT_EQ(damage, shot.damage);
         EXPECT_EQ(head, shot.head);
-        match.Require([&] { return CallsSeen(match.guest, "ShootRPC") > 0; }, "the shot told");
-        EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 1) << "a shot at a player";
-        EXPECT_EQ(CallsSeen(match.guest, "ShootHitRPC"), 0);
+        match.Require([&] { return match.guest.CallCount("ShootRPC") > 0; }, "the shot told");
+        EXPECT_EQ(match.guest.CallCount("ShootRPC"), 1) << "a shot at a player";
+        EXPECT_EQ(match.guest.CallCount("ShootHitRPC"), 0);
     }
 
     // A shot into the ground leaves a hole, and the others are told where it struck and with what.
@@ -314,13 +294,9 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     Press(Key::MouseLeft);
     RunFrames(2);
     Picture("surface-shot");
-    match.Require([&] { return CallsSeen(match.guest, "ShootHitRPC") > 0; }, "the surface hit told");
-    EXPECT_EQ(CallsSeen(match.guest, "ShootRPC"), 0);
-    const auto told = std::ranges::find_if(match.guest.seen, [](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "ShootHitRPC";
-    });
-    const NetCall& call = std::get<CallReceived>(*told).call;
+    match.Require([&] { return match.guest.CallCount("ShootHitRPC") > 0; }, "the surface hit told");
+    EXPECT_EQ(match.guest.CallCount("ShootRPC"), 0);
+    const NetCall& call = *match.guest.Calls("ShootHitRPC").front();
     EXPECT_NEAR(std::get<Vec3>(call.args[0]).y, 0.0f, 0.05f) << "on the ground";
     EXPECT_EQ(std::get<int>(call.args[2]), kSniper);
 }
@@ -328,12 +304,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    StartMatch(match);
     RunFor(0.5f);
     MPShooter& shooter = *match.Hub().shooter;
     // The loadout that the multiplayer menu would have chosen.
@@ -354,11 +325,11 @@ TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
     MPWeapon& shotgun = *shooter.Guns[kShotgun];
     const int shellsBefore = shotgun.loadedBullets + shotgun.ammo;
     EXPECT_EQ(shotgun.loadedBullets, shotgun.magSize);
-    const int shotsBefore = CallsSeen(match.guest, "ShootRPC");
+    const int shotsBefore = match.guest.CallCount("ShootRPC");
     Press(Key::MouseLeft);
     EXPECT_EQ(shotgun.loadedBullets + shotgun.ammo, shellsBefore - 8) << "each pellet costs a bullet";
     EXPECT_TRUE(shotgun.IsReloading) << "six shells, eight pellets: the magazine ran dry";
-    match.Require([&] { return CallsSeen(match.guest, "ShootRPC") >= shotsBefore + 8; }, "eight pellets");
+    match.Require([&] { return match.guest.CallCount("ShootRPC") >= shotsBefore + 8; }, "eight pellets");
     match.Require([&] { return HitsWith(match.guest, kShotgun) >= 4; }, "pellets in the guest");
     Picture("shotgun");
     match.Require([&] { return !shotgun.IsReloading; }, "the shotgun reloaded");

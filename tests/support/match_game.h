@@ -13,7 +13,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace vex {
 
@@ -35,12 +37,14 @@ public:
     }
     ~Match() { RoomService::Reset(); }
 
-    /// Frames run while both sides read the network, until `condition` holds or `seconds` of real time pass.
+    /// Frames run while every side reads the network, until `condition` holds or `seconds` of real time pass.
     bool Until(const std::function<bool()>& condition, float seconds = 20.0f)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
             guest.Service();
+            for (const std::unique_ptr<MatchGuest>& other : others)
+                other->Service();
             if (condition())
                 return true;
             game.RunFrames();
@@ -85,6 +89,16 @@ public:
                 "the multiplayer menu", kSceneLoadSeconds);
     }
 
+    /// Connects the game, makes a room of `map` whose match lasts `seconds`, and enters its scene.
+    void OpenRoom(int map, int mode, int seconds = kShortMatch)
+    {
+        ConnectGame(map, mode);
+        for (MPMapInfo& info : Net().mapInfos)
+            info.matchTime = seconds;
+        Net().CreateRoom();
+        EnterMatchScene();
+    }
+
     void EnterMatchScene()
     {
         Require(
@@ -110,8 +124,28 @@ public:
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
     }
 
+    /// The guest joins the game's room and arrives at `at`, which starts the match.
+    void StartWithGuest(Vec3 at)
+    {
+        GuestJoins();
+        GuestArrives(at);
+        Require([&] { return Hub().gameStarted; }, "the start of the match");
+    }
+
+    /// A further player on the guest's server, in the game's room but not yet arrived. Every wait reads its network.
+    MatchGuest& AnotherGuest(const std::string& nickname)
+    {
+        MatchGuest& other = *others.emplace_back(std::make_unique<MatchGuest>(guest.address, nickname));
+        other.Connect();
+        Require([&] { return other.client.IsConnected(); }, fmt::format("{}'s connection", nickname));
+        other.client.JoinRoom(RoomService::Client().CurrentRoom().name);
+        Require([&] { return other.client.InRoom(); }, fmt::format("{} in the room", nickname));
+        return other;
+    }
+
     Playthrough& game;
     MatchGuest guest;
+    std::vector<std::unique_ptr<MatchGuest>> others;
 };
 
 } // namespace vex
