@@ -36,7 +36,6 @@ bool GotCallWith(MatchGuest& guest, std::string_view method, T first)
     });
 }
 
-constexpr int kLongMatch = 300;
 constexpr float kRagdollWait = MPPlayerController::kRagdollTime + 0.5f;
 
 /// Whether any layer of `anim` plays `clip`.
@@ -52,9 +51,7 @@ bool Plays(const Animator& anim, const Clip& clip)
 TEST_F(MatchPlay, PlayersCrouchLieDownAimReloadSwitchGrabAndFall)
 {
     Match match(*this);
-    // Long enough for all of it, however slow the machine.
-    match.OpenRoom(0, kFreeForAll, kLongMatch);
-    match.StartWithGuest(kTownSquare + Vec3(0, 0, 8));
+    match.StartWithGuest();
 
     MPPlayerController& me = *match.Hub().playerAvatar;
     const MPWeapon& held = *me.shooter->Current();

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/core/state/progress_manager.h"
@@ -10,12 +11,11 @@
 #include "support/match_game.h"
 #include "support/play_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vex {
 namespace {
-
-constexpr int kLongMatch = 300;
 
 /// The roll of an object's local rotation, in degrees from -180 to 180.
 float Roll(const Object& object)
@@ -51,6 +51,17 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     EXPECT_EQ(match.guest.CallCount("SwitchWeaponRPC"), told) << "not before two seconds";
     match.Require([&] { return match.guest.CallCount("SwitchWeaponRPC") == told + 2; }, "both newcomers told", 5);
 
+    // Standing still, the game's avatar still sends its unchanged state now and then, for anyone who missed it.
+    const int mine = me.pv->ViewID();
+    match.guest.seen.clear();
+    match.Until([] { return false; }, 2.0f);
+    std::vector<std::string> still;
+    for (const RoomEvent& event : match.guest.seen)
+        if (const auto* stream = std::get_if<room_events::StreamReceived>(&event); stream && stream->id == mine)
+            still.push_back(stream->data);
+    ASSERT_FALSE(still.empty());
+    EXPECT_GE(std::ranges::count(still, still.back()), 3) << "the same state, sent again";
+
     // The sights ease in by the scope and back out.
     const Camera& eyes = *me.fpsCam;
     match.Stand(kTownSquare + Vec3(0, 0, 2), 0);
@@ -80,10 +91,35 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     RunFor(1.0f);
     EXPECT_NEAR(Roll(*me.swayRoot), 0.0f, 0.05f);
 
+    // The arms walk by the stick and run when it points ahead, lowered and pulled in; crouching stops the run, and
+    // backing off keeps it as it was.
+    Animator& arms = *me.armsAnim;
+    const Vec3 rest = me.armRig->LocalPosition();
+    SetJoystickAxis("Vertical", 1.0f);
+    RunFor(0.5f);
+    EXPECT_NEAR(arms.GetFloat("walkSpeed"), 1.0f, 0.02f);
+    EXPECT_NEAR(arms.GetFloat("Sprint"), 1.0f, 0.02f);
+    EXPECT_LT(me.armRig->LocalPosition().y, rest.y - 0.03f) << "the run's pose";
+    Picture("arms running");
+    SetJoystickAxis("Vertical", -1.0f);
+    RunFor(0.3f);
+    EXPECT_NEAR(arms.GetFloat("Sprint"), 1.0f, 0.02f);
+    SetJoystickAxis("Vertical", 0.5f);
+    Press(Key::LeftCtrl);
+    RunFor(0.3f);
+    EXPECT_NEAR(arms.GetFloat("Sprint"), 0.0f, 0.02f);
+    EXPECT_NEAR(arms.GetFloat("walkSpeed"), 0.5f, 0.02f);
+    Press(Key::LeftCtrl);
+    SetJoystickAxis("Vertical", 0.0f);
+    RunFor(0.5f);
+    EXPECT_NEAR(arms.GetFloat("walkSpeed"), 0.0f, 0.02f);
+
     // A dance puts up an emoji that grows to half size and rocks, and takes it away with the dance.
     match.Stand(kTownSquare + Vec3(0, 0, 2), 180);
     me.Dance(1);
     EXPECT_FALSE(me.armRig->IsActiveSelf()) << "the dancer watches itself";
+    EXPECT_EQ(SoundListener::Ears(), me.danceCam) << "and hears from the dance camera";
+    EXPECT_FALSE(me.lookCamera->Get<SoundListener>()->IsEnabled());
     const Animator& hud = *MPUIManager::Instance->anim;
     EXPECT_FALSE(hud.GetBool("ShowFps"));
     ASSERT_TRUE(me.emoji->IsActiveSelf());
@@ -100,6 +136,7 @@ TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewc
     Picture("emoji over the dancer");
     match.Require([&] { return !me.emoji->IsActiveSelf(); }, "the dance over", 4);
     EXPECT_TRUE(me.armRig->IsActiveSelf());
+    EXPECT_EQ(SoundListener::Ears(), me.lookCamera);
     EXPECT_TRUE(hud.GetBool("ShowFps"));
 
     // Another player's dance shows its emoji to the game, for the length of the dance.

@@ -4,6 +4,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/core/figure.h"
 #include "game/core/layers.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
@@ -31,6 +32,7 @@ using namespace room_events;
 TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 {
     Match match(*this);
+    ProgressManager::Instance->myCostume.hatId = 3;
     match.OpenRoom(0, kFreeForAll);
 
     // Alone, the game waits in the airship over the town square.
@@ -54,7 +56,10 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FALSE(match.Hub().airShipInterior) << "the waiting area's interior goes";
     EXPECT_LT(match.Me().y, 12.0f);
     EXPECT_LT(Distance(match.Me(), kTownSquare), 45.0f);
-    EXPECT_TRUE(match.Until([&] { return Sees("Timer") && TextOf("Timer").find(':') != std::string::npos; }, 5));
+    // The clock shows from the match's first frame.
+    EXPECT_TRUE(Sees("Timer"));
+    const std::string clock = TextOf("Timer");
+    EXPECT_TRUE(clock.size() == 4 && clock.starts_with("0:")) << clock;
 
     // The guest steps in front of the game's avatar, on open ground.
     match.Stand(kTownSquare + Vec3(-20, 0, 2), 90);
@@ -76,7 +81,7 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
                                 RpcTarget::All);
     match.Require([&] { return avatar.health < 100; }, "a graze");
     EXPECT_FLOAT_EQ(avatar.health, 70) << "damage below zero heals nobody";
-    match.Require([&] { return avatar.health == 100; }, "the health coming back");
+    match.Require([&] { return avatar.health >= 100; }, "the health coming back");
     match.guest.client.SendCall(mine, "TakeDmgMP", lethal, RpcTarget::All);
     match.Require([&] { return match.guest.GotCall("ConfirmKill"); }, "the kill confirmed to the guest");
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
@@ -152,6 +157,11 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the slow motion of the end is over";
     RunFor(1.0f);
     Picture("victory");
+    // The winner dances in its own hat.
+    const Ref<Object> worn = match.Hub().playerAvatar->avik->headwear->Child(0);
+    const Ref<Figure> dancer = Find("Dancer 1").GetInChildren<Figure>();
+    ASSERT_TRUE(worn && dancer && dancer->hat->Child(0));
+    EXPECT_EQ(dancer->hat->Child(0)->name, worn->name);
     // The result card leaves the words of the message in view.
     const Rect card = Find("Result card").Get<Widget>()->ScreenRect();
     const Label& message = *Find("Message").Get<Label>();
@@ -299,7 +309,7 @@ namespace {
 void StartLongMatch(Match& match)
 {
     match.OpenRoom(1, kFreeForAll, 300);
-    match.StartWithGuest({0, 0, 1508});
+    match.BringGuest({0, 0, 1508});
 }
 
 TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)

@@ -50,13 +50,6 @@ bool Flinching(const Animator& body)
     return false;
 }
 
-/// A match under way with the guest's avatar in it, at `guestAt`.
-void StartMatch(Match& match, Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
-{
-    match.OpenRoom(0, kFreeForAll);
-    match.StartWithGuest(guestAt);
-}
-
 /// The key that takes up the loadout's weapon of each class, and the loadout made to hold gun `id` there.
 Key EquipInLoadout(MPShooter& shooter, int id)
 {
@@ -104,7 +97,7 @@ private:
 TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     // Up at the sky over the square, so that blasts go off far away and each rig stands out.
     Look& look = *match.Hub().playerAvatar->look;
@@ -167,7 +160,7 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
 TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
     const MPShooter& shooter = *match.Hub().shooter;
     const Object& me = match.Hub().playerAvatar->Owner();
@@ -195,6 +188,12 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     RunFor(0.5f);
     const Vec3 eye = me.Position() + Vec3(0.4f, 1.6f, 0);
     PictureFrom("aiming-shotgun", eye, theirs.Position() + Vec3(0, 1.3f, 0));
+    // Up at the shoulder, it points the way the guest looks: level, at the game's player.
+    const Vec3 gaze = Normalized(Flat(me.Position() - theirs.Position()));
+    EXPECT_GT(Dot(theirs.avatarGuns[kShotgun]->Forward(), gaze), 0.98f);
+    EXPECT_GT(theirs.avatarGuns[kShotgun]->Position().y - theirs.Position().y, 1.3f) << "at the shoulder";
+    PictureFrom("aiming-shotgun-side", theirs.Position() + theirs.avatar->Right() * 3.0f + Vec3(0, 1.5f, 0),
+                theirs.Position() + Vec3(0, 1.3f, 0));
 
     // A shot flashes at the muzzle and the body kicks back.
     guest.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
@@ -218,10 +217,28 @@ TEST_F(MatchPlay, OthersSeeTheGunInHandAimedAndFired)
     EXPECT_FALSE(theirs.avik->leftHandPos);
 }
 
+TEST_F(MatchPlay, OnTheDayOfPranksAnotherPlayersGunsGoPew)
+{
+    Match match(*this);
+    ProgressManager::Instance->event_april_fools = true;
+    match.StartWithGuest();
+    const MPPlayerController& theirs = *match.Hub().otherPlayers.front()->Get<MPPlayerController>();
+    const MPShooter& shooter = *match.Hub().shooter;
+    const SoundClip& pew = shooter.Guns[kShotgun]->eventSound;
+    ASSERT_TRUE(pew);
+    match.guest.client.SendCall(match.guest.avatar, "SwitchWeaponRPC", std::vector<NetValue>{kShotgun},
+                                RpcTarget::Others);
+    match.Require([&] { return theirs.avatarGuns[kShotgun]->IsActive(); }, "the gun in hand");
+    match.guest.client.SendCall(match.guest.avatar, "ShootRPC", std::vector<NetValue>{}, RpcTarget::Others);
+    match.Require([&] { return theirs.avik->IsShooting; }, "the guest's shot");
+    EXPECT_TRUE(Audio::IsPlaying(pew));
+    EXPECT_FALSE(Audio::IsPlaying(shooter.Guns[kShotgun]->bang));
+}
+
 TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     MPShooter& shooter = *match.Hub().shooter;
     const MPPlayerController& mine = *match.Hub().playerAvatar;
     const Object& me = mine.Owner();
@@ -304,7 +321,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
-    StartMatch(match);
+    match.StartWithGuest();
     RunFor(0.5f);
     MPShooter& shooter = *match.Hub().shooter;
     // The loadout that the multiplayer menu would have chosen.

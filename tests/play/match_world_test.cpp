@@ -19,7 +19,6 @@ constexpr int kPistol = 6;
 constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
 constexpr int kBoogieBomb = 14;
-constexpr int kLongMatch = 600;
 
 /// What a grenade's blast deals to another avatar at `distance`: 110 at the middle, 10 at the edge.
 int OpenBlastDamage(float distance)
@@ -42,8 +41,7 @@ class WorldMatch {
 public:
     explicit WorldMatch(Playthrough& game) : match(game)
     {
-        match.OpenRoom(0, kFreeForAll, kLongMatch);
-        match.StartWithGuest(kTownSquare + Vec3(0, 0, 8));
+        match.StartWithGuest();
         game.RunFor(0.5f);
         ProgressManager::Instance->primaryWeapon = kLauncher;
         ProgressManager::Instance->secondaryWeapon = kPistol;
@@ -75,7 +73,9 @@ public:
         match.game.RunFrames(2);
         const int blasts = match.guest.CallCount("NetworkExplosion");
         match.game.Press(Key::MouseLeft);
-        EXPECT_EQ(match.Hub().activeGrenades.size(), 1u) << "the grenade flies";
+        // The arm swings back first; the grenade leaves the hand as it comes forward.
+        EXPECT_TRUE(match.Hub().activeGrenades.empty()) << "still in the hand";
+        match.Require([&] { return match.Hub().activeGrenades.size() == 1; }, "the grenade thrown", 1.0f);
         match.Require([&] { return match.guest.CallCount("NetworkExplosion") > blasts; }, "the grenade's blast");
         return std::get<Vec3>(match.guest.LastCall("NetworkExplosion")->args[0]);
     }
@@ -264,6 +264,17 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_TRUE(Sees("Power-up icon"));
     match.Require([&] { return match.guest.GotCall("Naani") && match.guest.SawDestroyed(pow); }, "the others told");
     Picture("powered up");
+    // Under it, a hurt player mends fast up to half health, and then no faster than the hit allows.
+    match.guest.client.SendCall(
+        mine, "TakeDmgMP",
+        std::vector<NetValue>{static_cast<int>(world.Me().health) - 30, match.guest.avatar, star, 0, false},
+        RpcTarget::All);
+    match.Require([&] { return world.Me().health < 50; }, "the power-up's owner hurt");
+    const float hurt = world.Me().health;
+    RunFor(0.2f);
+    EXPECT_NEAR(world.Me().health, hurt + 20, 2) << "100 a second";
+    RunFor(0.5f);
+    EXPECT_NEAR(world.Me().health, 50, 2) << "up to half";
     match.Require([&] { return !shooter.nani; }, "the power-up over", 30);
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
     EXPECT_FALSE(Sees("Power-up icon"));

@@ -1,10 +1,12 @@
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/net_manager.h"
@@ -12,7 +14,9 @@
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
+#include "game/vehicles/airplane/airplane_controls.h"
 #include "game/vehicles/helicopter/heli_controller.h"
+#include "game/vehicles/helicopter/heli_propeller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
 #include "game/vehicles/vehicle_ids.h"
@@ -322,6 +326,10 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     EXPECT_FALSE(point->timerCanvas->IsActiveSelf());
     EXPECT_EQ(point->spawnedCar->Get<NetCar>()->mySpawnPoint, point);
     EXPECT_GT(point->spawnedCar->Get<VehicleParent>()->carHealth, 0);
+    RunFrames(1);
+    const ParticleSystem& sparkle = *MPFxManager::Instance->carSpawnPs;
+    EXPECT_TRUE(sparkle.IsPlaying()) << "the new car comes in the conjuring sparkle";
+    EXPECT_LT(Distance(sparkle.Owner().Position(), point->Position()), 3.0f);
     RunFor(1.0f);
     Picture("replacement");
 
@@ -357,6 +365,21 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
     EXPECT_FALSE(match.Hub().InTheCar);
     EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
     EXPECT_FALSE(Sees("Helicopter controls"));
+
+    // Back on board, three seconds with the main rotor against a post tear it off and throw the pilot out, hurt.
+    match.Stand(helicopter.Position() - helicopter.Right() * 3.0f, EulerAngles(helicopter.Rotation()).y + 90);
+    match.Require([&] { return Sees("Drive"); }, "the helicopter on offer again");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    const float health = match.Hub().playerAvatar->health;
+    const HeliPropeller& rotor = *helicopter.GetInChildren<HeliPropeller>();
+    // Standing on the pad with the engine idle is enough: the blades still brush the post.
+    NewObject("Post", helicopter.Position() + helicopter.Right() * 3.8f).Add<BoxCollider>(Vec3{0.5f, 20, 0.5f});
+    match.Require([&] { return rotor.crashed; }, "the rotor torn off", 5);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+    EXPECT_LT(match.Hub().playerAvatar->health, health);
+    EXPECT_FALSE(rotor.Owner().Parent()) << "the rotor flies off";
 }
 
 TEST_F(SandboxPlay, JumpingOutOfACarParkedByTheHelicopterLeavesTheCarNotTheHelicopter)
@@ -415,6 +438,22 @@ TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
     EXPECT_FALSE(match.Hub().InTheCar);
     EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
     EXPECT_GT(Dot(match.Hub().playerAvatar->Owner().Forward(), -plane.Forward()), 0.9f);
+
+    // Flipped onto its back on the runway it blows up: the pilot is thrown out hurt, and the wreck falls where it is.
+    match.Stand(plane.Position() + plane.Right() * 3.0f, EulerAngles(plane.Rotation()).y);
+    match.Require([&] { return Sees("Drive"); }, "the biplane on offer again");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    const auto& controls = *plane.Get<AirplaneControls>();
+    const float health = match.Hub().playerAvatar->health;
+    Find("Biplane").SetPose(plane.Position() + kUp * 1.5f, plane.Rotation() * Euler(0, 0, 180));
+    match.Require([&] { return controls.crashed; }, "the crash", 3);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_LT(match.Hub().playerAvatar->health, health);
+    const Vec3 wreck = plane.Position();
+    RunFor(3.0f);
+    EXPECT_FALSE(controls.IsEnabled()) << "the flight model lets go of the wreck";
+    EXPECT_LT(Distance(Flat(plane.Position()), Flat(wreck)), 3.0f) << "the wreck flies on";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ using namespace room_events;
 void StartRound(Match& match, int roundTime = kLongRound)
 {
     match.OpenRoom(kSandboxMap, kSandboxMode, roundTime);
-    match.StartWithGuest(kPlaza + Vec3(0, 0, 6));
+    match.BringGuest(kPlaza + Vec3(0, 0, 6));
 }
 
 /// Game time runs on while the guest reads the network.

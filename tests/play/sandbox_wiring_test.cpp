@@ -172,6 +172,21 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
         Release(Key::LeftShift);
         EXPECT_FLOAT_EQ(hud.nosSlider->Value(), motor->boost) << "the tank follows the boost spent";
     }
+    Press(Key::Tab);
+    EXPECT_EQ(TextOf("Stunt score"), "Score: 0");
+    // Dropped from a height, the car's fall is captioned as a jump, and the landing scores it.
+    car.Owner().SetPose(body.Position() + kUp * 4.0f, body.Rotation());
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Stunt").starts_with("跳跃: "); }, 1)) << TextOf("Stunt");
+    EXPECT_TRUE(RunUntil([&] { return TextOf("Stunt score").starts_with("分数: "); }, 3)) << TextOf("Stunt score");
+    Press(Key::Tab);
+    EXPECT_EQ(hud.stuntImg->sprite, hud.stuntOff);
+    EXPECT_EQ(TextOf("Stunt score"), "");
+    EXPECT_EQ(TextOf("Stunt"), "");
+    HoldFor(Key::W, 1.0f);
+    EXPECT_TRUE(Sees("Speedometer"));
+    EXPECT_FALSE(car.vp->carName.empty());
+    EXPECT_EQ(TextOf("Vehicle name"), car.vp->carName);
+    EXPECT_NE(TextOf("Speed"), "0 MPH") << "the speedometer follows the car";
     Picture("the car's own controls");
     const float height = body.Position().y;
     Press(Key::R);
@@ -186,6 +201,7 @@ TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
     MPGameManager& hub = match.Hub();
     hub.OrderDrifty();
     hub.SpawnOrderedCar();
+    RunFrames(1); // The car plays it as it starts.
     const ParticleSystem& sparkle = *MPFxManager::Instance->carSpawnPs;
     EXPECT_TRUE(sparkle.IsPlaying());
     const Object& me = hub.playerAvatar->Owner();

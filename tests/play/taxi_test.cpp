@@ -6,6 +6,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/saves/bank.h"
 #include "game/vehicles/orders/car_spawner.h"
+#include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/taxi/crazy_taxi.h"
 #include "game/vehicles/taxi/taxi_fx.h"
 #include "game/vehicles/vehicle_parent.h"
@@ -252,10 +253,31 @@ TEST_F(GaragePlay, ALateTaxiFareCostsHalfAndOneInTimePaysItsTip)
 
     shift.PullUpAtARider();
     shift.WaitForTheClock();
+    // A stunt on the way, as the stunt detector reports it, delights the rider.
+    UIManager::Instance->UpdateScore("Score: 90", 90.0f);
+    EXPECT_TRUE(RunUntil([&] { return shift.Film().passenger->IsIn("Cheer"); }, 0.5f));
+    RunFor(0.2f);
+    Picture("cheering");
+    // The fare's destination is the marker, and a tap on the map does not move it.
+    const Vec3 destination = Hub().worldMarker->Position();
+    Press(Key::M);
+    ClickAt(Vec2{640, 360} + Vec2{80, 40});
+    Press(Key::M);
+    EXPECT_EQ(Hub().worldMarker->Position(), destination);
     const int fare = shift.Film().currBill;
     const int money = Bank::Instance->MyMoney;
     RunFor(1.0f);
     Picture("riding");
+    // Through a long drift the rider dances in the back, and stops when it ends.
+    StuntDetect& stunts = *shift.taxi->Get<StuntDetect>();
+    const Animator& rider = *shift.Film().passenger;
+    stunts.dejaVu = true;
+    RunFor(0.5f);
+    EXPECT_TRUE(rider.GetBool("Dance"));
+    PictureFrom("drift dance", shift.taxi->Owner().PointToWorld({-3, 1.6f, 1}), rider.Position() + kUp * 0.6f);
+    stunts.dejaVu = false;
+    RunFor(0.2f);
+    EXPECT_FALSE(rider.GetBool("Dance"));
     const int secondsLeft = shift.SecondsLeft();
     shift.ArriveAtTheMarker();
     const int leftAtArrival = UIManager::Instance->riderTimer;

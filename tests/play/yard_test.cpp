@@ -1,3 +1,4 @@
+#include "game/vehicles/debug/vehicle_menu.h"
 #include "support/play_test.h"
 
 #include "content/sounds/music.h"
@@ -266,6 +267,69 @@ TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
     EXPECT_EQ(TextOf("Stunt score"), "分数: 0");
     EXPECT_TRUE(TextOf("Gear").starts_with("Ratio: ")) << TextOf("Gear");
     Picture("vehicle-stunt-mode");
+
+    // With the gearbox made manual, E and Q shift it, and nothing else does.
+    Press(Key::F2);
+    Press(Key::N);
+    Click("Spawn Zippy");
+    Press(Key::F2);
+    RunFrames();
+    EXPECT_EQ(TextOf("Gear"), "Gear: 1");
+    HoldFor(Key::W, 2);
+    EXPECT_EQ(TextOf("Gear"), "Gear: 1") << "no automatic";
+    Press(Key::E);
+    RunFrames();
+    EXPECT_EQ(TextOf("Gear"), "Gear: 2");
+    Press(Key::Q);
+    RunFrames();
+    Press(Key::Q);
+    RunFrames();
+    EXPECT_EQ(TextOf("Gear"), "Gear: N");
+    Picture("vehicle-manual-gears");
+    EXPECT_FALSE(Sees("Steering mode")) << "only the monster truck has steering modes";
+
+    // The monster truck steers three ways, stepped through with V: its own, on the spot, and crabwise.
+    Press(Key::F2);
+    Press(Key::N);
+    Click("Spawn Big Stomper");
+    Press(Key::F2);
+    RunFor(1);
+    Object& truck = *Find("Vehicle menu").Get<VehicleMenu>()->newVehicle;
+    EXPECT_EQ(TextOf("Steering"), "Normal Steering");
+    Press(Key::V);
+    RunFrames();
+    EXPECT_EQ(TextOf("Steering"), "Skid Steering");
+    Vec3 from = truck.Position();
+    float heading = YawOf(truck.Forward());
+    HoldFor(Key::W, 2);
+    EXPECT_GT(std::abs(DeltaAngle(heading, YawOf(truck.Forward()))), 45.0f) << "it turns on the spot";
+    EXPECT_LT(Distance(Flat(truck.Position()), Flat(from)), 4.0f);
+    Press(Key::V);
+    RunFrames();
+    EXPECT_EQ(TextOf("Steering"), "Crab Steering");
+    // Set facing up the yard, the same keys take it off to the side, where its own steering turns it.
+    const Vec3 place = truck.Position();
+    const auto veer = [&] {
+        truck.SetPose(place, Quat{});
+        truck.Get<Body>()->SetVelocity({});
+        truck.Get<Body>()->SetAngularVelocity({});
+        RunFor(1);
+        const Vec3 start = truck.Position();
+        Hold(Key::D);
+        HoldFor(Key::W, 0.6f);
+        Release(Key::D);
+        const std::pair turnAndSlide{std::abs(DeltaAngle(0.0f, YawOf(truck.Forward()))), (truck.Position() - start).x};
+        HoldFor(Key::S, 0.6f);
+        return turnAndSlide;
+    };
+    const auto [crabTurn, crabSlide] = veer();
+    Picture("vehicle-crabbing");
+    Press(Key::V);
+    RunFrames();
+    EXPECT_EQ(TextOf("Steering"), "Normal Steering");
+    const auto [ownTurn, ownSlide] = veer();
+    EXPECT_LT(crabTurn, ownTurn * 0.6f) << "crabwise it turns less";
+    EXPECT_GT(crabSlide, ownSlide * 1.5f) << "and slides further to the side";
 
     Press(Key::F);
     RunFrames();

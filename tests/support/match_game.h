@@ -20,6 +20,8 @@
 namespace vex {
 
 constexpr int kShortMatch = 12; ///< Seconds of the server's clock.
+/// Seconds of a match that must outlast all that a playthrough does in it, however slow the machine.
+constexpr int kLongMatch = 600;
 constexpr Vec3 kTownSquare{1000, 0, 1000};
 constexpr int kSettleFrames = 10;
 
@@ -72,12 +74,12 @@ public:
         }
     }
 
-    /// Connects the game with a short match of `map` set up, in rooms of two.
-    void ConnectGame(int map, int mode)
+    /// Connects the game with a match of `seconds` on `map` set up, in rooms of two.
+    void ConnectGame(int map, int mode, int seconds = kShortMatch)
     {
         for (MPMapInfo& info : Net().mapInfos) {
             info.maxPlayers = 2;
-            info.matchTime = kShortMatch;
+            info.matchTime = seconds;
         }
         Net().SetNickName("PLAYER");
         Net().selectedMapId = map;
@@ -92,9 +94,7 @@ public:
     /// Connects the game, makes a room of `map` whose match lasts `seconds`, and enters its scene.
     void OpenRoom(int map, int mode, int seconds = kShortMatch)
     {
-        ConnectGame(map, mode);
-        for (MPMapInfo& info : Net().mapInfos)
-            info.matchTime = seconds;
+        ConnectGame(map, mode, seconds);
         Net().CreateRoom();
         EnterMatchScene();
     }
@@ -125,11 +125,18 @@ public:
     }
 
     /// The guest joins the game's room and arrives at `at`, which starts the match.
-    void StartWithGuest(Vec3 at)
+    void BringGuest(Vec3 at)
     {
         GuestJoins();
         GuestArrives(at);
         Require([&] { return Hub().gameStarted; }, "the start of the match");
+    }
+
+    /// A long free-for-all on the town square under way, made by the game, with the guest's avatar at `guestAt`.
+    void StartWithGuest(Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
+    {
+        OpenRoom(0, kFreeForAll, kLongMatch);
+        BringGuest(guestAt);
     }
 
     /// A further player on the guest's server, in the game's room but not yet arrived. Every wait reads its network.

@@ -94,6 +94,7 @@ public:
         return calls;
     }
 
+    /// Calls of `method` seen, on the object `objectId` alone when it is given.
     int CallCount(std::string_view method, int objectId = 0) const
     {
         return static_cast<int>(Calls(method, objectId).size());

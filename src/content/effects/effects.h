@@ -45,5 +45,7 @@ ParticleSystem& AddFireworkRockets(Object& parent);
 
 /// Its `rate` is that of a full skid; the wheel scales it.
 ParticleSystem& AddTyreSmoke(Object& parent);
+/// Streaks that fly past a camera put on `parent`, looking along its +Z. Switched off.
+ParticleSystem& AddRushingAir(Object& parent);
 
 } // namespace vex::effects

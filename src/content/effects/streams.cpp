@@ -97,6 +97,24 @@ ParticleSystem& AddTyreSmoke(Object& parent)
     return smoke;
 }
 
+ParticleSystem& AddRushingAir(Object& parent)
+{
+    ParticleSystem& air = NewStream(parent, "Rushing air", 90.0f);
+    air.Owner().SetLocalPose({0, 0, 14}, Euler(0, 180, 0));
+    air.isLocal = true;
+    air.emitter = Emitter::Box;
+    air.boxSize = {16, 9, 2};
+    air.lifetime = 0.3f;
+    air.speed = {40.0f, 50.0f};
+    air.size = 0.035f;
+    air.startColor = kWhite.WithAlpha(0.55f);
+    air.fadeIn = 0.5f;
+    air.isLit = false;
+    air.stretch = 0.06f;
+    air.Owner().SetActive(false);
+    return air;
+}
+
 ParticleSystem& AddSnow(Object& parent)
 {
     ParticleSystem& snow = NewStream(parent, "Snow", 400);

@@ -174,6 +174,13 @@ Slider& SliderBar(Parent parent, const std::string& name, const Box& box, const 
                   std::function<void(float)> onChange = {});
 /// A slider that only shows its value.
 Slider& Gauge(Parent parent, const std::string& name, const Box& box, const Scale& scale);
+/// A round speedometer whose needle turns a degree for each mile an hour, up to 240, with the gear at its hub.
+struct SpeedDial {
+    Widget& needle;
+    Label& speed;
+    Label& gear;
+};
+SpeedDial Speedometer(Parent parent, const Box& box);
 TextField& Field(Parent parent, const std::string& name, const Box& box, std::string placeholder, Key key = Key::None);
 /// Add the rows to its `content`, which is a Column.
 ScrollList& List(Parent parent, const std::string& name, const Box& box, float spacing = 6.0f);

@@ -138,6 +138,29 @@ Slider& Gauge(Parent parent, const std::string& name, const Box& box, const Scal
     return slider;
 }
 
+SpeedDial Speedometer(Parent parent, const Box& box)
+{
+    constexpr int kTopSpeed = 240;
+    constexpr int kRedFrom = 180;
+    constexpr int kTickEvery = 20;
+    const float size = box.size.x;
+    const float scale = size / 168.0f; // The size it was drawn at.
+    Image& dial = Disc(parent, "Speedometer", box, kGlass.WithAlpha(0.75f));
+    dial.outline = 4.0f * scale;
+    Object& ticks = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2));
+    for (int mph = 0; mph <= kTopSpeed; mph += kTickEvery) {
+        const float length = (mph % (2 * kTickEvery) == 0 ? 13.0f : 7.0f) * scale;
+        Object& spoke = ticks.AddChild("Spoke", {}, Euler(0, 0, static_cast<float>(-mph)));
+        Shape(spoke, "Tick", Centered({0, size / 2 - 10 * scale - length / 2}, {3 * scale, length}),
+              mph >= kRedFrom ? kRed : kWhite);
+    }
+    Widget& needle = Shape(ticks, "Needle", {side::kCenter, side::kCenter, side::kBottom, {}, Vec2{5, 66} * scale},
+                           kOrange, 2.5f * scale);
+    Label& gear = Text(Disc(dial, "Hub", Sized(36 * scale, 36 * scale), kPaper), "Gear", Fill(), "N", 24 * scale, kInk);
+    Label& speed = Text(dial, "Speed", Centered(Vec2{0, -50} * scale, Vec2{100, 26} * scale), "0 MPH", 23 * scale);
+    return {needle, speed, gear};
+}
+
 TextField& Field(Parent parent, const std::string& name, const Box& box, std::string placeholder, Key key)
 {
     Image& well = Inked(Shape(parent, name, box, kWhite, 10.0f));

@@ -33,10 +33,10 @@ Object& BuildWalker(Object& root)
     return root.AddChild("Camera holder", kEyes).AddChild(std::string(named::kPlayerCamera));
 }
 
-Animator& AddPauseBlur(Object& eye)
+Animator& AddPauseBlur(Object& eye, StateMachineBuilder layers)
 {
     const Clip blur = Clip::Once("Blur").Drive<&Camera::blur>("", {{0, 1.0f}});
-    Animator& animator = eye.Add<Animator>(StateMachineBuilder().While("ShowFx", blur, 0.25f).Build());
+    Animator& animator = eye.Add<Animator>(layers.While("ShowFx", blur, 0.25f).Build());
     animator.usesRealTime = true;
     return animator;
 }

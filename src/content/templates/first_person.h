@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/state_machine.h"
 #include "engine/scene/object.h"
 
 namespace vex {
@@ -10,7 +11,8 @@ class Animator;
 /// the caller makes a camera.
 Object& BuildWalker(Object& root);
 
-/// Lets the pause blur the camera on `eye`: its animator's bool "ShowFx", which runs in real time.
-Animator& AddPauseBlur(Object& eye);
+/// Lets the pause blur the camera on `eye`: its animator's bool "ShowFx", which runs in real time. `layers` are any
+/// other layers that the animator plays.
+Animator& AddPauseBlur(Object& eye, StateMachineBuilder layers = {});
 
 } // namespace vex

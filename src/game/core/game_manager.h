@@ -359,6 +359,13 @@ private:
     ObjectPool planeBullets{ObjectPool::Reuse::Deactivate};
     ObjectPool planeRockets{ObjectPool::Reuse::Deactivate};
     ObjectPool HeliRockets{ObjectPool::Reuse::Deactivate};
+    // The slot of each pool that is handed out next once it is full.
+    int nextBulletMark = 0;
+    int nextMoneyBall = 0;
+    int nextSnowBall = 0;
+    int nextPlaneBullet = 0;
+    int nextPlaneRocket = 0;
+    int nextHeliRocket = 0;
 };
 
 } // namespace vex

@@ -267,6 +267,8 @@ private:
     bool BreaksTrees() const;
     /// In a match, fences and trees are the match hub's to break.
     void BreakSceneryOnline(Object& touched);
+    /// In a match every car, ordered or shared, comes down in the conjuring sparkle.
+    void PlaySpawnEffectOnline();
     void JoinTraffic(FollowAI& ai);
     void ScheduleFirstHonk();
     void Honk();

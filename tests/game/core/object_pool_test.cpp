@@ -11,7 +11,8 @@ TEST_F(ObjectPoolTest, FillsThenReusesOldestFirstAndReplacesTheDestroyed)
     const Object& original = NewTemplate("Hole");
     Object& wall = NewObject("Wall");
     ObjectPool pool(ObjectPool::Reuse::Detach);
-    const auto next = [&]() -> Ref<Object> { return pool.Next(original, 2); };
+    int slot = 0;
+    const auto next = [&]() -> Ref<Object> { return pool.Next(original, 2, slot); };
 
     const Ref<Object> first = next();
     const Ref<Object> second = next();

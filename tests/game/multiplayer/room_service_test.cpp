@@ -206,7 +206,7 @@ TEST_F(RoomServiceTest, ArrivalsWaitInOrderWhileTheQueueIsStopped)
                                                       fmt::format("Jump on {}", second), "Siren jumps"}));
 }
 
-TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsItsBody)
+TEST_F(RoomServiceTest, PosesStreamWhileTheyChangeAndAtRestNowAndThenAndACopyGlidesOrJumpsAndHoldsItsBody)
 {
     const int theirs = OthersObject("MP_Player_Controller");
     const Ref<NetView> copy = RoomService::Find(theirs);
@@ -231,7 +231,7 @@ TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsI
     pose({80, 0, 5}); // A teleport.
     EXPECT_NEAR(copy->Owner().Position().x, 80, 0.01f);
 
-    // Ours: streams while it moves, none once it rests but the one repeat of its last pose.
+    // Ours: streams while it moves; at rest it repeats its last pose only twice a second, for whoever missed it.
     const Ref<Object> mine = RoomService::Instantiate("Crate", {}, Quat{});
     const auto streams = [&] {
         return std::ranges::count_if(otherSeen,
@@ -239,9 +239,10 @@ TEST_F(RoomServiceTest, PosesStreamOnlyWhenChangedAndACopyGlidesOrJumpsAndHoldsI
     };
     EXPECT_TRUE(Until([&] { return streams() == 2; })); // Its first pose, and that once more.
     otherSeen.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    Settle();
-    EXPECT_EQ(streams(), 0);
+    const auto resting = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Until([&] { return std::chrono::steady_clock::now() - resting > std::chrono::milliseconds(1600); }));
+    EXPECT_GE(streams(), 2);
+    EXPECT_LE(streams(), 4) << "not at the moving rate of twenty a second";
     // Streams go unreliably, so it keeps moving until one is through.
     EXPECT_TRUE(Until([&] {
         mine->SetPosition(mine->Position() + Vec3(0.05f, 0, 0));

@@ -33,26 +33,13 @@ Object& AddBailOut(UIManager& hud, Stack& row)
     return Clickable(AddHint(row, "Bail out", {Key::LeftShift, Key::E}), Call(hud, &UIManager::JumpFromCar)).Owner();
 }
 
-/// The needle turns a degree for each mile an hour.
 void AddSpeedometer(UIManager& hud, Parent parent)
 {
-    constexpr int kTopSpeed = 240;
-    constexpr int kRedFrom = 180;
-    constexpr int kTickEvery = 20;
-    Image& dial = Disc(parent, "Speedometer",
-                       Around(side::kBottomRight, Vec2{-1, 1} * (kMargin + kDialSize / 2), Vec2{kDialSize}),
-                       kGlass.WithAlpha(0.75f));
-    dial.outline = 4.0f;
-    Object& scale = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2));
-    for (int mph = 0; mph <= kTopSpeed; mph += kTickEvery) {
-        const float length = mph % (2 * kTickEvery) == 0 ? 13.0f : 7.0f;
-        Object& spoke = scale.AddChild("Spoke", {}, Euler(0, 0, static_cast<float>(-mph)));
-        Shape(spoke, "Tick", Centered({0, kDialSize / 2 - 10 - length / 2}, {3, length}),
-              mph >= kRedFrom ? kRed : kWhite);
-    }
-    hud.speedNeedle = Shape(scale, "Needle", {side::kCenter, side::kCenter, side::kBottom, {}, {5, 66}}, kOrange, 2.5f);
-    hud.gearBoxTxt = Text(Disc(dial, "Hub", Sized(36, 36), kPaper), "Gear", Fill(), "N", 24, kInk);
-    hud.speedTxt = Text(dial, "Speed", Centered({0, -50}, {100, 26}), "0 MPH", 23);
+    const SpeedDial dial =
+        Speedometer(parent, Around(side::kBottomRight, Vec2{-1, 1} * (kMargin + kDialSize / 2), Vec2{kDialSize}));
+    hud.speedNeedle = dial.needle;
+    hud.gearBoxTxt = dial.gear;
+    hud.speedTxt = dial.speed;
 }
 
 /// What only some cars have; each is shown on getting in.

@@ -44,6 +44,7 @@ void AddClock(MPUIManager& hud, Parent parent)
     Image& pill = Glass(parent, "Clock", At(side::kTop, {0, -12}, {130, 44}));
     hud.timerTxt = Text(pill, "Timer", Fill(4), "", 32, kYellow);
     hud.timerTxt->outline = 2.0f;
+    Hidden(pill);
     Label& status = Text(parent, "Match status", At(side::kTop, {0, -70}, {700, 110}), "", 40, kWhite);
     status.outline = 2.5f;
     hud.matchStatusTxt = status;
@@ -231,6 +232,7 @@ Object& AddDeathCamera()
 {
     Object& eye = NewObject("Death camera");
     eye.Add<Camera>().priority = 2;
+    eye.Add<SoundListener>();
     eye.SetActive(false);
     return eye;
 }
@@ -268,7 +270,9 @@ MPUIManager& AddMatchHud()
     AddTeamSwitch(hud, play);
     AddScores(hud, play);
     AddChat(hud, play);
-    AddFullMap(hud, root);
+    AddCamera(hud, root);
+    // In a holder of its own, which the selfie camera hides without opening the map.
+    AddFullMap(hud, Add(root, "Map holder"));
     AddScreens(hud, root);
     Image& flash = Shape(root, "Flash", Fill(), kWhite);
     flash.alpha = 0.0f;

@@ -76,8 +76,8 @@ Object& NewRiderTemplate()
     return rider;
 }
 
-/// Sits still, then climbs out of the door on `side` (1 right, -1 left) and waves the taxi off. `drop` is how far the
-/// road lies below the seat, in the figure's own units.
+/// Sits still, cheers at a stunt, dances through a long drift, then climbs out of the door on `side` (1 right, -1 left)
+/// and waves the taxi off. `drop` is how far the road lies below the seat, in the figure's own units.
 StateMachinePtr PassengerMachine(float side, float drop)
 {
     const Stance seated = stances::Sitting();
@@ -91,7 +91,23 @@ StateMachinePtr PassengerMachine(float side, float drop)
                                                                    {3.1f, out.RightArm({15, 112, 8, 85})},
                                                                    {3.6f, waving},
                                                                    {5.0f, out.Shift(2.4f * side, -drop, -1.2f)}});
-    return StateMachineBuilder().State(Hold("Seated", seated)).State(alight).FromAny(When::Fired("Exit"), 0.1f).Build();
+    const Stance armsUp = seated.Arms({10, 138, 10, 80}).Head(-10).Mouth(1);
+    const Clip cheer =
+        Posed(Clip::Once("Cheer", 1.2f),
+              {{0, seated}, {0.2f, armsUp}, {0.45f, armsUp.Arms({20, 110, 40, 80})}, {0.7f, armsUp}, {1.2f, seated}});
+    // Through a long drift the rider throws up an arm, one and then the other, and bobs to the music.
+    const Stance partying = seated.Arms({170, 20, 30}, {60, 10, 80}).Chest(-4, 0, 12).Head(-10, 0, 10).Mouth(1);
+    const Clip dance =
+        Posed(Clip::Loop("Seat dance", 0.8f), {{0, partying}, {0.4f, partying.Mirrored()}, {0.8f, partying}});
+    return StateMachineBuilder()
+        .State(Hold("Seated", seated))
+        .To("Cheer", When::Fired("Cheer"))
+        .State(cheer)
+        .Then("Seated")
+        .State(alight)
+        .FromAny(When::Fired("Exit"), 0.1f)
+        .While("Dance", dance, 0.2f)
+        .Build();
 }
 
 /// Swings open about its front edge, and shuts again once the rider is out.

@@ -65,7 +65,9 @@ Outfit AvatarOutfit()
 /// A remote body walks, runs, steps aside and backs off by the owner's stick, and plays what the owner's calls tell.
 StateMachinePtr AvatarMachine()
 {
-    const Clip aimRifle = UpperBody(Hold("Aim", stances::AimingRifle()));
+    // The gun is up at the shoulder, so that it can point where the eyes look.
+    const Clip aimRifle =
+        UpperBody(Hold("Aim", stances::AimingRifle().RightArm({78, -18, 62, -10}).Chest(0, 16).Head(4, -16)));
     StateMachineBuilder machine;
     machine
         .Blend("Move", "strafe", "fwd",
@@ -98,6 +100,33 @@ StateMachinePtr AvatarMachine()
             .FromAny(When::Fired("Dance") & When::Is("DanceId", dance))
             .To("Not dancing", When::Off("Dancing"));
     return machine.Build();
+}
+
+constexpr const char* kArms = "Arms";
+
+/// The owner's arms bob with each step as the stick walks them, drop and cant as it runs them forward, dip at a jump,
+/// and hold still in the sights. The tracks move the arms rig; the rack below it sways on its own. The eyes' animator
+/// plays them, beside the pause's blur.
+StateMachineBuilder ArmsMachine()
+{
+    const Clip still = Clip::Once("Still").Move(kArms, {{0, Vec3{}}});
+    const Clip walk =
+        Clip::Loop("Walk bob", 0.8f)
+            .Move(kArms, {{0, Vec3{}}, {0.2f, {0.012f, -0.014f, 0}}, {0.4f, Vec3{}}, {0.6f, {-0.012f, -0.014f, 0}}});
+    const Clip run =
+        Clip::Loop("Run bob", 0.56f)
+            .Move(kArms, {{0, {0.03f, -0.035f, -0.03f}},
+                          {0.14f, {0.045f, -0.05f, -0.03f}},
+                          {0.28f, {0.03f, -0.035f, -0.03f}},
+                          {0.42f, {0.015f, -0.05f, -0.03f}}})
+            .Turn(kArms, {{0, {5, -12, 10}}, {0.14f, {6, -13, 12}}, {0.28f, {5, -12, 10}}, {0.42f, {6, -11, 8}}});
+    const Clip jump = Clip::Once("Jump dip", 0.5f).Move(kArms, {{0, Vec3{}}, {0.12f, {0, -0.07f, 0}}, {0.5f, Vec3{}}});
+    StateMachineBuilder machine;
+    machine.Blend("Run", "walkSpeed", "Sprint", {{Vec2{0, 0}, still}, {Vec2{1, 0}, walk}, {Vec2{1, 1}, run}})
+        .OneShot("Jump", jump);
+    for (const char* sights : {"Aim", "AimSniper", "AimSniper8x"})
+        machine.While(sights, still, 0.1f);
+    return machine;
 }
 
 /// Items that an avatar can wear, on a hidden bald figure that every avatar's dressing copies from.
@@ -219,6 +248,7 @@ Object& AddAvatarTemplate()
     Object& eyes = BuildWalker(avatar);
     auto& camera = eyes.Add<Camera>();
     camera.priority = 1;
+    auto& ears = eyes.Add<SoundListener>();
     auto& look = eyes.Add<Look>();
     auto& grabber = eyes.Add<Grabber>();
     grabber.grabDistance = 4;
@@ -240,6 +270,7 @@ Object& AddAvatarTemplate()
     ik.moustaches = figure.moustache;
     ik.smr = figure;
     ik.leftHandPos = figure.leftGrip;
+    ik.neck = figure.head;
     ik.faceAnim = figure.Get<Animator>();
     ik.popoStuff = AddPoliceGear(figure);
     avatar.Add<SoundSource>();
@@ -247,7 +278,7 @@ Object& AddAvatarTemplate()
 
     auto& controller = avatar.Add<MPPlayerController>();
     // The arms rig carries the rack as its first child, which sways as the player walks sideways.
-    Object& arms = eyes.AddChild("Arms");
+    Object& arms = eyes.AddChild(kArms);
     MPShooter& shooter = AddMatchRack(arms);
     shooter.avatar = controller;
     shooter.source = eyes.Add<SoundSource>();
@@ -266,7 +297,8 @@ Object& AddAvatarTemplate()
     controller.lookCamera = eyes;
     controller.look = look;
     // Others' copies are shot through the body's capsule and its head, not the walker's capsule.
-    controller.ownerOnly = {avatar.Get<FirstPersonController>(), avatar.Get<CharacterMover>(), look, camera, grabber};
+    controller.ownerOnly = {
+        avatar.Get<FirstPersonController>(), avatar.Get<CharacterMover>(), look, camera, ears, grabber};
     controller.othersObjects = {body};
     controller.avatar = body;
     controller.AvatarNeck = figure.head;
@@ -276,8 +308,7 @@ Object& AddAvatarTemplate()
     AddFallingBody(controller, avatar, figure, ik);
     AddSelfieDouble(controller, avatar, eyes, ik);
     controller.fpsCam = camera;
-    // The arms move in code; of the parameters set on their animator, only the pause's blur has a clip.
-    controller.armsAnim = AddPauseBlur(eyes);
+    controller.armsAnim = AddPauseBlur(eyes, ArmsMachine());
     controller.armRig = arms;
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();
@@ -288,6 +319,7 @@ Object& AddAvatarTemplate()
     controller.woosh = sounds::Woosh();
     Object& danceCam = body.AddChild("Dance camera");
     danceCam.Add<Camera>().priority = 2;
+    danceCam.Add<SoundListener>();
     danceCam.Add<DanceCam>();
     danceCam.SetActive(false);
     controller.danceCam = danceCam;

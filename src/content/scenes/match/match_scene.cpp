@@ -92,8 +92,10 @@ WinnerManager& BuildVictoryStage()
         const float x = kDancerSpacing * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? -1.0f : 1.0f);
         Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, kVictoryFloor, 0}, Euler(0, 180, 0));
         Object& figure = dancer.AddChild("Figure");
+        // A bald zorp, as every avatar is, for the winner's own costume to dress.
         Outfit outfit;
         outfit.skin = Color::Hex(0x9BE36D);
+        outfit.hair = Hair::Bald;
         Animate(BuildFigure(figure, outfit), DancerMachine());
         MeshBuilder spot;
         spot.Paint(palette::kButter).Cylinder({0, 0.01f, 0}, 0.6f, 0.02f, Along::Y, 16);
@@ -118,6 +120,7 @@ WinnerManager& BuildVictoryStage()
     // Off to one side, so that the dancers and their sign stand right of the middle, clear of the result on the left.
     Object& eye = stage.AddChild("Stage camera", {kStageCameraShift, 2.2f, -6.0f}, Euler(2, 0, 0));
     eye.Add<Camera>().priority = 2;
+    eye.Add<SoundListener>();
     stage.SetActive(false);
     return winners;
 }
@@ -126,6 +129,7 @@ Object& BuildDisconnectionCamera()
 {
     Object& camera = NewTemplate("Disconnection camera");
     camera.Add<Camera>().priority = 3;
+    camera.Add<SoundListener>();
     auto& panel = camera.Add<DisconnectionUI>();
     Canvas& screen = AddScreen(camera.AddChild("Disconnection panel"), 10);
     Image& card = Card(screen, "Disconnected", Centered({}, {560, 260}));

@@ -1,5 +1,6 @@
 #include "content/scenes/match/shared_cars.h"
 
+#include "content/effects/effects.h"
 #include "content/hud/kit.h"
 #include "content/models/palette.h"
 #include "content/scenes/city/places.h"
@@ -97,15 +98,19 @@ void AddVehicleLens(Object& object)
     lens.priority = 2;
     lens.nearClip = 0.3f;
     AddPauseBlur(object);
+    // Each view that takes over from the avatar's eyes takes over its ears.
+    object.Add<SoundListener>();
 }
 
 void AddCarCamera(MPGameManager& hub)
 {
     Object& rig = NewObject("Car camera");
     Object& anchor = rig.AddChild("Anchor");
-    AddVehicleLens(anchor.AddChild("Car camera eye"));
+    Object& eye = anchor.AddChild("Car camera eye");
+    AddVehicleLens(eye);
     auto& control = rig.Add<CameraControl>();
     control.camAnchor = anchor;
+    control.speedAirPs = effects::AddRushingAir(eye).Owner();
     control.castMask = mask::kCameraBlockers;
     control.stayFlat = true;
     hub.carCam = control;
@@ -183,6 +188,9 @@ void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
     hud.stuntOn = {.icon = "toggle-switch", .tint = kGreen};
     hud.stuntOff = {.icon = "toggle-switch-off"};
     hud.stuntImg = Icon(stunts, "Stunt mode", Sized(26, 26), hud.stuntOff.icon);
+    Text(car, "Vehicle name", At(side::kBottom, {0, 52}, {400, 32}), "", 26);
+    hud.stuntScoreText = Text(car, "Stunt score", At(side::kTop, {0, -112}, {400, 36}), "", 30, kYellow);
+    hud.stuntTxt = Text(car, "Stunt", At(side::kTop, {0, -150}, {600, 120}), "", 26, kWhite, side::kTop);
     Stack& reset = Hint(row, "Reset", Sized(0, kHintHeight), {Key::R}, "Reset");
     reset.Owner().Add<Button>().onClick = [&hud] { hud.ResetCar(); };
     hud.carResetBtn = Hidden(reset);
@@ -201,6 +209,13 @@ void AddDrivingControls(MPUIManager& hud, MPGameManager& hub)
     Text(tank, "Nitro text", At(side::kTop, {}, {kGaugeWidth, 20}), "Nitro", 18);
     hud.nosSlider = Gauge(tank, "Nitro tank", At(side::kBottom, {}, {140, 16}), {});
     Hidden(tank);
+    // Bottom left, clear of the map and the chat.
+    constexpr float kDialSize = 150.0f;
+    const SpeedDial dial =
+        Speedometer(car, Around(side::kBottomLeft, {kMargin + kDialSize / 2, 60 + kDialSize / 2}, Vec2{kDialSize}));
+    dial.gear.text.clear();
+    hud.speedNeedle = dial.needle;
+    hud.speedTxt = dial.speed;
     hud.CarControls = Hidden(car);
 
     Stack& drive = Prompt(*hud.Hud, "Drive", At(side::kBottom, {0, 150}, {0, 44}), {Key::F}, "Drive");
@@ -231,6 +246,8 @@ SharedCars AddSharedCars(MPGameManager& hub, MPUIManager& hud)
     AddHelicopterCamera(hub);
     AddAirplaneCamera(hub);
     AddDrivingControls(hud, hub);
+    hub.carCam->carNameTxt = hud.CarControls->FindBelow("Vehicle name")->Get<Label>();
+    hub.carCam->camBtn = hud.CarControls->FindBelow("Camera");
     AddHelicopterControls(hud);
     AddPlaneControls(hud);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())

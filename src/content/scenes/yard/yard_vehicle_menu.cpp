@@ -3,6 +3,7 @@
 #include "content/hud/kit.h"
 #include "content/models/people/humanoid.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/buttons.h"
 #include "engine/ui/label.h"
@@ -12,8 +13,13 @@
 #include "game/vehicles/cameras/camera_control.h"
 #include "game/vehicles/damage/vehicle_damage.h"
 #include "game/vehicles/debug/vehicle_menu.h"
+#include "game/vehicles/drivetrain/transmission.h"
+#include "game/vehicles/input/basic_input.h"
 #include "game/vehicles/input/mobile_input.h"
 #include "game/vehicles/input/mobile_input_get.h"
+#include "game/vehicles/suspension/property_toggles.h"
+#include "game/vehicles/suspension/steering_control.h"
+#include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/world/traffic/follow_ai.h"
 
@@ -25,6 +31,11 @@ constexpr std::array<std::string_view, 4> kVehicles{"Zippy", "Big Stomper", "Dun
 constexpr std::array kVehicleKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
 constexpr std::string_view kChaseCar = "Rumbler";
 constexpr std::string_view kDentingChaseCar = "Thunderclap";
+// The buttons of a gearbox that the menu has made manual.
+constexpr std::string_view kGearUp = "Gear up";
+constexpr std::string_view kGearDown = "Gear down";
+constexpr std::string_view kSteeringMode = "Steering mode";
+constexpr std::string_view kModalVehicle = "Big Stomper"; ///< The one with the steering modes.
 
 /// Hands the keys from the walker to the vehicle that the menu puts out, and back.
 class Driving : public Component {
@@ -84,6 +95,39 @@ Object& ChaseCarTemplate(std::string_view name, bool dents)
     return vehicle.Owner();
 }
 
+/// Three ways of steering, stepped through with a button: the vehicle's own, turning on the spot (the left wheels
+/// drive backwards), and crabwise (the rear wheels steer with the front ones).
+void AddSteeringModes(Object& vehicle)
+{
+    const Ref<SteeringControl> steerer = vehicle.GetInChildren<SteeringControl>();
+    if (!steerer)
+        return;
+    auto& setter = vehicle.Add<PropertyToggleSetter>();
+    setter.steerer = steerer;
+    setter.transmission = vehicle.GetInChildren<Transmission>();
+    setter.changeButton = kSteeringMode;
+    PropertyTogglePreset own;
+    PropertyTogglePreset onTheSpot{.limitSteer = false, .skidSteerTransmission = true};
+    PropertyTogglePreset crabwise;
+    const std::vector<Ref<Suspension>> steered = steerer->steeredWheels;
+    for (const Ref<Suspension>& suspension : vehicle.GetAllInChildren<Suspension>(Inactive::Include)) {
+        const bool steers = std::ranges::find(steered, suspension) != steered.end();
+        const bool isLeft = vehicle.PointToLocal(suspension->Position()).x < 0.0f;
+        const bool drives = suspension->driveEnabled;
+        auto& toggle = suspension->Owner().Add<SuspensionPropertyToggle>();
+        toggle.properties = {
+            {Properties::steerEnable, steers}, {Properties::driveEnable, drives}, {Properties::driveInvert, false}};
+        setter.suspensionProperties.emplace_back(toggle);
+        own.wheels.push_back({{steers, drives, false}});
+        onTheSpot.wheels.push_back({{false, true, isLeft}});
+        crabwise.wheels.push_back({{true, drives, false}});
+        // It is switched off but for crabbing.
+        if (!steers)
+            steerer->steeredWheels.emplace_back(suspension);
+    }
+    setter.presets = {own, onTheSpot, crabwise};
+}
+
 Toggle& KeyedSwitch(ui::Parent parent, const std::string& name, Key key, std::string text, bool isOn)
 {
     Stack& row = ui::Row(parent, name + " row", ui::Sized(270, 40), 8);
@@ -112,12 +156,20 @@ void AddReadout(VehicleMenu& menu, Driving& driving, Canvas& screen)
     Stack& meters = Column(row, "Meters", Sized(240, 0), 6);
     menu.rpmMeter = AddMeter(meters, "Rpm meter", "Engine", kOrange, 0);
     menu.boostMeter = AddMeter(meters, "Boost meter", "Boost", kBlue, 1);
+    Stack& gears = Column(row, "Gear buttons", Sized(110, 0), 2);
+    for (const auto& [button, key] : {std::pair{kGearUp, Key::E}, {kGearDown, Key::Q}})
+        PushButton(gears, std::string(button), Sized(110, 28), {.text = std::string(button), .key = key},
+                   [button] { PressVirtualButton(button); });
     PushButton(row, "On foot", Sized(150, 44), {.text = "On foot", .color = kOrange, .key = Key::F},
                Call(driving, &Driving::GetOut));
+
     Stack& words = Row(glass, "Stunt readings", At(side::kBottom, {0, 8}, {760, 0}), 14);
-    menu.propertySetterText = Text(words, "Steering", Sized(200, 30), "", 20);
-    menu.stuntText = Text(words, "Stunt", Sized(330, 30), "", 20, kYellow);
-    menu.scoreText = Text(words, "Stunt score", Sized(180, 30), "", 20);
+    menu.propertySetterText = Text(words, "Steering", Sized(270, 30), "", 20, kWhite, side::kRight);
+    // Shown with the text, for a vehicle that has steering modes.
+    PushButton(*menu.propertySetterText, "Steering mode", At(side::kLeft, {0, 0}, {100, 28}),
+               {.text = "Steering", .key = Key::V}, [] { PressVirtualButton(kSteeringMode); });
+    menu.stuntText = Text(words, "Stunt", Sized(300, 30), "", 20, kYellow);
+    menu.scoreText = Text(words, "Stunt score", Sized(140, 30), "", 20);
     glass.Owner().SetActive(false);
     driving.readout = glass.Owner();
 }
@@ -154,7 +206,9 @@ void AddMenuPanel(VehicleMenu& menu, Driving& driving)
     PushButton(column, "Camera angle", Sized(270, 40), {.text = "Camera angle", .key = Key::G},
                Call(*menu.cam->Get<BasicCameraInput>(), &BasicCameraInput::ChangeCameraAngle));
     Paragraph(column, "Vehicle menu help", Sized(270, 44),
-              "New ones take the switches. Drive with WASD; in stunt mode J, L, I and K turn it in the air.", 16);
+              "New ones take the switches. Drive with WASD, shift a manual gearbox with E and Q; in stunt mode J, L, I "
+              "and K turn it in the air.",
+              16);
     AddReadout(menu, driving, screen);
 }
 
@@ -167,8 +221,15 @@ void AddVehicleMenu(Look& walkerLook)
     menu.cam = AddMenuCamera();
     menu.spawnPoint = kSpawnPoint;
     menu.spawnRot = kForward;
-    for (const std::string_view name : kVehicles)
-        menu.vehicles.emplace_back(BuildVehicle(VehicleCatalogue()[IdOf(name)]).Owner());
+    for (const std::string_view name : kVehicles) {
+        Object& vehicle = BuildVehicle(VehicleCatalogue()[IdOf(name)]).Owner();
+        auto& shifter = vehicle.Add<BasicInput>();
+        shifter.upshiftButton = kGearUp;
+        shifter.downshiftButton = kGearDown;
+        if (name == kModalVehicle)
+            AddSteeringModes(vehicle);
+        menu.vehicles.emplace_back(vehicle);
+    }
     menu.chaseVehicle = ChaseCarTemplate(kChaseCar, false);
     menu.chaseVehicleDamage = ChaseCarTemplate(kDentingChaseCar, true);
     menu.controls = bench.Add<MobileInput>();

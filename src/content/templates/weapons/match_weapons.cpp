@@ -146,10 +146,13 @@ void AddMatchRig(MPWeapon& gun, int model, const MaterialPtr& skin)
     if (entry.HasScope() && firesRounds)
         gun.scopePoint = hold.AddChild("Scope point", {0, shape.sightHeight, 0});
 
-    // The clips' events find the match's weapon above the rig; the city's own stays switched off.
+    // The clips' events find the match's weapon above the rig; the city's own stays switched off, and so does the
+    // animator that times the clips in the menu, which would otherwise pose the same hand from a rest of its own.
     gun.anim = rig.Get<Animator>();
     gun.anim->SetMachine(MatchWeaponStates(look));
     city.SetEnabled(false);
+    if (const Ref<Animator> timing = gun.Get<Animator>())
+        timing->SetEnabled(false);
     for (const char* part : {rig::kHold, rig::kAction, rig::kMagazine, rig::kLeftArm})
         if (const Ref<Object> found = rig.FindChild(part))
             gun.objectsToReset.push_back(found);

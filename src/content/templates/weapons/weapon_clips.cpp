@@ -176,10 +176,8 @@ Clip Throw(float timeGap)
                                   {release, {10, 0, 0}},
                                   {outOfSight, {45, 0, 0}},
                                   {length, kRest}})
+                    .Event(release, &W::SpawnGrenade)
                     .Event(outOfSight, TakeNextThrowable<W>);
-    // A match's grenade leaves the hand with the press; its clip only shows the throw.
-    if constexpr (!kMatch<W>)
-        clip.Event(release, &W::SpawnGrenade);
     return clip;
 }
 

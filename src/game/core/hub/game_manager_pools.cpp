@@ -10,32 +10,32 @@ constexpr int kAircraftRockets = 8;
 
 Object& GameManager::GetBulletDecal()
 {
-    return bulletDecals.Next(*bulletMark, totalBulletMarks);
+    return bulletDecals.Next(*bulletMark, totalBulletMarks, nextBulletMark);
 }
 
 Object& GameManager::GetMoney()
 {
-    return moneyBalls.Next(*moneyBall, totalMoneyBalls);
+    return moneyBalls.Next(*moneyBall, totalMoneyBalls, nextMoneyBall);
 }
 
 Object& GameManager::GetSnowBall()
 {
-    return snowBalls.Next(*snowBall, totalSnowBalls);
+    return snowBalls.Next(*snowBall, totalSnowBalls, nextSnowBall);
 }
 
 Object& GameManager::GetPlaneBullet()
 {
-    return planeBullets.Next(*planeBullet, kAircraftBullets);
+    return planeBullets.Next(*planeBullet, kAircraftBullets, nextPlaneBullet);
 }
 
 Object& GameManager::GetPlaneRocket()
 {
-    return planeRockets.Next(*planeRocket, kAircraftRockets);
+    return planeRockets.Next(*planeRocket, kAircraftRockets, nextPlaneRocket);
 }
 
 Object& GameManager::GetHeliRocket()
 {
-    return HeliRockets.Next(*heliRocket, kAircraftRockets);
+    return HeliRockets.Next(*heliRocket, kAircraftRockets, nextHeliRocket);
 }
 
 } // namespace vex

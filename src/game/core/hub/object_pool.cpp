@@ -2,14 +2,14 @@
 
 namespace vex {
 
-Object& ObjectPool::Next(const Object& original, int capacity)
+Object& ObjectPool::Next(const Object& original, int capacity, int& next)
 {
     if (std::ssize(copies) < capacity)
         return *copies.emplace_back(Clone(original));
 
-    if (cursor >= capacity)
-        cursor = 0;
-    Ref<Object>& copy = copies.at(cursor++);
+    if (next < 0 || next >= capacity)
+        next = 0;
+    Ref<Object>& copy = copies.at(static_cast<size_t>(next++));
     if (!copy)
         copy = Clone(original);
     if (reuse == Reuse::Detach)

@@ -1,11 +1,13 @@
 #include "game/core/hud/ui_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/hud/speedometer.h"
 #include "game/core/saves/bank.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/input/mobile_input_get.h"
@@ -16,8 +18,6 @@
 namespace vex {
 namespace {
 
-constexpr float kMphPerUnitASecond = 2.23694f;
-constexpr float kStuntTextTime = 2.0f;
 constexpr float kTurnerCentringRate = 3.0f;
 constexpr float kLowGravity = -2.0f;
 
@@ -47,9 +47,7 @@ void UIManager::UpdateNos(float n)
 
 void UIManager::UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> gearBox)
 {
-    const float mph = vp.velMag * kMphPerUnitASecond;
-    speedNeedle->Owner().SetLocalEulerAngles({0, 0, -mph});
-    speedTxt->text = fmt::format("{:.0f} MPH", mph);
+    ShowSpeed(vp, *speedNeedle, *speedTxt);
     gearBoxTxt->text = gearBox ? GearName(gearBox->currentGear) : "";
 }
 
@@ -84,16 +82,8 @@ void UIManager::HideStuntHelp()
 
 void UIManager::UpdateStuntText()
 {
-    if (!stunter)
-        return;
-    if (!stunter->stuntString.empty()) {
-        stuntEndTime = kStuntTextTime;
-        stuntTxt->text = stunter->stuntString;
-        return;
-    }
-    stuntEndTime = std::max(stuntEndTime - FrameTime(), 0.0f);
-    if (stuntEndTime == 0.0f)
-        stuntTxt->text.clear();
+    if (stunter)
+        stunter->Caption(*stuntTxt, stuntEndTime);
 }
 
 void UIManager::UpdateScore(const std::string& score, float currScore)
@@ -107,8 +97,21 @@ void UIManager::UpdateScore(const std::string& score, float currScore)
             ShowEarnedText(amount);
             Flash();
         }
+        CheerFromBackSeat();
     }
     lastScore = currScore;
+}
+
+void UIManager::CheerFromBackSeat()
+{
+    const GameManager& hub = *GameManager::Instance;
+    const Ref<TaxiFx> taxi = hub.InTheCar && hub.carToDrive ? hub.carToDrive->Get<TaxiFx>() : nullptr;
+    if (!taxi)
+        return;
+    // Only a rider in the seat can cheer: one on the way out has other things to do.
+    if (taxi->passenger->Owner().IsActive() && taxi->passenger->IsIn("Seated"))
+        taxi->passenger->SetTrigger("Cheer");
+    AudioManager::Instance->PlayRandomHappyCheer();
 }
 
 void UIManager::SetRiderTimerTxt(Object& txt, int time)

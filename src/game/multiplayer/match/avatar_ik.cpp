@@ -7,6 +7,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/figure.h"
+#include "game/core/layers.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/costume/quotes.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
@@ -98,7 +99,7 @@ void AvatarIk::OnFrame()
     if (!applyIK || !myGun || !LookTarget)
         return;
     if (IsAiming)
-        myGun->LookAt(LookTarget->Position());
+        myGun->LookAt(myGun->Position() + LookTarget->Position() - (neck ? neck->Position() : myGun->Position()));
     else
         myGun->SetLocalRotation(
             glm::slerp(myGun->LocalRotation(), gunDefaultRot, std::min(FrameTime() * kGunRest, 1.0f)));
@@ -153,15 +154,31 @@ void AvatarIk::SetMyCostume(int head, int eye, int moustache, int beard, int ski
         Wear(mount, catalogue->Glasses.Ptr(), myCostume.eyewearId);
     for (Object* mount : {moustaches.Ptr(), rMoustache.Ptr(), sMoustache.Ptr()})
         Wear(mount, catalogue->Moustaches.Ptr(), myCostume.facialHair);
-    if (skins == 0 || clothes == 0)
+    for (Figure* figure : {smr.Ptr(), ragdollRend.Ptr()})
+        if (figure)
+            WearClothes(*figure);
+}
+
+void AvatarIk::DressUp(Figure& figure)
+{
+    if (const ZorpTemplate* catalogue = zorpTemplate.Ptr()) {
+        Wear(figure.hat.Ptr(), catalogue->HeadWears.Ptr(), myCostume.hatId);
+        Wear(figure.glasses.Ptr(), catalogue->Glasses.Ptr(), myCostume.eyewearId);
+        Wear(figure.moustache.Ptr(), catalogue->Moustaches.Ptr(), myCostume.facialHair);
+    }
+    WearClothes(figure);
+}
+
+void AvatarIk::WearClothes(Figure& figure) const
+{
+    const ZorpTemplate* catalogue = zorpTemplate.Ptr();
+    if (!catalogue || catalogue->skins.empty() || catalogue->clothes.empty())
         return;
     const auto texture = [](const std::vector<TexturePtr>& list, int i) -> const Texture& {
         return *list[static_cast<size_t>(i)];
     };
-    for (Figure* figure : {smr.Ptr(), ragdollRend.Ptr()})
-        if (figure)
-            figure->Wear(texture(catalogue->skins, myCostume.skinId), texture(catalogue->clothes, myCostume.shirtId),
-                         texture(catalogue->clothes, myCostume.pantId), texture(catalogue->clothes, myCostume.shoesId));
+    figure.Wear(texture(catalogue->skins, myCostume.skinId), texture(catalogue->clothes, myCostume.shirtId),
+                texture(catalogue->clothes, myCostume.pantId), texture(catalogue->clothes, myCostume.shoesId));
 }
 
 void AvatarIk::Wear(Object* mount, const Object* catalogue, int item)
@@ -307,7 +324,8 @@ void DanceCam::OnLateFrame()
         return;
     const Vec3 above = dancer->Position() + dancer->Up() * offset.y;
     const Vec3 wanted = above - dancer->Forward() * offset.z;
-    const std::optional<RayHit> wall = CastLine(above, wanted);
+    // Walls hold the camera in; the dancer, other players and triggers do not.
+    const std::optional<RayHit> wall = CastLine(above, wanted, mask::kCameraBlockers, Triggers::Ignore);
     Owner().SetPosition(wall ? wall->point : wanted);
     Owner().LookAt(above);
 }

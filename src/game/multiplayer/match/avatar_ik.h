@@ -54,6 +54,7 @@ public:
     int currentWord = 0;
     Vec3 lookAtPos;
     Ref<Object> LookTarget;
+    Ref<Object> neck; ///< Whence the player looks: an aimed gun points the same way, wherever the hand holds it.
     bool applyIK = false;
     bool IsAiming = false;
     bool IsShooting = false;
@@ -74,6 +75,8 @@ public:
     void SetMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant, int shoes);
     void SetMyQuote(int w1, int w2, int w3, float pitch);
     TexturePtr GetSkinTexture() const;
+    /// Puts this avatar's costume on another figure, as the victory stage does on its dancers; no beard.
+    void DressUp(Figure& figure);
     /// Says the quote's words in turn, each after a pause as long as itself; nothing while it is being said.
     void PlayQuote();
     void PlayMouth();
@@ -87,9 +90,9 @@ public:
     static constexpr Color kNaniColor{1, 0, 0, 1};
     void Nani();
     void NoNani();
-    /// A rim of `colour` round the body, or none.
     /// The hat and glasses give way to the police gear, on the body and on its ragdoll.
     void BecomePoPo(bool become);
+    /// A rim of `colour` round the body, or none.
     void EnableOutline(Color colour);
     void DisableOutline();
 
@@ -98,6 +101,7 @@ public:
 
 private:
     void Wear(Object* mount, const Object* catalogue, int item);
+    void WearClothes(Figure& figure) const;
     void ShowRedEyes(bool show);
 
     std::array<MaterialPtr, 2> ownEyes;

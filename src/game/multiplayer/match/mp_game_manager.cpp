@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/progress_manager.h"
@@ -127,6 +128,16 @@ void MPGameManager::OnStart()
             dressing->SetActive(true);
 }
 
+MPPlayerController* MPGameManager::AvatarOf(const NetPlayer& player) const
+{
+    if (player.isLocal && playerAvatar)
+        return playerAvatar.Ptr();
+    for (const Ref<MPPlayerController>& avatar : scenes::FindAll<MPPlayerController>(Inactive::Include))
+        if (!avatar->IsMine() && avatar->pv && avatar->pv->OwnerActorNr() == player.actorNumber)
+            return avatar.Ptr();
+    return nullptr;
+}
+
 void MPGameManager::OnDestroy()
 {
     // The end of a match slows the game down; the next scene must not inherit it.
@@ -234,6 +245,9 @@ void MPGameManager::StartGame()
             hud->matchStatusTxt->text.clear();
         if (hud->stats && NetManager::Instance->selected_game_mode != kSandboxMode)
             hud->stats->SetActive(true);
+        // The clock shows from the first moment, not only from the next tick.
+        if (playerManager)
+            hud->DisplayRoundTime(roundTime - SecondsSince(playerManager->matchStartTime));
         if (RoomService::IsMasterClient() && hud->privateMatchSettings)
             Destroy(hud->privateMatchSettings);
     }

@@ -40,6 +40,8 @@ public:
 
     Ref<NetPlayerManager> playerManager;
     Ref<MPPlayerController> playerAvatar;
+    /// A player's avatar, wherever it is: in a team match `otherPlayers` holds only the enemies.
+    MPPlayerController* AvatarOf(const NetPlayer& player) const;
     std::vector<Ref<Object>> mapPrefabs; ///< One arena per map id.
     std::vector<Ref<Object>> waitSpawnPoints;
     Ref<Object> airShipInterior;
@@ -133,6 +135,12 @@ public:
     ObjectPool planeBullets{ObjectPool::Reuse::Deactivate};
     ObjectPool planeRockets{ObjectPool::Reuse::Deactivate};
     ObjectPool HeliRockets{ObjectPool::Reuse::Deactivate};
+    // The slot of each pool that is handed out next once it is full.
+    int nextBulletMark = 0;
+    int nextsnowBall = 0;
+    int nextPlaneBullet = 0;
+    int nextPlaneRocket = 0;
+    int nextHeliRocket = 0;
     int totalBulletMarks = 10;
     int totalSnowBalls = 10;
     std::vector<Ref<Object>> fences; ///< Broken fences and trees, oldest first.

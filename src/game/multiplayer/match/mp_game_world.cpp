@@ -242,27 +242,27 @@ void MPGameManager::ExplodeOldestGrenade()
 
 Object& MPGameManager::GetBulletDecal()
 {
-    return bulletDecals.Next(*bulletMark, totalBulletMarks);
+    return bulletDecals.Next(*bulletMark, totalBulletMarks, nextBulletMark);
 }
 
 Object& MPGameManager::GetSnowBall()
 {
-    return snowBalls.Next(*snowBall, totalSnowBalls);
+    return snowBalls.Next(*snowBall, totalSnowBalls, nextsnowBall);
 }
 
 Object& MPGameManager::GetPlaneBullet()
 {
-    return planeBullets.Next(*planeBullet, kAircraftBullets);
+    return planeBullets.Next(*planeBullet, kAircraftBullets, nextPlaneBullet);
 }
 
 Object& MPGameManager::GetPlaneRocket()
 {
-    return planeRockets.Next(*planeRocket, kAircraftRockets);
+    return planeRockets.Next(*planeRocket, kAircraftRockets, nextPlaneRocket);
 }
 
 Object& MPGameManager::GetHeliRocket()
 {
-    return HeliRockets.Next(*heliRocket, kAircraftRockets);
+    return HeliRockets.Next(*heliRocket, kAircraftRockets, nextHeliRocket);
 }
 
 void MPGameManager::BreakFence(Object& fence)

@@ -102,13 +102,26 @@ void MPPlayerController::OnFrame()
             armsAnim->SetTrigger("Jump");
     }
     FollowPosture();
-    if (IsAlive && regenHealth && health < kMaxHealth) {
-        health = std::min(static_cast<float>(kMaxHealth), health + kRegenRate * FrameTime());
-        if (MPUIManager* hud = MPUIManager::Instance.Ptr())
-            hud->UpdateHealthBar(health, 0);
-    }
+    RegainHealth();
     EaseZoom();
     Sway();
+    AnimateArms();
+}
+
+void MPPlayerController::RegainHealth()
+{
+    if (!IsAlive)
+        return;
+    // The power-up's quick mending, else the slow one once a hit is some seconds old. A frame's step may take health
+    // a little over the top.
+    if (shooter && shooter->nani && health < kPowerUpMendBelow)
+        health += kPowerUpMendRate * FrameTime();
+    else if (regenHealth && health < kMaxHealth)
+        health += kRegenRate * FrameTime();
+    else
+        return;
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateHealthBar(health, 0);
 }
 
 void MPPlayerController::OnDestroy()

@@ -81,13 +81,15 @@ public:
     bool IsCrouching = false;
     bool IsProne = false;
     bool regenHealth = true;
-    static constexpr float kRegenDelay = 5.0f; ///< Seconds after a hit before health comes back.
-    static constexpr float kRegenRate = 25.0f; ///< Health a second.
-    int killStreak = 0;                        ///< Kills since the last death.
-    int myKillerId = 0;                        ///< Actor number of who last killed this avatar.
-    int l_ks = 0;                              ///< Kills this match.
-    int l_ds = 0;                              ///< Deaths this match.
-    Ref<Object> myCar;                         ///< The shared car it sits in, on others' copies.
+    static constexpr float kRegenDelay = 5.0f;        ///< Seconds after a hit before health comes back.
+    static constexpr float kRegenRate = 25.0f;        ///< Health a second.
+    static constexpr float kPowerUpMendRate = 100.0f; ///< Health a second under the power-up...
+    static constexpr float kPowerUpMendBelow = 50.0f; ///< ...while health is below this.
+    int killStreak = 0;                               ///< Kills since the last death.
+    int myKillerId = 0;                               ///< Actor number of who last killed this avatar.
+    int l_ks = 0;                                     ///< Kills this match.
+    int l_ds = 0;                                     ///< Deaths this match.
+    Ref<Object> myCar;                                ///< The shared car it sits in, on others' copies.
     int carSeatID = 0;
 
     static constexpr float kDeathHealth = 0.9f;    ///< At or below this, the avatar dies.
@@ -333,9 +335,14 @@ private:
     void FaceEmoji();
     void ShowEmoji(bool show);
     void EaseZoom();
+    void RegainHealth();
+    /// The owner's eyes and ears, which a dance hands to the dance camera.
+    void UseOwnView(bool use);
     /// The dancer's own view and arms come back and its emoji goes.
     void EndDance();
     void Sway();
+    /// The first-person arms walk and run by the stick.
+    void AnimateArms();
     void SetSpeed(float speed);
     void StandUp();
     void FollowPosture();

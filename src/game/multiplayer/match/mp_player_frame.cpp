@@ -1,6 +1,7 @@
-// The avatar's small per-frame touches: the emoji's wobble over a dancer, the sights easing in and out, the arms'
-// sway, and the loadout and gun in hand that the avatar keeps and tells newcomers.
+// The avatar's small per-frame touches: the emoji's wobble over a dancer, the sights easing in and out, the arms' walk,
+// run and sway, and the loadout and gun in hand that the avatar keeps and tells newcomers.
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/core/state/progress_manager.h"
@@ -20,6 +21,8 @@ constexpr float kEmojiGrowth = 10.0f;
 constexpr float kEmojiWobbleRate = 8.0f;
 constexpr float kEmojiWobble = 15.0f; ///< Degrees either way.
 constexpr float kAimedSway = 0.25f;
+/// The arms' walk and run follow the stick closely: each frame takes this long a step on an approach this long.
+constexpr float kArmsDamping = 0.2f;
 
 } // namespace
 
@@ -80,6 +83,21 @@ void MPPlayerController::Sway()
         return;
     const float lean = -JoystickAxis("Horizontal") * swayDist * (IsAiming ? kAimedSway : 1.0f);
     swayRoot->SetLocalRotation(Slerp(swayRoot->LocalRotation(), Euler(0, 0, lean), FrameTime() * swaySpeed));
+}
+
+void MPPlayerController::AnimateArms()
+{
+    if (!armsAnim)
+        return;
+    const float v = JoystickAxis("Vertical");
+    const float h = JoystickAxis("Horizontal");
+    armsAnim->SetFloat("walkSpeed", std::abs(v) + std::abs(h), kArmsDamping, kArmsDamping);
+    // Firing, crouching, lying down and reloading all keep the arms from running; walking backwards keeps what was.
+    const MPWeapon* gun = shooter ? shooter->Current() : nullptr;
+    if ((shooter && shooter->shoot) || IsCrouching || IsProne || (gun && gun->IsReloading))
+        armsAnim->SetFloat("Sprint", 0.0f, kArmsDamping, kArmsDamping);
+    else if (v >= 0.0f)
+        armsAnim->SetFloat("Sprint", v, kArmsDamping, kArmsDamping);
 }
 
 void MPPlayerController::InitializeGunToPlayer(const NetPlayer& player)

@@ -276,8 +276,7 @@ void MPPlayerController::Dance(int danceId)
         avatarAnim->SetBool("Dancing", true);
         avatarAnim->SetTrigger("Dance");
     }
-    if (lookCamera)
-        lookCamera->Get<Camera>()->SetEnabled(false);
+    UseOwnView(false);
     if (danceCam)
         danceCam->SetActive(true);
     if (armRig)
@@ -298,13 +297,22 @@ void MPPlayerController::StopDancing()
         hud->ShowFpsUI(true);
 }
 
+void MPPlayerController::UseOwnView(bool use)
+{
+    if (!lookCamera)
+        return;
+    if (const Ref<Camera> eyes = lookCamera->Get<Camera>())
+        eyes->SetEnabled(use);
+    if (const Ref<SoundListener> ears = lookCamera->Get<SoundListener>())
+        ears->SetEnabled(use);
+}
+
 void MPPlayerController::EndDance()
 {
     ShowBody(false);
     if (avatarAnim)
         avatarAnim->SetBool("Dancing", false);
-    if (lookCamera)
-        lookCamera->Get<Camera>()->SetEnabled(true);
+    UseOwnView(true);
     if (danceCam)
         danceCam->SetActive(false);
     if (armRig)

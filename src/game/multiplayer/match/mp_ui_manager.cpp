@@ -181,9 +181,12 @@ void MPUIManager::StartMap()
         showOnly(JackStreetMap);
         if (net.selected_game_mode != kSandboxMode && RoomService::Client().Players().size() > 8 && tapToShow)
             tapToShow->SetActive(true);
-    } else {
+    } else if (map == 2) {
         showOnly(ppGroundMap);
     }
+    // The city's own picture is for the sandbox; an arena has its own.
+    if (net.selected_game_mode != kSandboxMode && SandboxMap)
+        Destroy(*SandboxMap);
     if (doubled && miniMapRotAnchor)
         miniMapRotAnchor->Owner().SetLocalScale(miniMapRotAnchor->Owner().LocalScale() * 2.0f);
     if (net.selected_game_mode == kFreeForAll && stats)
@@ -207,6 +210,7 @@ void MPUIManager::OnFrame()
 
     UpdateMiniMap();
     UpdateFullMap();
+    UpdateStuntText();
     if (MPGameManager* hub = MPGameManager::Instance.Ptr())
         hub->UpdateDeathCamera();
 

@@ -16,10 +16,13 @@
 namespace vex {
 
 class Animator;
+class GearboxTransmission;
 class Label;
 class SandboxUI;
 class Slider;
+class StuntDetect;
 class TextField;
+class VehicleParent;
 
 /// One kill that this client's feed showed, kept for the full feed of the result.
 struct KillFeedInfo {
@@ -125,17 +128,23 @@ public:
     Ref<Object> driveButton;
     Ref<Object> grabBtn; ///< Offered while the avatar's probe sees a loose thing, or holds one.
     Ref<Object> switchBtn;
-    Ref<Object> FPSControls;  ///< On foot.
-    Ref<Object> CarControls;  ///< At the wheel.
-    Ref<Object> nosButton;    ///< Shown for a car that can boost,
-    Ref<Object> driftBtn;     ///< one with more than three wheels,
-    Ref<Object> carJumpBtn;   ///< and one that can hop.
-    Ref<Object> carShootBtn;  ///< For a car that carries a rocket.
-    Ref<Object> carResetBtn;  ///< Puts the driven car back on its wheels.
-    Ref<Slider> nosSlider;    ///< The nitro tank.
-    Ref<Slider> hoverSlider;  ///< A hover car's height,
-    Ref<Object> heightSlider; ///< on this panel.
-    Ref<Image> stuntImg;      ///< Whether tilt steering and stunts are on.
+    Ref<Object> FPSControls;   ///< On foot.
+    Ref<Object> CarControls;   ///< At the wheel.
+    Ref<Object> nosButton;     ///< Shown for a car that can boost,
+    Ref<Object> driftBtn;      ///< one with more than three wheels,
+    Ref<Object> carJumpBtn;    ///< and one that can hop.
+    Ref<Object> carShootBtn;   ///< For a car that carries a rocket.
+    Ref<Object> carResetBtn;   ///< Puts the driven car back on its wheels.
+    Ref<Slider> nosSlider;     ///< The nitro tank.
+    Ref<Widget> speedNeedle;   ///< The speedometer's,
+    Ref<Label> speedTxt;       ///< and the figure under it.
+    Ref<Slider> hoverSlider;   ///< A hover car's height,
+    Ref<Object> heightSlider;  ///< on this panel.
+    Ref<Image> stuntImg;       ///< Whether tilt steering and stunts are on.
+    Ref<StuntDetect> stunter;  ///< The driven car's, while stunt mode is on.
+    Ref<Label> stuntTxt;       ///< What it is doing,
+    Ref<Label> stuntScoreText; ///< and the score of the last stunt.
+    float stuntEndTime = -1.0f;
     Sprite stuntOn;
     Sprite stuntOff;
     Ref<Object> HeliControls; ///< At a helicopter's controls.
@@ -158,8 +167,12 @@ public:
     Ref<Object> noobTownMap;
     Ref<Object> JackStreetMap;
     Ref<Object> ppGroundMap;
+    Ref<Object> SandboxMap;   ///< The city under the minimap, in a sandbox room.
     Ref<Object> enemyLocater; ///< The template of another player's marker on the minimap; its child 0 marks a death.
     Ref<Object> Map;          ///< The full map of the arena.
+    Ref<Object> selfieUi;     ///< The selfie camera's controls.
+    Ref<Object> logo;         ///< Shown only while a photo is taken.
+    Ref<Slider> camSLider;    ///< The selfie camera's zoom.
     Ref<Widget> mapImage;     ///< The full map; its children 0 to 2 are the arenas' pictures, by map id.
     Ref<Widget> mapPlayerPos; ///< The local player's arrow on it.
     Ref<Slider> mapZSlider;
@@ -263,6 +276,12 @@ public:
     void CarShoot();
     void OnHoverChanged();
     void UpdateNos(float n);
+    /// A finished stunt: its score is shown, and one worth money rings the till. A match has no bank to pay it into.
+    void UpdateScore(const std::string& score, float currScore);
+    /// The caption of the stunt under way.
+    void UpdateStuntText();
+    /// The driven car's speed on the speedometer. The match's dial shows no gear.
+    void UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission> transmission);
     /// The stunt button: tilt steering and stunts on or off, and its picture with them.
     void ActivateStuntMode();
     void DisableSwitchButton();
@@ -325,6 +344,8 @@ public:
     // The grab offer (hud/grab_offer.cpp): grabs what the avatar looks at, or drops what it holds.
     void GrabStuff();
     void ShowGrabButton(bool show);
+    // The selfie camera (hud/selfie_ui.cpp): its controls take the place of the rest of the HUD.
+    void EnableSelfieUI(bool on);
     Ref<UI_EnemyDirection> GetEnemyDirectionMarker() const;
 
     // Minimap, chat and the controls' layout (hud/chat_and_layout.cpp).

@@ -1,5 +1,4 @@
 #include "game/multiplayer/match/net_player_manager.h"
-#include "engine/scene/scenes.h"
 
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -22,17 +21,6 @@ constexpr int kMinPlayers = 2;
 MPGameManager& Hub()
 {
     return *MPGameManager::Instance;
-}
-
-/// Among all avatars: in a team match the hub's others are only the enemies, and a team-mate has a team too.
-MPPlayerController* AvatarOf(const NetPlayer& player)
-{
-    if (player.isLocal && Hub().playerAvatar)
-        return Hub().playerAvatar.Ptr();
-    for (const Ref<MPPlayerController>& avatar : scenes::FindAll<MPPlayerController>(Inactive::Include))
-        if (!avatar->IsMine() && avatar->pv && avatar->pv->OwnerActorNr() == player.actorNumber)
-            return avatar.Ptr();
-    return nullptr;
 }
 
 } // namespace
@@ -208,7 +196,7 @@ void NetPlayerManager::OnPlayerLeftRoom(const NetPlayer& player)
         if (remaining.actorNumber == player.actorNumber)
             continue;
         // A player whose avatar has not arrived yet is no enemy that stays.
-        const MPPlayerController* avatar = AvatarOf(remaining);
+        const MPPlayerController* avatar = Hub().AvatarOf(remaining);
         if (avatar && avatar->myteamId != hub.localTeam_Id)
             onlyMyTeam = false;
     }
@@ -269,7 +257,7 @@ std::vector<PlayerScore> NetPlayerManager::GetSortedPlayerScores() const
     const bool teams = NetManager::Instance->selected_game_mode == kTeamDeathMatch;
     std::vector<PlayerScore> scores;
     for (const NetPlayer& player : ranked) {
-        const MPPlayerController* avatar = teams ? AvatarOf(player) : nullptr;
+        const MPPlayerController* avatar = teams ? Hub().AvatarOf(player) : nullptr;
         scores.push_back({.position = static_cast<int>(scores.size()) + 1,
                           .playerName = player.nickName,
                           .kills = GetValueFromPlayer(player, NetManager::kKills),

@@ -4,6 +4,8 @@
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/ui/label.h"
+#include "game/core/figure.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/net_player_manager.h"
@@ -66,6 +68,10 @@ void WinnerManager::SetUpWinner(const NetPlayer& player)
     Object& figure = *players[playerC];
     if (const Ref<Animator> animator = figure.GetInChildren<Animator>())
         animator->SetInt("DanceId", Random().Int(0, kDances));
+    // The dancer wears what the player wore.
+    const MPPlayerController* avatar = MPGameManager::Instance->AvatarOf(player);
+    if (const Ref<Figure> dancer = figure.GetInChildren<Figure>(); dancer && avatar && avatar->avik)
+        avatar->avik->DressUp(*dancer);
     figure.SetActive(true);
     if (NetManager::Instance->selected_game_mode == kTeamDeathMatch)
         if (const Ref<Object> plate = figure.Child(kNamePlate))

@@ -108,8 +108,7 @@ private:
     std::string templateName;
     std::vector<int> formerControllers;
     std::string lastSent;
-    float lastChange = 0.0f; ///< Seconds of the wall clock.
-    bool resent = false;     ///< The settled state has gone once more.
+    float lastSendTime = 0.0f; ///< Seconds of the wall clock.
 };
 
 } // namespace vex

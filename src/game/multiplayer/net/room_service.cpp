@@ -20,7 +20,8 @@ using namespace room_events;
 /// Streams go out this often, in seconds of the wall clock: the network keeps real time even where the game's clock is
 /// stepped.
 constexpr float kStreamPeriod = 0.05f;
-/// A stream that stopped changing is sent once more after this long, in case its last change was lost.
+/// A stream that has stopped changing goes again this often, so that a player who came since, or who lost its last
+/// change, still sees where a player who stands still stands.
 constexpr float kSettledResend = 0.5f;
 
 float WallSeconds()
@@ -410,17 +411,11 @@ void RoomService::SendStreams()
             if (auto* streamed = dynamic_cast<NetStreamed*>(observed.Ptr()))
                 Guarded(observed.Ptr(), [&] { streamed->OnWriteStream(stream); });
         NetView& v = *view;
-        const bool changed = stream.Bytes() != v.lastSent;
-        const bool settled = !changed && !v.resent && now - v.lastChange >= kSettledResend;
-        if (changed) {
-            v.lastSent = stream.Bytes();
-            v.lastChange = now;
-            v.resent = false;
-        }
-        if (changed || settled) {
-            v.resent = settled;
-            s.client.SendStream(id, stream.Bytes());
-        }
+        if (stream.Bytes() == v.lastSent && now - v.lastSendTime < kSettledResend)
+            continue;
+        v.lastSent = stream.Bytes();
+        v.lastSendTime = now;
+        s.client.SendStream(id, stream.Bytes());
     }
 }
 

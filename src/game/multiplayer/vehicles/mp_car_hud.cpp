@@ -1,9 +1,13 @@
 // The match HUD's controls for the car the local player drives: reset, rocket, hover height, nitro and stunts.
 
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/hud/speedometer.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/vehicles/input/mobile_input_get.h"
+#include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/vehicle_parent.h"
 
 namespace vex {
@@ -56,6 +60,12 @@ void MPUIManager::UpdateNos(float n)
         nosSlider->SetValue(n);
 }
 
+void MPUIManager::UpdateSpeedometer(const VehicleParent& vp, Ref<GearboxTransmission>)
+{
+    if (speedNeedle && speedTxt)
+        ShowSpeed(vp, *speedNeedle, *speedTxt);
+}
+
 void MPUIManager::ActivateStuntMode()
 {
     MPGameManager* hub = MPGameManager::Instance.Ptr();
@@ -64,6 +74,24 @@ void MPUIManager::ActivateStuntMode()
     const bool on = hub->ActivateStunts();
     if (stuntImg)
         stuntImg->sprite = on ? stuntOn : stuntOff;
+    if (stuntScoreText)
+        stuntScoreText->text = on ? "Score: 0" : "";
+}
+
+void MPUIManager::UpdateScore(const std::string& score, float currScore)
+{
+    constexpr float kScorePerMoney = 10.0f;
+    if (stuntScoreText)
+        stuntScoreText->text = score;
+    if (static_cast<int>(currScore / kScorePerMoney) > 0)
+        if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+            audio->PlayGlobalAudio(audio->cash);
+}
+
+void MPUIManager::UpdateStuntText()
+{
+    if (stunter && stuntTxt)
+        stunter->Caption(*stuntTxt, stuntEndTime);
 }
 
 } // namespace vex

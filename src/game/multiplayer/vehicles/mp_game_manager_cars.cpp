@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
@@ -56,6 +57,21 @@ void SetEnabledIfFitted(const Component& vehicle, bool enabled)
 MPUIManager* Hud()
 {
     return MPUIManager::Instance.Ptr();
+}
+
+/// Hands the HUD the stunts to caption, or none, which blanks its captions.
+void ShowStunts(Ref<StuntDetect> stunter)
+{
+    MPUIManager* hud = Hud();
+    if (!hud)
+        return;
+    hud->stunter = stunter;
+    if (stunter)
+        return;
+    for (const Ref<Label>& text : {hud->stuntTxt, hud->stuntScoreText}) {
+        if (text)
+            text->text.clear();
+    }
 }
 
 void ShowIf(const Ref<Object>& control, bool show)
@@ -259,6 +275,7 @@ void MPGameManager::ExitCar()
         stunts->SetEnabled(false);
     }
     SetEnabledIfFitted<FlipControl>(car, false);
+    ShowStunts(nullptr);
     if (MPUIManager* hud = Hud()) {
         ShowVehicleControls(*hud, hud->CarControls, false);
         hud->Cancel(&MPUIManager::ShowCarReset);
@@ -401,6 +418,7 @@ bool MPGameManager::ActivateStunts()
     }
     if (!on)
         car.ResetAccelerometerInput();
+    ShowStunts(on ? car.Get<StuntDetect>() : nullptr);
     return on;
 }
 
@@ -445,9 +463,8 @@ void MPGameManager::Deliver(const Ref<Object>& original)
         return;
     const Object& me = playerAvatar->Owner();
     const Vec3 spot = me.Position() + me.Forward() * kOrderAhead.z + kUp * kOrderAhead.y;
+    // The car itself plays the conjuring sparkle when it starts.
     Clone(*original, spot, original->Rotation());
-    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
-        fx->PlayGloabalPs(*fx->carSpawnPs, spot);
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->orderSound);
 }

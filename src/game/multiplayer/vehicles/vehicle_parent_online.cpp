@@ -105,6 +105,12 @@ void VehicleParent::BreakSceneryOnline(Object& touched)
     }
 }
 
+void VehicleParent::PlaySpawnEffectOnline()
+{
+    if (MPFxManager* fx = MPFxManager::Instance.Ptr(); fx && fx->carSpawnPs)
+        fx->PlayGloabalPs(*fx->carSpawnPs, Position());
+}
+
 ParticleSystem* VehicleParent::SmokeAndFireEffect()
 {
     if (FxManager::Instance)

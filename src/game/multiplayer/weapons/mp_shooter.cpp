@@ -255,10 +255,9 @@ void MPShooter::Shoot()
     }
     if (gun.type != WeaponType::launcher)
         gun.ShootGunFx(hit ? hit->point : Position() + forward * kNoHitReach, nani);
-    if (gun.type == WeaponType::Grenade) {
+    // The grenade itself leaves the hand at the throw's release, which the rig's clip calls.
+    if (gun.type == WeaponType::Grenade)
         CountThrowables(gun, 0);
-        gun.SpawnGrenade();
-    }
     if (avatar && avatar->look)
         avatar->look->SetRecoil(aiming ? gun.recoil * 0.5f : gun.recoil);
     if (gun.type == WeaponType::launcher) {

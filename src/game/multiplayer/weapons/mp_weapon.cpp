@@ -25,7 +25,7 @@ void MPWeapon::SpawnGrenade()
     if (!hub || !avatar || !avatar->shooter)
         return;
     const auto power = static_cast<float>(throwPow);
-    const Vec3 force = avatar->shooter->Forward() * (power + power * std::clamp(JoystickAxis("Vertical"), 0.0f, 1.0f));
+    const Vec3 force = Forward() * (power + power * std::clamp(JoystickAxis("Vertical"), 0.0f, 1.0f));
     Object& hand = fakeGrenade ? *fakeGrenade : avatar->shooter->Owner();
     if (fakeGrenade)
         fakeGrenade->SetActive(false);

@@ -9,6 +9,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/player/character/player_controller.h"
@@ -209,8 +211,12 @@ void AirplaneControls::CrashPlane(Vec3 colPoint)
     Destroy(doorTrigger);
     if (FxManager::Instance)
         FxManager::Instance->PlayExplposionPs(colPoint);
+    else if (MPFxManager::Instance)
+        MPFxManager::Instance->PlayExplosionPs(colPoint);
     if (AudioManager::Instance)
         AudioManager::Instance->PlayGrenadeSound();
+    else if (MPAudioManager::Instance)
+        MPAudioManager::Instance->PlayGrenadeSound();
     const bool wasFlown = IsFlown();
     ActivatePlane(false);
     if (MPGameManager* match = MPGameManager::Instance.Ptr()) {
@@ -219,16 +225,14 @@ void AirplaneControls::CrashPlane(Vec3 colPoint)
             if (match->playerAvatar)
                 match->playerAvatar->TakeDamageFromExplosion(kWreckDamageToPilot, 0);
         }
-        return;
-    }
-    GameManager& hub = *GameManager::Instance;
-    if (IsFlown()) {
+    } else if (GameManager& hub = *GameManager::Instance; IsFlown()) {
         hub.player->TakeDamage(kWreckDamageToPilot);
         hub.EnterExitPlane();
         hub.player->SpawnRagdoll(Up() * kWreckEjectionSpeed, false);
     } else if (!hub.InTheCar && hub.planeToDrive == Owner()) {
         hub.WithdrawVehicle(*doorTrigger); // A destroyed trigger reports no exit.
     }
+    // In a match too the wreck falls as a body: the flight model lets go of it.
     Destroy(planeEffects->Owner());
     Destroy(planeSounds->Owner());
     SetEnabled(false);

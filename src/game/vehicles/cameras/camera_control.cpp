@@ -1,5 +1,6 @@
 #include "game/vehicles/cameras/camera_control.h"
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
@@ -8,10 +9,12 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/vehicles/net_car.h"
 #include "game/vehicles/drivetrain/gearbox_transmission.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/stunts/stunt_detect.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 
 namespace vex {
 namespace {
@@ -91,11 +94,14 @@ void CameraControl::FollowChase()
 
 void CameraControl::OnPhysicsStep()
 {
-    // A passenger's copy of the car moves with the stream, between physics steps.
-    if (!RidesAsPassenger())
-        FollowChase();
+    // A passenger's copy of the car moves with the stream, between physics steps, and has no speedometer.
+    if (RidesAsPassenger())
+        return;
+    FollowChase();
     if (vp && UIManager::Instance)
         UIManager::Instance->UpdateSpeedometer(*vp, gearBox);
+    else if (vp && MPUIManager::Instance)
+        MPUIManager::Instance->UpdateSpeedometer(*vp, gearBox);
 }
 
 void CameraControl::OnFrame()
@@ -150,6 +156,9 @@ void CameraControl::ShowBoost()
 void CameraControl::ShowCruise()
 {
     const bool isTopDown = angle == CameraAngle::TopDown;
+    // A taxi's rider enjoys a long drift.
+    if (const Ref<TaxiFx> taxi = vp->crazyTaxi ? vp->Get<TaxiFx>() : nullptr; taxi && taxi->passenger)
+        taxi->passenger->SetBool("Dance", IsInLongDrift());
     if (IsInLongDrift()) {
         Zoom(kDriftFieldOfView, kDriftZoomRate);
         if (!isTopDown)

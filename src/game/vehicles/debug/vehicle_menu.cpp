@@ -153,6 +153,7 @@ void VehicleMenu::SpawnVehicle(int vehicle)
     Show(scoreText, stuntMode);
     SetText(stuntText, "");
     SetText(propertySetterText, "");
+    Show(propertySetterText, static_cast<bool>(propertySetter));
 
     if (input && controls) {
         input->setter = controls;

@@ -7,6 +7,8 @@
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
+#include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/player/character/player_controller.h"
@@ -76,8 +78,15 @@ void HeliPropeller::OnTriggerStay(Collider& other)
     if (RotorType != Type::MainRotor)
         return;
     dmg += FrameTime();
-    if (dmg > kRotorLife && GameManager::Instance && GameManager::Instance->heliToDrive == _heli)
+    if (dmg > kRotorLife && IsOnOfferOrFlown())
         Explode();
+}
+
+bool HeliPropeller::IsOnOfferOrFlown() const
+{
+    if (const MPGameManager* match = MPGameManager::Instance.Ptr())
+        return match->heliToDrive == _heli;
+    return GameManager::Instance && GameManager::Instance->heliToDrive == _heli;
 }
 
 void HeliPropeller::Strike(const Collider& other)
@@ -120,8 +129,12 @@ void HeliPropeller::Explode()
     HitParticles->Stop();
     if (FxManager::Instance)
         FxManager::Instance->PlayExplposionPs(Position());
+    else if (MPFxManager::Instance)
+        MPFxManager::Instance->PlayExplosionPs(Position());
     if (AudioManager::Instance)
         AudioManager::Instance->PlayGrenadeSound();
+    else if (MPAudioManager::Instance)
+        MPAudioManager::Instance->PlayGrenadeSound();
     _heli->SetEnabled(false);
     _heli->CurEngineForce = 0.0f; // Or the other rotor would turn for ever.
     _heli->GetInChildren<HeliSounds>()->SetEnabled(false);
@@ -129,10 +142,12 @@ void HeliPropeller::Explode()
     SetEnabled(false);
     crashed = true;
 
-    if (MPGameManager* match = MPGameManager::Instance.Ptr(); match && match->heliToDrive == _heli) {
-        match->ExitHeli();
-        if (match->playerAvatar)
-            match->playerAvatar->TakeDamageFromExplosion(kWreckDamageToPilot, 0);
+    if (MPGameManager* match = MPGameManager::Instance.Ptr()) {
+        if (match->InTheCar && match->heliToDrive == _heli) {
+            match->ExitHeli();
+            if (match->playerAvatar)
+                match->playerAvatar->TakeDamageFromExplosion(kWreckDamageToPilot, 0);
+        }
         return;
     }
     if (!GameManager::Instance)

@@ -33,6 +33,8 @@ private:
     bool IsObstacle(const Collider& other) const;
     void Strike(const Collider& other);
     void ComeClear();
+    /// Whether its helicopter is the one the player is offered or flies: no other loses its rotor.
+    bool IsOnOfferOrFlown() const;
 
     Ref<HeliController> _heli;
     Ref<Collider> obstacle; ///< The last one touched.

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/vehicles/input/mobile_input.h"
 #include "game/vehicles/wheels/wheel.h"
@@ -99,6 +100,8 @@ void MobileInputGet::Jump()
     vp->rb->AddForce(Flat(vp->rb->Velocity()) + kUp * static_cast<float>(jumpforce), Push::Impulse);
     if (AudioManager::Instance)
         AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->cycleJump);
+    else if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->cycleJump);
 }
 
 } // namespace vex

@@ -5,6 +5,7 @@
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
+#include "game/world/traffic/follow_ai.h"
 
 #include <numeric>
 
@@ -50,6 +51,13 @@ void CarSpawner::OnFrame()
 void CarSpawner::SpawnSinglePlayer()
 {
     SpawnCar();
+    if (aiTarget && spawnedCar) {
+        // Added before the vehicle starts, so that it joins the traffic with its driver.
+        FollowAI& driver = spawnedCar->Add<FollowAI>();
+        driver.resetReverseCount = -1;
+        driver.target = aiTarget;
+        ai = driver;
+    }
     Destroy(Owner());
 }
 

@@ -4,6 +4,7 @@
 
 namespace vex {
 
+class FollowAI;
 class Label;
 class SoundSource;
 
@@ -18,6 +19,7 @@ public:
     std::vector<int> spawnChances; ///< The weight of each.
     int spawnChance = 70;          ///< Percent: of making anything at all.
     Ref<Object> aiTarget;          ///< With one, the vehicle gets a driver who heads for it.
+    Ref<FollowAI> ai;              ///< That driver.
     Ref<Object> carToSpawn;
     Ref<Object> spawnedCar;
 

@@ -79,6 +79,8 @@ void VehicleParent::OnStart()
         JoinTraffic(*ai);
     PickRandomBody();
     renderDistance = ProgressManager::Instance->CarDistance();
+    if (ProgressManager::Instance->OnlineMode)
+        PlaySpawnEffectOnline();
 }
 
 void VehicleParent::OnDestroy()

@@ -1,5 +1,6 @@
 #include "game/vehicles/stunts/stunt_detect.h"
 
+#include "engine/ui/label.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
@@ -11,6 +12,7 @@ constexpr float kDriftSpeed = 5.0f; ///< Sideways.
 constexpr float kLongDrift = 30.0f;
 constexpr float kDriftBoostScale = 0.0002f;
 constexpr float kAirBoostScale = 0.01f;
+constexpr float kCaptionTime = 2.0f; ///< Seconds that a finished stunt stays on the HUD.
 
 /// Rounded, with commas between the thousands.
 std::string Grouped(float amount)
@@ -178,6 +180,20 @@ void StuntDetect::UpdateScore(const std::string& text)
 {
     if (UIManager::Instance)
         UIManager::Instance->UpdateScore(text, score);
+    else if (MPUIManager::Instance)
+        MPUIManager::Instance->UpdateScore(text, score);
+}
+
+void StuntDetect::Caption(Label& caption, float& shownFor) const
+{
+    if (!stuntString.empty()) {
+        shownFor = kCaptionTime;
+        caption.text = stuntString;
+        return;
+    }
+    shownFor = std::max(shownFor - FrameTime(), 0.0f);
+    if (shownFor == 0.0f)
+        caption.text.clear();
 }
 
 void StuntDetect::UpdateNos()

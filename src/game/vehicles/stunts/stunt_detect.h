@@ -5,6 +5,8 @@
 
 namespace vex {
 
+class Label;
+
 /// Watches for drifts, jumps and flips, describes them, refills the boost tank, and hands their scores to the HUD.
 class StuntDetect : public VehiclePart {
 public:
@@ -24,6 +26,9 @@ public:
     void ResetScore();
     void UpdateScore(const std::string& text);
     void UpdateNos();
+    /// Puts what is going on into a HUD's caption, and leaves a finished stunt there a moment. `shownFor` is the
+    /// caption's own clock.
+    void Caption(Label& caption, float& shownFor) const;
 
 private:
     void DetectDrift();
