@@ -35,9 +35,7 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 {
     Match match(*this);
     ProgressManager::Instance->myCostume.hatId = 3;
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(0, kFreeForAll);
 
     // Alone, the game waits in the airship over the town square.
     EXPECT_TRUE(match.Hub().waitingForPlayers);
@@ -116,10 +114,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     int hits = 0;
     match.Require(
         [&] {
-            hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
-                const auto* call = std::get_if<CallReceived>(&event);
-                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine &&
-                       std::get<int>(call->call.args[3]) == pistol;
+            hits = static_cast<int>(std::ranges::count_if(match.guest.Calls("TakeDmgMP"), [&](const NetCall* call) {
+                return std::get<int>(call->args[1]) == mine && std::get<int>(call->args[3]) == pistol;
             }));
             if (hits < 2)
                 Press(Key::MouseLeft);
@@ -216,9 +212,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
                               Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
         SCOPED_TRACE(arena.map);
         Match match(*this);
-        match.ConnectGame(arena.map, kFreeForAll);
-        match.Net().CreateRoom();
-        match.EnterMatchScene();
+        match.OpenRoom(arena.map, kFreeForAll);
         EXPECT_EQ(match.Hub().mapPrefabs.size(), 4U) << "one per map id, the city last";
         const Vec3 me = match.Me();
         EXPECT_NEAR(me.y, 60, 1.0f) << "waiting in the airship";
@@ -242,9 +236,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
 TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
 {
     Match match(*this);
-    match.ConnectGame(1, kTeamDeathMatch);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(1, kTeamDeathMatch);
     EXPECT_EQ(match.Hub().localTeam_Id, 1) << "the master alone takes team 1";
     match.Require([] { return RoomService::TeamOf(RoomService::LocalPlayer()) == 1; }, "the team in the service");
 
@@ -254,19 +246,9 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     // The guest asks twice, as a client whose first answer is slow would; it is counted once.
     for (int ask = 0; ask < 2; ++ask)
         guest.client.SendCall(guest.avatar, "GetTeamFromMaster", {}, RpcTarget::MasterClient);
-    match.Require(
-        [&] {
-            return std::ranges::count_if(guest.seen, [](const RoomEvent& event) {
-                       const auto* call = std::get_if<CallReceived>(&event);
-                       return call && call->call.method == "JoinTeam_RPC";
-                   }) == 2;
-        },
-        "both answers");
-    for (const RoomEvent& event : guest.seen) {
-        if (const auto* call = std::get_if<CallReceived>(&event); call && call->call.method == "JoinTeam_RPC") {
-            EXPECT_EQ(std::get<std::uint8_t>(call->call.args[0]), 2) << "team 1 holds half of a room of two";
-        }
-    }
+    match.Require([&] { return guest.CallCount("JoinTeam_RPC") == 2; }, "both answers");
+    for (const NetCall* call : guest.Calls("JoinTeam_RPC"))
+        EXPECT_EQ(std::get<std::uint8_t>(call->args[0]), 2) << "team 1 holds half of a room of two";
     EXPECT_EQ(match.Hub().team_1_player_count, 1);
     EXPECT_EQ(match.Hub().team_2_player_count, 1);
 
@@ -334,14 +316,8 @@ namespace {
 /// A longer match on the street, for the HUD to be played through.
 void StartLongMatch(Match& match)
 {
-    match.ConnectGame(1, kFreeForAll);
-    for (MPMapInfo& info : match.Net().mapInfos)
-        info.matchTime = 300;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives({0, 0, 1508});
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.OpenRoom(1, kFreeForAll, 300);
+    match.BringGuest({0, 0, 1508});
 }
 
 TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)

@@ -19,8 +19,6 @@
 namespace vex {
 namespace {
 
-using namespace room_events;
-
 constexpr int kShotgun = 5;
 constexpr int kPopper = 6;
 constexpr int kSniper = 4;
@@ -31,21 +29,16 @@ constexpr int kGunCount = 18;
 /// Damage calls on the guest's avatar by gun id.
 int HitsWith(const MatchGuest& guest, int gunId)
 {
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "TakeDmgMP" && call->call.objectId == guest.avatar &&
-               std::get<int>(call->call.args[3]) == gunId;
+    return static_cast<int>(std::ranges::count_if(guest.Calls("TakeDmgMP", guest.avatar), [&](const NetCall* call) {
+        return std::get<int>(call->args[3]) == gunId;
     }));
 }
 
 /// The last damage call on the guest's avatar: its damage and whether it was on the head.
 std::optional<std::pair<int, bool>> LastHit(const MatchGuest& guest)
 {
-    for (auto event = guest.seen.rbegin(); event != guest.seen.rend(); ++event) {
-        const auto* call = std::get_if<CallReceived>(&*event);
-        if (call && call->call.method == "TakeDmgMP" && call->call.objectId == guest.avatar)
-            return std::pair{std::get<int>(call->call.args[0]), std::get<bool>(call->call.args[4])};
-    }
+    if (const NetCall* call = guest.LastCall("TakeDmgMP", guest.avatar))
+        return std::pair{std::get<int>(call->args[0]), std::get<bool>(call->args[4])};
     return std::nullopt;
 }
 
@@ -320,11 +313,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     Picture("surface-shot");
     match.Require([&] { return match.guest.CallCount("ShootHitRPC") > 0; }, "the surface hit told");
     EXPECT_EQ(match.guest.CallCount("ShootRPC"), 0);
-    const auto told = std::ranges::find_if(match.guest.seen, [](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "ShootHitRPC";
-    });
-    const NetCall& call = std::get<CallReceived>(*told).call;
+    const NetCall& call = *match.guest.Calls("ShootHitRPC").front();
     EXPECT_NEAR(std::get<Vec3>(call.args[0]).y, 0.0f, 0.05f) << "on the ground";
     EXPECT_EQ(std::get<int>(call.args[2]), kSniper);
 }
