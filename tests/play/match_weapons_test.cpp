@@ -119,6 +119,10 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
         ASSERT_TRUE(gun.rig->IsActive());
         for (int other = 0; other < kGunCount; ++other)
             EXPECT_EQ(shooter.Guns[other]->rig->IsActive(), other == id) << "one rig in hand";
+        // Its sights: the rocket's for a launcher, the ring for a gun of many pellets, else the dot.
+        EXPECT_EQ(Sees("Rocket crosshair"), gun.type == WeaponType::launcher);
+        EXPECT_EQ(Sees("Spread crosshair"), gun.raysPerBullet > 1);
+        EXPECT_EQ(Sees("Dot crosshair"), gun.raysPerBullet <= 1);
         RunFrames(2);
         EXPECT_TRUE(gun.anim->IsIn("Weapon In"));
         RunFor(0.5f);
