@@ -336,12 +336,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
 TEST_F(MatchPlay, GunsSpendPelletsReloadZoomAndSlap)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kTownSquare + Vec3(0, 0, 8));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.StartWithGuest();
     RunFor(0.5f);
     MPShooter& shooter = *match.Hub().shooter;
     // The loadout that the multiplayer menu would have chosen.

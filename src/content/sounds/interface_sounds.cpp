@@ -17,7 +17,8 @@ Wave Trombone(float seconds, Glide pitch)
 
 SoundClip ButtonClick()
 {
-    return Once("Button click", 0.08f, 0.3f, [](float s) {
+    // Loud enough to be heard over the peaks of the menu's music.
+    return Once("Button click", 0.08f, 0.8f, [](float s) {
         return Tone(s, {620, 980}).Decay(0.02f) + Click(2600, 0.02f) * 0.3f;
     });
 }

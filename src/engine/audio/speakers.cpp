@@ -6,11 +6,18 @@
 namespace vex {
 namespace {
 
+// Many loud sounds at once (a street of cars going up together) would sum past full scale: the limiter bends the
+// mix down instead of letting it clip.
 // clang-format off
+constexpr ALCint kDeviceFormat[] = {
+    ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+    0,
+};
 constexpr ALCint kLoopbackFormat[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
     ALC_FREQUENCY, kSampleRate,
+    ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
     0,
 };
 // clang-format on
@@ -42,7 +49,7 @@ std::unique_ptr<Speakers> Speakers::Open(AudioOutput output)
     ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device)
         return nullptr;
-    ALCcontext* context = alcCreateContext(device, isLoopback ? kLoopbackFormat : nullptr);
+    ALCcontext* context = alcCreateContext(device, isLoopback ? kLoopbackFormat : kDeviceFormat);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;

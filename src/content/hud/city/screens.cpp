@@ -38,7 +38,6 @@ void AddPause(UIManager& hud, Parent parent)
     Text(pause.card, "Reminder", At(side::kBottom, {0, 40}, {350, 24}),
          "Progress is kept only at save points <icon=content-save>", 18, kInk);
     hud.newsText = Text(pause.card, "News", At(side::kBottom, {0, 16}, {350, 22}), "", 17, kMuted);
-    Text(pause.root, "Logo", Centered({0, 296}, {300, 64}), "Vexmoor", 60, kYellow);
     AddFeaturedGames(hud, pause.root);
 }
 

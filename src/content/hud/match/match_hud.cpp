@@ -44,6 +44,7 @@ void AddClock(MPUIManager& hud, Parent parent)
     Image& pill = Glass(parent, "Clock", At(side::kTop, {0, -12}, {130, 44}));
     hud.timerTxt = Text(pill, "Timer", Fill(4), "", 32, kYellow);
     hud.timerTxt->outline = 2.0f;
+    Hidden(pill);
     Label& status = Text(parent, "Match status", At(side::kTop, {0, -70}, {700, 110}), "", 40, kWhite);
     status.outline = 2.5f;
     hud.matchStatusTxt = status;

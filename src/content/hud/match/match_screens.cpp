@@ -42,7 +42,7 @@ void AddRespawnMenu(MPUIManager& hud, Parent parent)
 void AddSensitivity(MPUIManager& hud, Parent card, const std::string& name, float y, Scale scale, Ref<Slider>& slider,
                     Ref<Label>& value)
 {
-    Text(card, name, At(side::kTop, {-170, y}, {160, 30}), name, 22, kInk, side::kLeft);
+    Text(card, name, At(side::kTop, {-160, y}, {150, 30}), name, 22, kInk, side::kLeft);
     slider = SliderBar(card, name + " slider", At(side::kTop, {40, y}, {230, 28}), scale, [target = Ref(hud)](float) {
         target->UpdateSensitivityValues();
         target->ApplySensitivity();
@@ -52,7 +52,7 @@ void AddSensitivity(MPUIManager& hud, Parent card, const std::string& name, floa
 
 void AddPause(MPUIManager& hud, Parent parent)
 {
-    const DialogParts pause = Dialog(parent, "Pause", {520, 480}, "Paused");
+    const DialogParts pause = Dialog(parent, "Pause", {520, 430}, "Paused");
     pause.root.claim = Claim::Controls;
     pause.root.alpha = 0.0f;
     AddSensitivity(hud, pause.card, "Look speed", -70, {.min = 200, .max = 1000, .value = 500}, hud.touchS,

@@ -35,11 +35,12 @@ Ref<Object> TalkerOf(const Mission& giver)
     return giver.TalkerAnim ? Ref<Object>(giver.TalkerAnim->Owner()) : Ref<Object>();
 }
 
-/// The parent of the crosshairs, which a staged scene hides with the rest of the on-foot HUD.
+/// A staged scene hides the on-foot HUD, the status (whose corners would show past its bars) and the crosshairs.
 void ShowOnFootHud(bool show)
 {
     UIManager& hud = *UIManager::Instance;
     hud.ShowFpsUI(show);
+    hud.Hud->SetActive(show);
     if (const Ref<Object> crosshairs = hud.ch_dot->Parent())
         crosshairs->SetActive(show);
 }

@@ -112,6 +112,9 @@ void MPUIManager::DisplayRoundTime(double timeLeft)
     if (!hub || hub->gameEnded)
         return;
     const int t = static_cast<int>(timeLeft);
+    // The clock's pill stays away until it has a time to show.
+    if (timerTxt)
+        timerTxt->Owner().Parent()->SetActive(hub->gameStarted && !hub->waitingForPlayers);
     if (hub->waitingForPlayers) {
         if (matchStatusTxt)
             matchStatusTxt->text = fmt::format("Waiting for players\n{}", t % 60);
