@@ -94,6 +94,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     EXPECT_TRUE(match.Hub().deathCam->IsActive());
     EXPECT_EQ(match.Hub().deathCamTarget.Ptr(), &theirs);
     EXPECT_EQ(match.Hub().deathcamAvatarNeck, match.Hub().deathCamTarget->Get<MPPlayerController>()->AvatarNeck);
+    RunFor(1.0f);
+    Picture("killed");
     EXPECT_EQ(TextOf("Killer"), "GUEST");
     ASSERT_FALSE(MPUIManager::Instance->killFeedInfos.empty());
     EXPECT_EQ(MPUIManager::Instance->killFeedInfos.back().killer, "GUEST");
