@@ -1,3 +1,4 @@
+#include "content/templates/weapons/match_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
@@ -261,6 +262,17 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     ASSERT_EQ(shooter.currentGun, kSniper);
     const MPWeapon& rifle = *shooter.Guns[kSniper];
     RunFor(0.5f);
+    // A gun carries as far as the arena asks; an arm reaches as far as ever.
+    {
+        Object& spare = NewObject("Spare rack");
+        spare.SetActive(false); // A rack as it is made, before its guns start.
+        const MPShooter& fresh = AddMatchRack(spare);
+        const float factor = match.Net().GetGunDistanceX();
+        ASSERT_GT(factor, 1.0f);
+        EXPECT_EQ(rifle.range, std::trunc(fresh.Guns[kSniper]->range * factor));
+        EXPECT_EQ(shooter.Guns[MPShooter::kSlap]->range, 2.5f);
+        Destroy(spare);
+    }
 
     // The look is level with the middle of the guest's head, then lowered to its chest.
     const auto aimAt = [&](float height) {
