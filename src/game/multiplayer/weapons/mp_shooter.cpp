@@ -98,6 +98,8 @@ void MPShooter::OnStart()
     UpdateInventory();
     ResetAmmo();
     ShowRig(-1);
+    if (const MPWeapon* gun = Current())
+        ShowSights(*gun);
 }
 
 void MPShooter::UpdateInventory()
@@ -499,17 +501,23 @@ void MPShooter::SwitchWeaponDirectly(int id)
         avatar->Aim();
     else
         Aim(false);
-    // The sights of the new gun: the rocket's for a launcher, the spread ring for a gun of many pellets, else the dot.
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr(); hud && avatar->IsMine()) {
-        if (hud->ch_rocket)
-            hud->ch_rocket->Owner().SetActive(gun.type == WeaponType::launcher);
-        if (hud->ch_spread)
-            hud->ch_spread->SetActive(gun.raysPerBullet > 1);
-        if (hud->ch_dot)
-            hud->ch_dot->SetActive(gun.raysPerBullet <= 1);
-    }
+    ShowSights(gun);
     if (id != kSlap && source && avatar->IsMine())
         source->PlayOneShot(gun.drawSound);
+}
+
+void MPShooter::ShowSights(const MPWeapon& gun) const
+{
+    // The rocket's for a launcher, the spread ring for a gun of many pellets, else the dot.
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (!hud || !avatar || !avatar->IsMine())
+        return;
+    if (hud->ch_rocket)
+        hud->ch_rocket->Owner().SetActive(gun.type == WeaponType::launcher);
+    if (hud->ch_spread)
+        hud->ch_spread->SetActive(gun.raysPerBullet > 1);
+    if (hud->ch_dot)
+        hud->ch_dot->SetActive(gun.raysPerBullet <= 1);
 }
 
 void MPShooter::SwitchWeapon(bool next)
