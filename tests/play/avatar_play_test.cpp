@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -231,8 +232,8 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     match.Run(2.6f);
     EXPECT_EQ(theirs.avatarAnim->GetFloat("Dancing"), 0);
     MPPlayerController& mine = match.Mine();
-    mine.Dance(1);
-    EXPECT_TRUE(mine.danceCam->IsActive());
+    Press(Key::G);
+    EXPECT_TRUE(mine.danceCam->IsActive()) << "the dance key";
     match.Run(1.0f);
     Picture("dancing");
     match.Run(1.0f);

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/avatar_ik.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -291,6 +293,12 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
     match.Require([&] { return SeesText("Time Extended!"); }, "extra time", kShortMatch + 10);
     Picture("time extended");
+    const MPAudioManager& bank = *MPAudioManager::Instance;
+    EXPECT_FALSE(Audio::IsPlaying(bank.missionComplete) || Sees("Flash")) << "only words";
+    // The words of a completed task are cheered, flashed and noted; those of a failed one flashed.
+    MPUIManager::Instance->ShowMessage("Task Complete!");
+    RunFrames(2);
+    EXPECT_TRUE(Audio::IsPlaying(bank.missionComplete) && Sees("Flash") && Sees("Notification"));
     EXPECT_FALSE(match.Hub().gameEnded);
     EXPECT_TRUE(match.Hub().playingExtraTime);
     EXPECT_FALSE(match.guest.GotCall("EndMatch"));

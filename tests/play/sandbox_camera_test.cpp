@@ -4,6 +4,7 @@
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/player/capture/mouse_capture.h"
 #include "game/player/character/first_person_controller.h"
 #include "game/player/look/look.h"
 #include "game/player/phone/izorp.h"
@@ -26,8 +27,20 @@ TEST_F(SandboxPlay, ThePhonesCameraTakesASelfieOfTheAvatarThatOthersSeeHoldingTh
     match.GuestArrives(kPlaza + Vec3(0, 0, 6));
     MPPlayerController& me = *match.Hub().playerAvatar;
 
+    // Tab and the phone's button work the same phone, which frees the pointer while it is out.
+    Press(Key::Tab);
+    EXPECT_TRUE(MPUIManager::Instance->mobileActive);
+    EXPECT_TRUE(Sees("Camera app"));
+    EXPECT_FALSE(MouseCapture::isMouseCaptureEnabled());
+    Click("Phone button");
+    RunFor(0.3f);
+    EXPECT_FALSE(Sees("Camera app"));
+    EXPECT_FALSE(MPUIManager::Instance->mobileActive);
+    EXPECT_TRUE(MouseCapture::isMouseCaptureEnabled());
+    match.Require([&] { return match.guest.GotCall("RPC_ClosePhone"); }, "the guest told the phone is away");
+
     // From the phone's camera app: the avatar's double holds the phone up, and the HUD gives way to the camera's.
-    Press(Key::Y);
+    Press(Key::Tab);
     EXPECT_TRUE(Sees("Camera app"));
     Press(Key::C);
     RunFor(0.2f);
@@ -82,7 +95,7 @@ TEST_F(SandboxPlay, ThePhonesCameraTakesASelfieOfTheAvatarThatOthersSeeHoldingTh
     match.Require([&] { return match.guest.GotCall("RPC_ClosePhone"); }, "the guest told the phone is away");
 
     // A blast that fells the avatar puts the phone away, and the HUD comes back.
-    Press(Key::Y);
+    Press(Key::Tab);
     Press(Key::C);
     ASSERT_TRUE(Sees("Shutter"));
     me.TakeDamageFromExplosion(1000, 0);

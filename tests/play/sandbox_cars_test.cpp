@@ -9,11 +9,13 @@
 #include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
+#include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/vehicles/mp_car_spawner.h"
 #include "game/multiplayer/vehicles/net_car.h"
+#include "game/player/capture/mouse_capture.h"
 #include "game/vehicles/airplane/airplane_controls.h"
 #include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/helicopter/heli_propeller.h"
@@ -194,8 +196,17 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     StandByDoor(match, car);
     match.Require([&] { return Sees("Drive") && match.Hub().carToDrive == car.Get<MobileInputGet>(); },
                   "the car on offer");
+    // Getting in puts the phone away; at the wheel Tab switches stunts instead.
+    Press(Key::Tab);
+    ASSERT_TRUE(MPUIManager::Instance->mobileActive);
     Press(Key::F);
     ASSERT_TRUE(match.Hub().InTheCar);
+    EXPECT_FALSE(MPUIManager::Instance->mobileActive);
+    EXPECT_TRUE(MouseCapture::isMouseCaptureEnabled()) << "the pointer back for the car's camera";
+    Press(Key::Tab);
+    EXPECT_FALSE(MPUIManager::Instance->mobileActive);
+    EXPECT_TRUE(car.Get<MobileInputGet>()->useAccelerometer);
+    Press(Key::Tab);
     EXPECT_EQ(car.mySeatID, NetCar::kDriverSeat);
     EXPECT_TRUE(car.driver->IsActiveSelf());
     EXPECT_EQ(car.txt_driverName->text, RoomService::LocalPlayer().nickName);

@@ -113,7 +113,7 @@ TEST_F(SandboxPlay, APoliceOfficerTracksACriminalWithThePhoneAndIsPaidForTheKill
 
     // The police app lists the guest with two stars; a tap tracks them with the guide arrow.
     match.Stand(kOutsideSafeZone, 0);
-    Press(Key::Y);
+    Press(Key::Tab);
     match.Require([&] { return Sees("Track"); }, "the guest's row in the police app");
     EXPECT_EQ(TextOf("Wanted rows"), "GUEST");
     Click("Track");
@@ -128,7 +128,8 @@ TEST_F(SandboxPlay, APoliceOfficerTracksACriminalWithThePhoneAndIsPaidForTheKill
     EXPECT_TRUE(SeesText("$ 500")) << "the richest list";
     EXPECT_EQ(TextOf("Criminal list"), "GUEST");
     Picture("police app");
-    Press(Key::Y);
+    Press(Key::Tab);
+    RunFor(0.3f);
     EXPECT_FALSE(Sees("Police app"));
 
     // The hunt: the guest stands before the officer, who shoots until a hit goes through.

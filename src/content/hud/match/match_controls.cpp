@@ -62,6 +62,7 @@ void AddWeaponBar(MPUIManager& hud, Parent parent)
     Hint(keys, "Move keys", Sized(0, 22), {Key::W, Key::A, Key::S, Key::D}, "Move").Owner().Add<Joystick>();
     Hint(keys, "Previous weapon", Sized(0, 22), {Key::Q}, "Previous");
     Hint(keys, "Next weapon", Sized(0, 22), {Key::E}, "Next");
+    Hint(keys, "Dance key", Sized(0, 22), {Key::G}, "Dance");
     Hint(keys, "Chat key", Sized(0, 22), {Key::Return}, "Chat");
     Hint(keys, "Menu key", Sized(0, 22), {Key::Escape}, "Menu");
 }

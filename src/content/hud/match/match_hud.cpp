@@ -88,7 +88,10 @@ void AddScoreboard(MPUIManager& hud, Parent parent)
     hud.playerScoreBlock = Hidden(AddScoreRow(parent));
     Stack& more =
         Prompt(parent, "Tap to show all", At(side::kTopRight, {-kMargin, -210}, {0, 28}), {Key::Tab}, "All players");
-    more.Owner().Add<Button>().onClick = Call(hud, &MPUIManager::ShowAllScoreBoard);
+    // Tab as well: it is free in the arenas, which have no vehicles, and the sandbox never shows this.
+    Button& showAll = more.Owner().Add<Button>();
+    showAll.onClick = Call(hud, &MPUIManager::ShowAllScoreBoard);
+    showAll.key = Key::Tab;
     hud.tapToShow = Hidden(more);
     Hidden(board);
 }
@@ -187,13 +190,16 @@ void AddBanners(MPUIManager& hud, Parent parent)
     hud.actionText = remark;
 }
 
-StateMachinePtr Build()
+StateMachinePtr Build(bool phone)
 {
     const Keyframes kick{{0, 1.7f}, {0.15f, 1}};
-    return StateMachineBuilder()
-        .While("ShowFps", Shown("On foot"))
-        .While("Pause", Shown("Pause"), 0.1f)
-        .While("MatchOver", Shown("Result").Move("Result card", {{0, {0, -80}}, {0.4f, {0, 0}}}), 0.4f)
+    StateMachineBuilder builder;
+    builder.While("ShowFps", Shown("On foot")).While("Pause", Shown("Pause"), 0.1f);
+    if (phone)
+        builder.While("ShowMob",
+                      Shown("Sandbox phone").Show("Sandbox phone", {{0, 1}}).Move("Sandbox phone", {{0, {0, 40}}}),
+                      0.2f);
+    return builder.While("MatchOver", Shown("Result").Move("Result card", {{0, {0, -80}}, {0.4f, {0, 0}}}), 0.4f)
         .OneShot("ShowMsg", PopUp("Message", "Message", 3.5f))
         .OneShot("ShowNtf", PopUp("Notification", "Notification", 4.0f))
         .OneShot("Notif", PopUp("NTimer", "Notification", 6.0f))
@@ -220,10 +226,11 @@ void AddScores(MPUIManager& hud, Parent parent)
     AddBanners(hud, parent);
 }
 
-StateMachinePtr MatchHudAnimations()
+StateMachinePtr MatchHudAnimations(bool phone)
 {
-    static const StateMachinePtr machine = Build();
-    return machine;
+    static const StateMachinePtr arena = Build(false);
+    static const StateMachinePtr sandbox = Build(true);
+    return phone ? sandbox : arena;
 }
 
 } // namespace ui::match

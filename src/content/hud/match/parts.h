@@ -24,6 +24,7 @@ void AddChat(MPUIManager& hud, Parent parent);
 void AddCamera(MPUIManager& hud, Parent parent);
 /// The respawn menu, the pause menu, the editor of the controls' layout and the result.
 void AddScreens(MPUIManager& hud, Parent parent);
-StateMachinePtr MatchHudAnimations();
+/// With `phone`, also the sandbox's phone, which only a sandbox match's HUD has.
+StateMachinePtr MatchHudAnimations(bool phone = false);
 
 } // namespace vex::ui::match

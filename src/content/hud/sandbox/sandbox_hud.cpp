@@ -2,7 +2,9 @@
 
 #include "content/hud/city/parts.h"
 #include "content/hud/kit.h"
+#include "content/hud/match/parts.h"
 #include "content/scenes/city/city.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/buttons.h"
 #include "engine/ui/label.h"
 #include "game/multiplayer/match/mp_game_manager.h"
@@ -96,20 +98,18 @@ Object& AddStatus(SandboxUI& sandbox, Parent parent)
 }
 
 /// The buttons down the right edge: the police role, ammunition, the player list and the phone.
-void AddButtons(SandboxUI& sandbox, Object& phoneBody, Parent parent)
+void AddButtons(SandboxUI& sandbox, MPUIManager& hud, Parent parent)
 {
     const auto at = [](float y) { return At(side::kRight, {-kMargin, y}, {190, 46}); };
     PushButton(parent, "Police button", at(150), {"Police $500", "shield", kPolice, Key::P}, BecomePolice);
     PushButton(parent, "Ammo button", at(96), {"Ammo $20", "package-variant", Color::Hex(0x7A8B3A), Key::B}, BuyAmmo);
     PushButton(parent, "Players button", at(42), {"Players", "account-multiple", kBlue, Key::L},
                Call(sandbox, &SandboxUI::ShowPlayerList));
+    // Tab, which the HUD reads on foot: at the wheel it switches stunts.
     Button& phone =
-        PushButton(parent, "Phone button", at(-12), {"Phone", "cellphone", Color::Hex(0x1B1F3B), Key::Y}, [&phoneBody] {
-            const bool open = !phoneBody.IsActiveSelf();
-            phoneBody.SetActive(open);
-            if (SandBoxPC* local = LocalSandbox())
-                local->OpenPhone(open);
-        });
+        PushButton(parent, "Phone button", at(-12),
+                   {.text = "Phone", .icon = "cellphone", .color = Color::Hex(0x1B1F3B), .shownKey = Key::Tab},
+                   Call(hud, &MPUIManager::TogglePhone));
     sandbox.mobileBtn = Hidden(phone);
 }
 
@@ -143,10 +143,11 @@ Object& ListRow(Parent parent)
     return Hidden(row);
 }
 
-/// The police app, the wanted list and the cash list, on a phone at the right.
-Object& AddPhone(SandboxUI& sandbox, CriminalList& lists, Parent parent)
+/// The police app, the wanted list and the cash list, on a phone at the right that the HUD slides up while it is out.
+void AddPhone(SandboxUI& sandbox, CriminalList& lists, MPUIManager& hud, Parent parent)
 {
-    Image& phone = Shape(parent, "Sandbox phone", At(side::kRight, {-250, -50}, {280, 440}), Color::Hex(0x1B1F3B), 28);
+    Image& phone =
+        Faded(Shape(parent, "Sandbox phone", At(side::kRight, {-250, -90}, {280, 440}), Color::Hex(0x1B1F3B), 28));
     phone.claim = Claim::Pointer;
     Image& screen = Shape(phone, "Phone screen", Fill(14, 44, 14, 44), Color::Hex(0x2B3A67), 12);
     Text(screen, "Phone title", At(side::kTop, {0, -6}, {240, 28}), "Zorp City", 20, kYellow);
@@ -188,12 +189,13 @@ Object& AddPhone(SandboxUI& sandbox, CriminalList& lists, Parent parent)
 
     // The camera app, under the screen: the phone is put away and held up for a selfie.
     PushButton(phone, "Camera app", At(side::kBottom, {0, 4}, {150, 36}), {"Camera", "camera", kRed, Key::C},
-               [body = Ref<Object>(phone.Owner())] {
-                   body->SetActive(false);
+               [hud = Ref<MPUIManager>(hud)] {
+                   hud->ShowMobile(false);
                    if (IZorp::instance)
                        IZorp::instance->MP_OpenSelfieCamera(true);
                });
-    return Hidden(phone);
+    // Switched on as it slides in, for its apps to fill in.
+    Hidden(phone);
 }
 
 void AddCriminalPanel(SandboxUI& sandbox, CriminalList& lists, Parent parent)
@@ -230,12 +232,14 @@ void AddSandboxHud(MPUIManager& hud, GunShop& shop)
     AddCityMap(hud);
     AddStatus(sandbox, root);
     AddCriminalPanel(sandbox, lists, root);
-    Object& phone = AddPhone(sandbox, lists, root);
-    AddButtons(sandbox, phone, root);
+    AddPhone(sandbox, lists, hud, root);
+    AddButtons(sandbox, hud, root);
     AddPlayerList(sandbox, root);
     AddEndScreen(sandbox, hud, hud.Owner());
     shop.buyButton = AddOffer(root, "Buy ammo here", {Key::B}, "Buy ammo", Call(shop, &GunShop::BuyAmmo));
     Hidden(root);
+    if (const Ref<Animator> panels = hud.Owner().Get<Animator>())
+        panels->SetMachine(match::MatchHudAnimations(true));
 }
 
 } // namespace vex::ui

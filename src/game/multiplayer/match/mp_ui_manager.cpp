@@ -7,14 +7,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "game/core/ads/ad_manager.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/my_player_prefs.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
+#include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
 #include "game/player/capture/google_device_utilities.h"
 #include "game/player/capture/mouse_capture.h"
@@ -238,6 +241,13 @@ void MPUIManager::GetKeyboardInput()
         Crouch();
     if (KeyPressed(Key::V))
         SpeakMyQuote();
+    const MPGameManager* hub = MPGameManager::Instance.Ptr();
+    // On foot only: at the wheel the same keys work the car.
+    const bool onFoot = hub && hub->playerAvatar && hub->playerAvatar->IsAlive && !hub->InTheCar;
+    if (KeyPressed(Key::G) && onFoot)
+        Dance();
+    if (KeyPressed(Key::Tab) && onFoot && SelectedMode() == kSandboxMode)
+        TogglePhone();
     if (KeyPressed(Key::M) && Map)
         OpenMap(!Map->IsActiveSelf());
     if (KeyPressed(Key::Space) && respawnMenu && respawnMenu->IsActiveSelf() && respawnTimer <= 5)
@@ -250,7 +260,6 @@ void MPUIManager::GetKeyboardInput()
     if (KeyPressed(Key::F))
         PressFirstOffer();
     // The button reads only while the pointer is captured, as on a computer.
-    const MPGameManager* hub = MPGameManager::Instance.Ptr();
     if (!std::exchange(mouseDown, MouseCapture::GetMouseButton(MouseButton::Location::Right)) && mouseDown && hub &&
         hub->playerAvatar && hub->playerAvatar->IsAlive)
         Aim();
@@ -294,6 +303,37 @@ void MPUIManager::EnterExitCar()
         hub->EnterExitPlane();
     else if (hub && vType == static_cast<int>(VehicleType::Car))
         hub->EnterOrExitCar();
+    ShowMobile(false);
+}
+
+void MPUIManager::DigitalButtonSound()
+{
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->DigiButton);
+}
+
+void MPUIManager::ShowMobile(bool show)
+{
+    if (anim)
+        anim->SetBool("ShowMob", show);
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
+        audio->PlayGlobalAudio(audio->woosh);
+    if (!show)
+        DigitalButtonSound();
+    if (show != mobileActive)
+        if (SandBoxPC* local = SandBoxPC::Local())
+            local->OpenPhone(show);
+    // However it is put away, by its key, a vehicle or its camera, the game has the pointer back.
+    if (!show && mobileActive)
+        MouseCapture::EnableMouseCaptureGameScene();
+    mobileActive = show;
+}
+
+void MPUIManager::TogglePhone()
+{
+    ShowMobile(!mobileActive);
+    if (mobileActive)
+        MouseCapture::DisableMouseCaptureGameScene();
 }
 
 void MPUIManager::ShowMessage(const std::string& msg)
@@ -302,8 +342,30 @@ void MPUIManager::ShowMessage(const std::string& msg)
         taskCompleteTxt->text = msg;
     if (anim)
         anim->SetTrigger("ShowMsg");
-    if (msg.find("Comp") != std::string::npos || msg.find("Fail") != std::string::npos)
-        Flash();
+    const bool complete = msg.find("Comp") != std::string::npos;
+    if (!complete && msg.find("Fail") == std::string::npos)
+        return;
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr(); audio && complete)
+        audio->PlayGlobalAudio(audio->missionComplete);
+    ShowMissionStatus(false);
+    Flash();
+    if (complete)
+        ShowNotification(true);
+}
+
+void MPUIManager::ShowNotification(bool show)
+{
+    constexpr float kAlmostOver = 0.99f;
+    if (anim && show)
+        anim->SetTrigger("Notif");
+    else if (anim)
+        anim->Play("NTimer", kAlmostOver);
+}
+
+void MPUIManager::ShowMissionStatus(bool show)
+{
+    if (anim)
+        anim->SetBool("MS", show);
 }
 
 void MPUIManager::ShowNotification(const std::string& msg)
@@ -379,6 +441,8 @@ void MPUIManager::ResumeGame()
         anim->SetBool("Pause", false);
     if (MPGameManager::Instance)
         MPGameManager::Instance->BlurCams(false);
+    if (AdManager::Instance)
+        AdManager::Instance->HideBannerBottom();
 }
 
 void MPUIManager::GoToMenu()

@@ -253,7 +253,8 @@ public:
     int frames = 0;
     bool showFullScores = false;
     bool settingIsOpen = false;
-    bool mouseDown = false; ///< The right mouse button, as last seen: each press toggles the aim once.
+    bool mobileActive = false; ///< The sandbox phone is out.
+    bool mouseDown = false;    ///< The right mouse button, as last seen: each press toggles the aim once.
     int vType = 0;
     std::string myname;
 
@@ -264,12 +265,23 @@ public:
     // Messages and the hub (mp_ui_manager.cpp).
     void ShowMessage(const std::string& msg);
     void ShowNotification(const std::string& msg);
+    /// Words in quotes are a notification, never the timer's flag.
+    void ShowNotification(const char* msg) { ShowNotification(std::string(msg)); }
+    /// The notification's timer: shown, or run to its end.
+    void ShowNotification(bool show);
+    void ShowMissionStatus(bool show);
     void ShowOtherMessage(const std::string& s);
     void ShowActionMessage(bool headShot);
     void Flash();
     void HideUI(float alpha);
     void ShowFpsUI(bool show);
     void ShowDriveButton(bool show);
+    void DigitalButtonSound();
+    /// The sandbox phone, out or away; others see it in this player's hand while it is out. Put away, it gives the
+    /// pointer back to the game.
+    void ShowMobile(bool show);
+    /// The phone's key and button: the pointer is free while the phone is out.
+    void TogglePhone();
     // The driven car's own controls.
     void ShowCarReset();
     void ResetCar();
@@ -341,6 +353,7 @@ public:
     void GoProne();
     void Aim();
     void ReloadGun();
+    void Dance();
     // The grab offer (hud/grab_offer.cpp): grabs what the avatar looks at, or drops what it holds.
     void GrabStuff();
     void ShowGrabButton(bool show);

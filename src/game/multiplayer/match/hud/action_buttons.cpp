@@ -1,4 +1,4 @@
-// The buttons that work the avatar's posture, aim and reload.
+// The buttons that work the avatar's posture, aim, reload and dance.
 
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
@@ -39,6 +39,12 @@ void MPUIManager::ReloadGun()
 {
     if (MPPlayerController* avatar = Avatar(*this); avatar && avatar->shooter)
         avatar->shooter->ReloadCurrentGun();
+}
+
+void MPUIManager::Dance()
+{
+    if (MPPlayerController* avatar = Avatar(*this))
+        avatar->Dance(1);
 }
 
 } // namespace vex
