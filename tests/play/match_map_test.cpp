@@ -1,7 +1,11 @@
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/core/figure.h"
 #include "game/core/layers.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/room_service.h"
@@ -155,7 +159,13 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
         }
         mate.client.SendCall(mate.avatar, "RespawnOnOthers", {}, RpcTarget::Others);
         match.Require([&] { return Shows(ours); }, "the team-mate's marker back with them");
+        const Material& skin = *ours.avik->smr->body->material;
+        EXPECT_TRUE(ours.IsInvincible);
+        EXPECT_EQ(skin.shader, Shader::Outlined) << "a cyan glow while they cannot be hurt";
+        EXPECT_EQ(skin.outlineColor, Color(0, 1, 1, 1));
         RunFor(6.0f);
+        EXPECT_FALSE(ours.IsInvincible);
+        EXPECT_EQ(ours.avik->smr->body->material->shader, Shader::Diffuse);
         EXPECT_TRUE(Shows(ours)) << "a team-mate's marker returns after their respawn, and stays";
         EXPECT_FALSE(ShowsDeath(ours));
     }

@@ -89,6 +89,13 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
     EXPECT_FALSE(match.Hub().playerAvatar->IsAlive);
     match.Require([&] { return Sees("Respawn menu"); }, "the respawn menu");
+    // The eyes go dark and the death camera follows the killer.
+    EXPECT_FALSE(avatar.lookCamera->IsActive());
+    EXPECT_TRUE(match.Hub().deathCam->IsActive());
+    EXPECT_EQ(match.Hub().deathCamTarget.Ptr(), &theirs);
+    EXPECT_EQ(match.Hub().deathcamAvatarNeck, match.Hub().deathCamTarget->Get<MPPlayerController>()->AvatarNeck);
+    RunFor(1.0f);
+    Picture("killed");
     EXPECT_EQ(TextOf("Killer"), "GUEST");
     ASSERT_FALSE(MPUIManager::Instance->killFeedInfos.empty());
     EXPECT_EQ(MPUIManager::Instance->killFeedInfos.back().killer, "GUEST");
@@ -103,6 +110,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     if (Sees("Respawn menu"))
         Click("Respawn");
     EXPECT_TRUE(match.Hub().playerAvatar->IsAlive);
+    EXPECT_TRUE(avatar.lookCamera->IsActive());
+    EXPECT_FALSE(match.Hub().deathCam->IsActive());
     match.Require([&] { return match.guest.GotCall("RespawnOnOthers"); }, "the guest told of the respawn");
     RunFor(0.5f);
     const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;

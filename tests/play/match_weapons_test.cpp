@@ -1,3 +1,4 @@
+#include "content/templates/weapons/match_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
@@ -112,6 +113,10 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
         ASSERT_TRUE(gun.rig->IsActive());
         for (int other = 0; other < kGunCount; ++other)
             EXPECT_EQ(shooter.Guns[other]->rig->IsActive(), other == id) << "one rig in hand";
+        // Its sights: the rocket's for a launcher, the ring for a gun of many pellets, else the dot.
+        EXPECT_EQ(Sees("Rocket crosshair"), gun.type == WeaponType::launcher);
+        EXPECT_EQ(Sees("Spread crosshair"), gun.raysPerBullet > 1);
+        EXPECT_EQ(Sees("Dot crosshair"), gun.raysPerBullet <= 1);
         RunFrames(2);
         EXPECT_TRUE(gun.anim->IsIn("Weapon In"));
         RunFor(0.5f);
@@ -250,6 +255,17 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     ASSERT_EQ(shooter.currentGun, kSniper);
     const MPWeapon& rifle = *shooter.Guns[kSniper];
     RunFor(0.5f);
+    // A gun carries as far as the arena asks; an arm reaches as far as ever.
+    {
+        Object& spare = NewObject("Spare rack");
+        spare.SetActive(false); // A rack as it is made, before its guns start.
+        const MPShooter& fresh = AddMatchRack(spare);
+        const float factor = match.Net().GetGunDistanceX();
+        ASSERT_GT(factor, 1.0f);
+        EXPECT_EQ(rifle.range, std::trunc(fresh.Guns[kSniper]->range * factor));
+        EXPECT_EQ(shooter.Guns[MPShooter::kSlap]->range, 2.5f);
+        Destroy(spare);
+    }
 
     // The look is level with the middle of the guest's head, then lowered to its chest.
     const auto aimAt = [&](float height) {

@@ -282,6 +282,19 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     const float taken = GameTime();
     match.Require([&] { return match.guest.MadeObject("NaniPow") != pow; }, "the next power-up", 60);
     EXPECT_GT(GameTime() - taken, 40.0f);
+    // Whoever dies with one loses it at once.
+    match.Stand(Vec3(star.x, 5.6f, star.z - 3.5f), 0);
+    world.WalkUntil([&] { return shooter.nani; }, "the next power-up taken");
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{200, match.guest.avatar, star, 0, false},
+                                RpcTarget::All);
+    match.Require([&] { return !world.Me().IsAlive; }, "the powered-up player dead");
+    EXPECT_FALSE(shooter.nani);
+    EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
+    EXPECT_FALSE(Sees("Power-up icon"));
+    match.Require([&] { return !Sees("Respawn menu") || TextOf("Respawn words") == "Respawn"; }, "the respawn button");
+    if (Sees("Respawn menu"))
+        Click("Respawn");
+    ASSERT_TRUE(world.Me().IsAlive);
 
     // A walk into one portal comes out of the other, at the same height.
     ASSERT_TRUE(match.Hub().portal1 && match.Hub().portal2);
