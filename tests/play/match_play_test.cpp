@@ -205,6 +205,39 @@ TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
     match.Require([&] { return match.Hub().gameEnded; }, "the end by the game's own clock", 15);
 }
 
+TEST_F(MatchPlay, AWaitWhoseMasterNeverStartsStopsAtZeroAndTheNextMasterTakesItOn)
+{
+    Match match(*this);
+    MatchGuest& guest = match.guest;
+    guest.Connect();
+    match.Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+    guest.client.CreateRoom("", {.maxPlayers = 2, .customProperties = {{"mp", 0}, {"gm", kFreeForAll}}});
+    match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
+    // The master began its wait long ago and never starts the match.
+    const int started = static_cast<int>(guest.client.ServerTime());
+    guest.client.SetRoomProperties({{NetPlayerManager::kRoomStartTime, started - 100000}});
+
+    match.ConnectGame(0, kFreeForAll);
+    match.Net().JoinRandomSelectedMap();
+    match.EnterMatchScene();
+    EXPECT_FALSE(RoomService::IsMasterClient());
+    match.Require([&] { return !TextOf("Match status").empty(); }, "the waiting text");
+    EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0");
+    (void)match.Until([] { return false; }, 2.0f);
+    EXPECT_FALSE(RoomService::IsMasterClient());
+    EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0") << "the wait goes no lower";
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+
+    // The master goes; the game, alone now, takes its duties and waits afresh for a second player.
+    guest.client.LeaveRoom();
+    match.Require([] { return RoomService::IsMasterClient(); }, "the game as the new master");
+    match.Require([&] { return TextOf("Match status") != "Waiting for players\n0"; }, "a new wait", 5);
+    const std::string status = TextOf("Match status");
+    ASSERT_TRUE(status.starts_with("Waiting for players\n")) << status;
+    EXPECT_GE(std::stoi(status.substr(20)), 50) << status;
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+}
+
 TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
 {
     struct Case {
