@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -137,6 +138,9 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     // room, wins the tie.
     match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
     match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
+    // A dance begun as the match ends is cut short by the result.
+    Press(Key::G);
+    EXPECT_TRUE(match.Hub().playerAvatar->IsPending(&MPPlayerController::StopDancing));
     for (const RoomClient* side : {&RoomService::Client(), &match.guest.client})
         for (const NetPlayer& player : side->Players()) {
             EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kKills), 1) << player.nickName;
@@ -174,6 +178,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const Rect words = Rect::Around(message.ScreenRect().Center(), message.TextSize() * Canvas::ScreenScale());
     EXPECT_EQ(message.PlainText(), "Victory!");
     EXPECT_LT(card.max.x, words.min.x) << "the result covers \"" << message.text << '"';
+    RunFor(MPPlayerController::kDanceTime);
+    EXPECT_FALSE(MPUIManager::Instance->anim->GetBool("ShowFps")) << "the on-foot controls stay away";
 
     Click("Leave");
     EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));
