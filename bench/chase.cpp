@@ -22,6 +22,7 @@ void PlayChase(Bench& bench)
     police.escapeDistance = 100000;
     police.hmm = true;
     bench.Player().health = 1000000;
+    car.carHealth = 1000000; // Five stars of fire would otherwise wreck it.
     bench.Hub().Run(bench.Hub().SetWantedLevel_Max());
 
     LoopDriver driver;
@@ -32,7 +33,17 @@ void PlayChase(Bench& bench)
             return GameTime() - start > kGatheringSeconds;
         },
         kGatheringSeconds * 2.0f);
-    bench.Measure(kMeasuredSeconds, [&](float) { driver.Drive(bench, car); });
+    std::vector<double> speeds;
+    bench.Measure(kMeasuredSeconds, [&](float) {
+        driver.Drive(bench, car);
+        speeds.push_back(car.velMag);
+    });
+    std::ranges::sort(speeds);
+    bench.Report("speed_median_mps", speeds[speeds.size() / 2]);
+    bench.Report("time_stopped_share",
+                 static_cast<double>(std::ranges::count_if(speeds, [](double speed) { return speed < 2.0; })) /
+                     static_cast<double>(speeds.size()));
+    bench.Report("still_at_the_wheel", bench.Hub().InTheCar ? 1 : 0);
     bench.Report("wanted_level", bench.Hub().wantedLevel);
     bench.Report("police_on_foot", static_cast<double>(police.alivePolice.size()));
     bench.Report("police_vehicles", static_cast<double>(police.popoCars.size()));

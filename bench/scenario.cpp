@@ -1,9 +1,11 @@
 #include "scenario.h"
 
+#include "engine/render/display.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace vex {
@@ -20,6 +22,14 @@ double Percentile(std::vector<double> values, double share)
 double NowMs()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The main thread's own time, which other programs' load hardly changes.
+double ThreadMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double PeakResidentMb()
@@ -60,11 +70,14 @@ void Bench::Measure(float seconds, const std::function<void(float)>& beforeFrame
         if (beforeFrame)
             beforeFrame(static_cast<float>(frame) * kFrame);
         const double start = NowMs();
+        const double threadStart = ThreadMs();
         engine->Simulate(kFrame);
         simulationMs.push_back(NowMs() - start);
+        simulationThreadMs.push_back(ThreadMs() - threadStart);
         engine->Draw();
         engine->FinishFrame();
         frameMs.push_back(NowMs() - start);
+        frameThreadMs.push_back(ThreadMs() - threadStart);
         triangles.push_back(Renderer::Current().TriangleCount());
     }
 }
@@ -72,6 +85,8 @@ void Bench::Measure(float seconds, const std::function<void(float)>& beforeFrame
 double Bench::TakeSimulationMedian()
 {
     frameMs.clear();
+    frameThreadMs.clear();
+    simulationThreadMs.clear();
     triangles.clear();
     return Percentile(std::exchange(simulationMs, {}), 0.5);
 }
@@ -91,11 +106,17 @@ std::string Bench::Summary() const
         add("fps_median", 1000.0 / Percentile(frameMs, 0.5));
         add("frame_ms_p99", Percentile(frameMs, 0.99));
         add("frame_ms_max", Percentile(frameMs, 1.0));
+        add("frame_thread_ms_median", Percentile(frameThreadMs, 0.5));
     }
     add("sim_ms_median", Percentile(simulationMs, 0.5));
     add("sim_ms_p99", Percentile(simulationMs, 0.99));
-    if (drawing == Drawing::On)
+    add("sim_thread_ms_median", Percentile(simulationThreadMs, 0.5));
+    add("sim_thread_ms_p99", Percentile(simulationThreadMs, 0.99));
+    if (drawing == Drawing::On) {
         add("triangles", Percentile(triangles, 0.5));
+        add("width", ScreenSize().x);
+        add("height", ScreenSize().y);
+    }
     bool hasOwnMemory = false;
     for (const auto& [figure, value] : extras) {
         add(figure, value);

@@ -29,6 +29,8 @@ private:
     Drawing drawing;
     std::vector<double> simulationMs;
     std::vector<double> frameMs;
+    std::vector<double> simulationThreadMs; ///< Of the main thread's own time, which others' load hardly changes.
+    std::vector<double> frameThreadMs;
     std::vector<double> triangles;
     std::vector<std::pair<std::string, double>> extras;
 };

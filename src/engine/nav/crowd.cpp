@@ -1,11 +1,16 @@
 #include "engine/nav/crowd.h"
 
+#include "engine/nav/mesh/land.h"
 #include "engine/nav/route.h"
+#include "engine/render/camera.h"
 
 namespace vex::nav {
 namespace {
 
 constexpr int kPlansPerFrame = 3;
+
+/// Agents are mostly placed, and so ask for the tiles under them, within this distance of the camera.
+constexpr float kForesight = 160.0f;
 
 /// Agents begin to give way to each other this far before they would touch.
 constexpr float kWariness = 1.5f;
@@ -81,6 +86,8 @@ void Crowd::Update(float elapsed)
             members.push_back({&agent, route, route->Position(), {}, agent.state->wayside});
     });
     Plan(members);
+    if (const Camera* camera = Camera::Main(); camera && !members.empty())
+        Land::Current()->ForeseeAround(camera->Position(), kForesight);
     if (elapsed <= 0.0f)
         return;
     AvoidEachOther(members);

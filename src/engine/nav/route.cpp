@@ -130,6 +130,8 @@ bool Route::Plan()
     }
     corridor.setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));
     awaited = path.next;
+    if (awaited)
+        mesh->Foresee(*awaited);
     isFinal = path.isFinal;
     isGoalNew = false;
     plannedInFrame = FrameCount();

@@ -38,9 +38,11 @@ void Arrange(const Object& object)
 void NoteControls(PlacedWidget& placed, const Hover& hover)
 {
     const Object& object = placed.widget->Owner();
+    placed.hasControl = false;
+    if (!object.Get<Control>()) // Most widgets have none, and this costs no list.
+        return;
     bool isPressable = false;
     bool isPressed = hover.isPressed && hover.object == object;
-    placed.hasControl = false;
     for (const Ref<Control>& control : object.GetAll<Control>()) {
         if (control->IsRunning()) {
             placed.hasControl = true;

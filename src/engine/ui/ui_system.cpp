@@ -42,12 +42,15 @@ UiSystem::UiSystem(Renderer& renderer)
 {
     Fonts::Shared();
     looseLabels.clear();
+    // Nothing can change between the two calls of one picture, so its screen reuses the layout of its world.
     renderer.drawInWorld = [this](const View& view) {
         layout.Rebuild(hover);
+        isLaidOutForScreen = true;
         Painter().DrawInWorld(layout, view);
     };
     renderer.drawOnScreen = [this] {
-        layout.Rebuild(hover);
+        if (!std::exchange(isLaidOutForScreen, false))
+            layout.Rebuild(hover);
         Painter().DrawOnScreen(layout, looseLabels);
     };
 }

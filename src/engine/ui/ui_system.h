@@ -42,6 +42,7 @@ private:
     UiPainter& Painter();
 
     Layout layout;
+    bool isLaidOutForScreen = false; ///< The picture being drawn has laid out its world's canvases and the screen's.
     Hover hover;
     Vec2 mouse;
     std::vector<Press> presses;

@@ -61,6 +61,14 @@ TiledMesh& Land::MeshFor(NavKind kind)
     return *mesh;
 }
 
+void Land::ForeseeAround(Vec3 point, float reach)
+{
+    for (const std::unique_ptr<TiledMesh>& mesh : meshes) {
+        if (mesh)
+            mesh->ForeseeAround(point, reach);
+    }
+}
+
 std::vector<NavGeometry::Patch> Land::PatchesIn(const Bounds& region) const
 {
     std::vector<size_t> indices;

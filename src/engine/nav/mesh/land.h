@@ -20,6 +20,8 @@ public:
     static void Discard();
 
     TiledMesh& MeshFor(NavKind kind);
+    /// Has the meshes in use build ahead what lies within `reach` of a point (TiledMesh::ForeseeAround).
+    void ForeseeAround(Vec3 point, float reach);
 
     /// Calls `visit(piece, area)`.
     template <class Visit>

@@ -10,6 +10,9 @@ namespace {
 constexpr int kMostTiles = 1 << 12;
 constexpr int kMostPolygonsPerTile = 1 << 10;
 
+/// Guesses kept. The oldest makes way for a new one unless it is being built.
+constexpr std::size_t kMostForeseen = 32;
+
 } // namespace
 
 TiledMesh::TiledMesh(const Land& land, NavKind kind) : land(land), kind(kind)
@@ -24,12 +27,89 @@ void TiledMesh::Build(Tile tile)
 {
     if (IsBuilt(tile))
         return;
-    std::vector<unsigned char>& bytes = tiles[tile] = BuildTile(land, kind, tile);
-    if (bytes.empty())
+    std::unique_lock lock(mutex);
+    const auto early = std::ranges::find(foreseen, tile, [](const auto& guess) { return guess->tile; });
+    if (early == foreseen.end() || (*early)->state == Foreseen::State::Waiting) {
+        if (early != foreseen.end())
+            foreseen.erase(early); // The worker has not reached it: building it here is quicker than waiting.
+        lock.unlock();
+        Add(tile, BuildTile(land, kind, tile));
         return;
-    const bool fits = reinterpret_cast<const dtMeshHeader*>(bytes.data())->polyCount <= kMostPolygonsPerTile;
-    if (!fits || dtStatusFailed(polygons.addTile(bytes.data(), static_cast<int>(bytes.size()), 0, 0, nullptr)))
+    }
+    Foreseen& guess = **early;
+    hasBuilt.wait(lock, [&] { return guess.state == Foreseen::State::Done; });
+    std::vector<unsigned char> bytes = std::move(guess.bytes);
+    std::erase_if(foreseen, [&](const auto& other) { return other.get() == &guess; });
+    lock.unlock();
+    Add(tile, std::move(bytes));
+}
+
+void TiledMesh::Add(Tile tile, std::vector<unsigned char> bytes)
+{
+    std::vector<unsigned char>& kept = tiles[tile] = std::move(bytes);
+    if (kept.empty())
+        return;
+    const bool fits = reinterpret_cast<const dtMeshHeader*>(kept.data())->polyCount <= kMostPolygonsPerTile;
+    if (!fits || dtStatusFailed(polygons.addTile(kept.data(), static_cast<int>(kept.size()), 0, 0, nullptr)))
         LogWarning("The navigation mesh has no room for tile ({}, {}).", tile.x, tile.z);
+}
+
+void TiledMesh::Foresee(Tile tile)
+{
+    // A guess that was never asked for is not made again, or the worker would build the same tiles over and over.
+    if (IsBuilt(tile) || guessed.contains(tile))
+        return;
+    const std::scoped_lock lock(mutex);
+    if (foreseen.size() == kMostForeseen) {
+        if (foreseen.front()->state == Foreseen::State::Building)
+            return;
+        foreseen.pop_front(); // The oldest guess has most likely been passed by.
+    }
+    guessed.insert(tile);
+    foreseen.push_back(std::make_unique<Foreseen>(Foreseen{.tile = tile}));
+    if (!worker.joinable())
+        worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    hasWork.notify_one();
+}
+
+void TiledMesh::ForeseeAround(Vec3 point, float reach)
+{
+    const Tile first = Tile::At(point - Vec3{reach});
+    const Tile last = Tile::At(point + Vec3{reach});
+    std::vector<std::pair<float, Tile>> unbuilt;
+    for (int z = first.z; z <= last.z; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const float distance = Distance(Flat((Vec3(x, 0, z) + 0.5f) * kTileSize), Flat(point));
+            if (distance < reach && !IsBuilt({x, z}) && !guessed.contains({x, z}))
+                unbuilt.emplace_back(distance, Tile{x, z});
+        }
+    }
+    std::ranges::sort(unbuilt, {}, &std::pair<float, Tile>::first);
+    for (const auto& [distance, tile] : unbuilt)
+        Foresee(tile);
+}
+
+void TiledMesh::Work(const std::stop_token& stop)
+{
+    const auto isWaiting = [](const auto& guess) { return guess->state == Foreseen::State::Waiting; };
+    for (;;) {
+        Foreseen* next = nullptr;
+        {
+            std::unique_lock lock(mutex);
+            if (!hasWork.wait(lock, stop, [&] { return std::ranges::any_of(foreseen, isWaiting); }))
+                return;
+            next = std::ranges::find_if(foreseen, isWaiting)->get();
+            next->state = Foreseen::State::Building;
+        }
+        // A guess being built stays in the list, and the land and its shapes stay as they are while it lives.
+        std::vector<unsigned char> bytes = BuildTile(land, kind, next->tile);
+        {
+            const std::scoped_lock lock(mutex);
+            next->bytes = std::move(bytes);
+            next->state = Foreseen::State::Done;
+        }
+        hasBuilt.notify_all();
+    }
 }
 
 std::optional<Spot> TiledMesh::Nearest(Vec3 point, const dtQueryFilter& filter, Unbuilt unbuilt)

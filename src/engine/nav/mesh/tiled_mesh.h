@@ -4,7 +4,12 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace vex::nav {
 
@@ -20,7 +25,13 @@ public:
     TiledMesh(const Land& land, NavKind kind);
 
     bool IsBuilt(Tile tile) const { return tiles.contains(tile); }
+    /// Adds the tile, using its foreseen build if there is one.
     void Build(Tile tile);
+    /// Has the mesh's worker thread build a tile that is likely to be wanted soon. It joins the mesh only when
+    /// Build asks for it, so the mesh grows just as it would without; the main thread is only spared the work.
+    void Foresee(Tile tile);
+    /// Foresees the unbuilt tiles within `reach` of a point, nearest first, as far as there is room.
+    void ForeseeAround(Vec3 point, float reach);
 
     enum class Unbuilt { Skip, Build };
     std::optional<Spot> Nearest(Vec3 point, const dtQueryFilter& filter, Unbuilt unbuilt);
@@ -29,11 +40,29 @@ public:
     dtNavMeshQuery& Query() { return query; }
 
 private:
+    /// A tile to be built ahead, being built, or built and waiting to be asked for.
+    struct Foreseen {
+        enum class State { Waiting, Building, Done };
+
+        Tile tile;
+        State state = State::Waiting;
+        std::vector<unsigned char> bytes;
+    };
+
+    void Add(Tile tile, std::vector<unsigned char> bytes);
+    void Work(const std::stop_token& stop);
+
     const Land& land;
     NavKind kind;
     std::map<Tile, std::vector<unsigned char>> tiles; ///< Holds the memory that `polygons` points into.
     dtNavMesh polygons;
     dtNavMeshQuery query;
+    std::set<Tile> guessed; ///< Every tile ever foreseen.
+    std::mutex mutex;       ///< Guards `foreseen`.
+    std::condition_variable_any hasWork;
+    std::condition_variable_any hasBuilt;
+    std::deque<std::unique_ptr<Foreseen>> foreseen; ///< Oldest first.
+    std::jthread worker;                            ///< Last, so that it is stopped before anything it uses goes.
 };
 
 } // namespace vex::nav
