@@ -233,6 +233,7 @@ TEST_F(MatchPlay, AWaitWhoseMasterNeverStartsStopsAtZeroAndTheNextMasterTakesItO
     EXPECT_FALSE(RoomService::IsMasterClient());
     EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0") << "the wait goes no lower";
     EXPECT_TRUE(match.Hub().waitingForPlayers);
+    Picture("stalled wait");
 
     // The master goes; the game, alone now, takes its duties and waits afresh for a second player.
     guest.client.LeaveRoom();
