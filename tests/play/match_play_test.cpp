@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -142,6 +143,9 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     // room, wins the tie.
     match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
     match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
+    // A dance begun as the match ends is cut short by the result.
+    Press(Key::G);
+    EXPECT_TRUE(match.Hub().playerAvatar->IsPending(&MPPlayerController::StopDancing));
     for (const RoomClient* side : {&RoomService::Client(), &match.guest.client})
         for (const NetPlayer& player : side->Players()) {
             EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kKills), 1) << player.nickName;
@@ -179,6 +183,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const Rect words = Rect::Around(message.ScreenRect().Center(), message.TextSize() * Canvas::ScreenScale());
     EXPECT_EQ(message.PlainText(), "Victory!");
     EXPECT_LT(card.max.x, words.min.x) << "the result covers \"" << message.text << '"';
+    RunFor(MPPlayerController::kDanceTime);
+    EXPECT_FALSE(MPUIManager::Instance->anim->GetBool("ShowFps")) << "the on-foot controls stay away";
 
     Click("Leave");
     EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));
@@ -208,6 +214,40 @@ TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
     EXPECT_LT(match.Me().y, 12.0f);
     // The clock was already running: ten seconds gone of twelve, so the end comes soon without any call.
     match.Require([&] { return match.Hub().gameEnded; }, "the end by the game's own clock", 15);
+}
+
+TEST_F(MatchPlay, AWaitWhoseMasterNeverStartsStopsAtZeroAndTheNextMasterTakesItOn)
+{
+    Match match(*this);
+    MatchGuest& guest = match.guest;
+    guest.Connect();
+    match.Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+    guest.client.CreateRoom("", {.maxPlayers = 2, .customProperties = {{"mp", 0}, {"gm", kFreeForAll}}});
+    match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
+    // The master began its wait long ago and never starts the match.
+    const int started = static_cast<int>(guest.client.ServerTime());
+    guest.client.SetRoomProperties({{NetPlayerManager::kRoomStartTime, started - 100000}});
+
+    match.ConnectGame(0, kFreeForAll);
+    match.Net().JoinRandomSelectedMap();
+    match.EnterMatchScene();
+    EXPECT_FALSE(RoomService::IsMasterClient());
+    match.Require([&] { return !TextOf("Match status").empty(); }, "the waiting text");
+    EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0");
+    (void)match.Until([] { return false; }, 2.0f);
+    EXPECT_FALSE(RoomService::IsMasterClient());
+    EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0") << "the wait goes no lower";
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+    Picture("stalled wait");
+
+    // The master goes; the game, alone now, takes its duties and waits afresh for a second player.
+    guest.client.LeaveRoom();
+    match.Require([] { return RoomService::IsMasterClient(); }, "the game as the new master");
+    match.Require([&] { return TextOf("Match status") != "Waiting for players\n0"; }, "a new wait", 5);
+    const std::string status = TextOf("Match status");
+    ASSERT_TRUE(status.starts_with("Waiting for players\n")) << status;
+    EXPECT_GE(std::stoi(status.substr(20)), 50) << status;
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
 }
 
 TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
