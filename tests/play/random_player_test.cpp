@@ -7,6 +7,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
+#include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/weapons/shooter.h"
@@ -14,6 +15,7 @@
 #include "support/match_game.h"
 
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 namespace vex {
@@ -107,6 +109,27 @@ private:
     }
 };
 
+/// The scene, the time scale and whether the loading screen is up.
+std::string WhatHolds()
+{
+    return fmt::format("scene {} at speed {:.2f}{}", scenes::ActiveIndex(), TimeScale(),
+                       Loader::Instance && Loader::Instance->IsLoading ? " behind the loading screen" : "");
+}
+
+/// The three that took longest, with their seconds.
+std::string Longest(const std::map<std::string, float>& seconds)
+{
+    std::vector<std::pair<float, std::string>> longest;
+    for (const auto& [what, time] : seconds)
+        longest.emplace_back(time, what);
+    std::ranges::sort(longest, std::greater{});
+    longest.resize(std::min<std::size_t>(longest.size(), 3));
+    std::vector<std::string> said;
+    for (const auto& [time, what] : longest)
+        said.push_back(fmt::format("{} ({:.0f} s)", what, time));
+    return fmt::format("{}", fmt::join(said, ", "));
+}
+
 /// Plays at random for `minutes` of game time on the ground, of which only time there with the game running counts;
 /// the menus and pauses that the keys reach do not. Fails on a logged error, a body at a NaN position or anybody under
 /// the world.
@@ -114,11 +137,15 @@ void RandomPlayer::Soak(float minutes, const Ground& ground)
 {
     float timeThere = 0.0f;
     float lastThere = 0.0f;
+    std::map<std::string, float> idleBy; ///< Real seconds not at full speed there, by what the game showed.
     for (int act = 0; timeThere < 60.0f * minutes; ++act) {
         const float before = GameTime();
+        const float realBefore = RealTime();
         const bool wasThere = ground.isThere();
         ground.beforeAct();
         Act();
+        if (!wasThere || !ground.isThere() || TimeScale() < 1.0f)
+            idleBy[WhatHolds()] += RealTime() - realBefore;
         if (wasThere && ground.isThere())
             timeThere += std::max(GameTime() - before, 0.0f);
         else if (!ground.isThere() && RealTime() - lastThere > kLookRound)
@@ -128,7 +155,8 @@ void RandomPlayer::Soak(float minutes, const Ground& ground)
             for (const Vec3 at : ground.characters())
                 ASSERT_GT(at.y, kUnderTheWorld) << "after " << RealTime() << " s";
         }
-        ASSERT_LT(RealTime(), 60.0f * minutes * kMostIdle) << "only " << timeThere << " s of it in the running game";
+        ASSERT_LT(RealTime(), 60.0f * minutes * kMostIdle)
+            << "only " << timeThere << " s of it in the running game; the rest went to " << Longest(idleBy);
         if (act % 50 == 0) {
             for (const Ref<Body>& body : scenes::FindAll<Body>()) {
                 const Vec3 at = body->Owner().Position();
@@ -138,7 +166,8 @@ void RandomPlayer::Soak(float minutes, const Ground& ground)
     }
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors logged, the first: " << errors.front();
-    fmt::print("{:.1f} game minutes in {:.0f} s of stepped time\n", timeThere / 60.0f, RealTime());
+    fmt::print("{:.1f} game minutes in {:.0f} s of stepped time; held longest by {}\n", timeThere / 60.0f, RealTime(),
+               Longest(idleBy));
 }
 
 // For a longer soak, set VEXMOOR_SOAK_MINUTES and VEXMOOR_SOAK_SEED; they serve the online soaks too.
