@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
@@ -437,9 +438,10 @@ TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)
     hub.deathCamTarget = {};
     hub.deathCam->SetActive(false);
 
-    // The pause menu shares the room's name, for a friend to type in.
+    // The pause menu blurs the view behind it, and shares the room's name, for a friend to type in.
     Press(Key::Escape);
     EXPECT_TRUE(match.Until([&] { return Sees("Invite a friend"); }, 2));
+    EXPECT_TRUE(match.Until([&] { return hub.playerAvatar->fpsCam->blur > 0.9f; }, 1));
     SetClipboardText("");
     Click("Invite a friend");
     EXPECT_EQ(ClipboardText(), RoomService::Client().CurrentRoom().name);

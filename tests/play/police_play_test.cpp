@@ -16,6 +16,8 @@
 #include "game/player/weapons/weapon.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/world/police/police_helicopter.h"
+#include "game/world/story/mission.h"
+#include "game/world/story/mission_control.h"
 #include "support/people_steps.h"
 #include "support/play_test.h"
 #include "support/police_steps.h"
@@ -268,6 +270,30 @@ TEST_F(PolicePlay, GettingFarFromEveryUnitClearsTheStars)
     RunFor(1);
     EXPECT_TRUE(scenes::FindAll<ManAI>(Inactive::Include).size() >= 25);
     Picture("escaped");
+}
+
+TEST_F(PolicePlay, AnEscapeLeavesTheStoryGangsFightMusicPlaying)
+{
+    StartInCity();
+    Player().hmmm = true; // The fight is not what is played here.
+    // The gang's corner, as Vezid sends the player to it.
+    Object& turf = *MissionControl::Control->Giver()->gangMission1;
+    turf.SetActive(true);
+    Teleport(turf.Position() - kRight * 20.0f, 90);
+    WalkTo(turf.Position(), 11.0f);
+    RunFor(0.5f);
+    const SoundSource& music = *AudioManager::Instance->gangMusic;
+    ASSERT_TRUE(music.loops && music.IsPlaying());
+    Picture("gang-roused");
+
+    Teleport(ByThePoliceStation());
+    SlapSomeone(*this);
+    ASSERT_EQ(Hub().wantedLevel, 1);
+    const Spot hideout = SpotOf(Place::BaseGate);
+    Teleport(hideout.position, hideout.yaw);
+    ASSERT_TRUE(RunUntil([&] { return Hub().wantedLevel == 0; }, 25));
+    EXPECT_TRUE(music.loops);
+    Picture("escaped-with-the-gang-on");
 }
 
 TEST_F(PolicePlay, AnOfficerAtTheStandingPlayersSideMakesAnArrestAndAFine)

@@ -15,6 +15,7 @@
 #include "game/vehicles/helicopter/heli_controller.h"
 #include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/orders/car_spawner.h"
+#include "game/vehicles/vehicle_ids.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "services/config/configuration.h"
@@ -429,6 +430,41 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
     EXPECT_FALSE(match.Hub().InTheCar);
     EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
     EXPECT_FALSE(Sees("Helicopter controls"));
+}
+
+TEST_F(SandboxPlay, JumpingOutOfACarParkedByTheHelicopterLeavesTheCarNotTheHelicopter)
+{
+    Match match(*this);
+    match.ConnectGame(kSandboxMap, kSandboxMode);
+    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
+    match.Net().CreateRoom();
+    match.EnterMatchScene();
+    const Object& helicopter = Find("Tour helicopter").GetInChildren<HeliController>()->Owner();
+    const Vec3 spot = helicopter.Position() - helicopter.Right() * 3.0f;
+    match.Stand(spot, EulerAngles(helicopter.Rotation()).y + 90);
+    match.Require([&] { return static_cast<bool>(match.Hub().heliToDrive); }, "the helicopter on offer");
+
+    // A car pulls up where the player stands, so both are on offer and the drive button takes the car.
+    // It points away from the helicopter, clear of the rotor.
+    const Object& car = Clone(*match.Hub().garageCars[vehicle_id::kSaloon], spot - helicopter.Right() * 2.5f + kUp,
+                              helicopter.Rotation() * Euler(0, -90, 0));
+    match.Require([&] { return match.Hub().carToDrive && &match.Hub().carToDrive->Owner() == &car; },
+                  "the car on offer");
+    Press(Key::F);
+    ASSERT_TRUE(match.Hub().InTheCar);
+    ASSERT_TRUE(Sees("Car controls"));
+    Picture("at-the-wheel-by-the-helicopter");
+
+    Hold(Key::LeftShift);
+    Press(Key::E);
+    Release(Key::LeftShift);
+    RunFor(0.5f);
+    EXPECT_FALSE(match.Hub().InTheCar);
+    EXPECT_TRUE(match.Hub().playerAvatar->Owner().IsActiveSelf());
+    EXPECT_FALSE(Sees("Car controls")) << "the car is left";
+    EXPECT_FALSE(helicopter.GetInChildren<HeliController>()->EnableControls);
+    EXPECT_LT(Distance(match.Me(), car.Position()), 8.0f);
+    Picture("jumped-out");
 }
 
 TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)

@@ -252,6 +252,17 @@ TEST_F(GaragePlay, ALateTaxiFareCostsHalfAndOneInTimePaysItsTip)
 
     shift.PullUpAtARider();
     shift.WaitForTheClock();
+    // A stunt on the way, as the stunt detector reports it, delights the rider.
+    UIManager::Instance->UpdateScore("Score: 90", 90.0f);
+    EXPECT_TRUE(RunUntil([&] { return shift.Film().passenger->IsIn("Cheer"); }, 0.5f));
+    RunFor(0.2f);
+    Picture("cheering");
+    // The fare's destination is the marker, and a tap on the map does not move it.
+    const Vec3 destination = Hub().worldMarker->Position();
+    Press(Key::M);
+    ClickAt(Vec2{640, 360} + Vec2{80, 40});
+    Press(Key::M);
+    EXPECT_EQ(Hub().worldMarker->Position(), destination);
     const int fare = shift.Film().currBill;
     const int money = Bank::Instance->MyMoney;
     RunFor(1.0f);

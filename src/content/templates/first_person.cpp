@@ -1,7 +1,9 @@
 #include "content/templates/first_person.h"
 
 #include "content/sounds/impact_sounds.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/render/camera.h"
 #include "game/core/audio/mixer_groups.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
@@ -29,6 +31,14 @@ Object& BuildWalker(Object& root)
 
     constexpr Vec3 kEyes{0, 1.8f, 0};
     return root.AddChild("Camera holder", kEyes).AddChild(std::string(named::kPlayerCamera));
+}
+
+Animator& AddPauseBlur(Object& eye)
+{
+    const Clip blur = Clip::Once("Blur").Drive<&Camera::blur>("", {{0, 1.0f}});
+    Animator& animator = eye.Add<Animator>(StateMachineBuilder().While("ShowFx", blur, 0.25f).Build());
+    animator.usesRealTime = true;
+    return animator;
 }
 
 } // namespace vex

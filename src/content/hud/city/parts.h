@@ -6,7 +6,8 @@
 
 namespace vex {
 class IZorp;
-}
+class ShareImage;
+} // namespace vex
 
 /// The pieces of the single-player HUD. Each builds under `parent` and fills in its fields of `hud`.
 namespace vex::ui {
@@ -25,6 +26,23 @@ void AddScreens(UIManager& hud, Parent parent);
 void AddTutorial(UIManager& hud, Parent parent);
 /// The phone's apps, on the phone's own object, and the preview of its photos among `overlays`.
 IZorp& AddPhone(UIManager& hud, Parent phoneBody, Parent overlays);
+/// The preview of the phone's photos, with its buttons to send them. `notice` tells how a send went.
+void AddPhotoPreview(IZorp& phone, ShareImage& sharer, Parent parent, std::function<void(const std::string&)> notice);
+
+/// What the camera's buttons do, and their keys.
+struct CameraApp {
+    struct Keys {
+        Key flip, shutter, zoomOut, zoomIn, close;
+    };
+    std::function<void()> flip, shutter, close;
+    Keys keys;
+    bool hasAperture = false; ///< Only the city's selfie body can blur what is behind it.
+};
+struct CameraControls {
+    Slider& zoom;
+    Object& logo; ///< Shown only while a photo is taken.
+};
+CameraControls AddCameraControls(IZorp& phone, Parent selfie, const CameraApp& app);
 /// The buttons of the phone's camera. The microphone's come with the face that it moves.
 void AddSelfieControls(UIManager& hud, IZorp& phone, Parent selfie);
 StateMachinePtr HudAnimations();

@@ -206,7 +206,9 @@ void AddHomeScreen(UIManager& hud, IZorp& phone, Parent screen)
     phone.msgNotif2 = Badge(screen, "Unread badge", At(side::kTopRight, {-10, -14}, {24, 24}));
 }
 
-void AddPhotoPreview(UIManager& hud, IZorp& phone, ShareImage& sharer, Parent parent)
+} // namespace
+
+void AddPhotoPreview(IZorp& phone, ShareImage& sharer, Parent parent, std::function<void(const std::string&)> notice)
 {
     const DialogParts preview = Dialog(parent, "Photo", {760, 560}, "Nice shot!");
     Image& photo = Photo(preview.card, "Photo picture", At(side::kTop, {0, -76}, {640, 360}), nullptr);
@@ -219,11 +221,9 @@ void AddPhotoPreview(UIManager& hud, IZorp& phone, ShareImage& sharer, Parent pa
     PushButton(buttons, "Close photo", Sized(170, 52), {"Close", "close", kRed, Key::Escape},
                Call(phone, &IZorp::ShowShareScreen, false));
     sharer.image = photo;
-    sharer.showNotice = [hud = Ref<UIManager>(hud)](const std::string& notice) { hud->ShowNotice(notice); };
+    sharer.showNotice = std::move(notice);
     phone.viewPic = Hidden(preview.root);
 }
-
-} // namespace
 
 IZorp& AddPhone(UIManager& hud, Parent phoneBody, Parent overlays)
 {
@@ -241,7 +241,8 @@ IZorp& AddPhone(UIManager& hud, Parent phoneBody, Parent overlays)
     AddCoinApp(phone, screen);
     AddCheatApp(hud, phone, screen);
     AddMessagesApp(phone, screen);
-    AddPhotoPreview(hud, phone, sharer, overlays);
+    AddPhotoPreview(phone, sharer, overlays,
+                    [hud = Ref<UIManager>(hud)](const std::string& notice) { hud->ShowNotice(notice); });
     return phone;
 }
 

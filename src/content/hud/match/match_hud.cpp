@@ -268,7 +268,9 @@ MPUIManager& AddMatchHud()
     AddTeamSwitch(hud, play);
     AddScores(hud, play);
     AddChat(hud, play);
-    AddFullMap(hud, root);
+    AddCamera(hud, root);
+    // In a holder of its own, which the selfie camera hides without opening the map.
+    AddFullMap(hud, Add(root, "Map holder"));
     AddScreens(hud, root);
     Image& flash = Shape(root, "Flash", Fill(), kWhite);
     flash.alpha = 0.0f;

@@ -20,6 +20,8 @@ void AddFullMap(MPUIManager& hud, Parent parent);
 /// The button of a private team room that moves the player to the other team.
 void AddTeamSwitch(MPUIManager& hud, Parent parent);
 void AddChat(MPUIManager& hud, Parent parent);
+/// The phone's camera: the avatar's selfie, with its own controls in place of the HUD, and the photo preview.
+void AddCamera(MPUIManager& hud, Parent parent);
 /// The respawn menu, the pause menu, the editor of the controls' layout and the result.
 void AddScreens(MPUIManager& hud, Parent parent);
 StateMachinePtr MatchHudAnimations();

@@ -11,6 +11,7 @@
 #include "game/multiplayer/sandbox/sandbox_manager.h"
 #include "game/multiplayer/sandbox/sandbox_pc.h"
 #include "game/multiplayer/sandbox/sandbox_ui.h"
+#include "game/player/phone/izorp.h"
 
 #include <fmt/format.h>
 
@@ -183,6 +184,14 @@ Object& AddPhone(SandboxUI& sandbox, CriminalList& lists, Parent parent)
     app.popoAppBtn = appPage.Owner();
     sandbox.popoApp = app;
     Hidden(appPage);
+
+    // The camera app, under the screen: the phone is put away and held up for a selfie.
+    PushButton(phone, "Camera app", At(side::kBottom, {0, 4}, {150, 36}), {"Camera", "camera", kRed, Key::C},
+               [body = Ref<Object>(phone.Owner())] {
+                   body->SetActive(false);
+                   if (IZorp::instance)
+                       IZorp::instance->MP_OpenSelfieCamera(true);
+               });
     return Hidden(phone);
 }
 

@@ -3,6 +3,7 @@
 #include "content/effects/particle_kit.h"
 #include "content/scenes/city_context.h"
 #include "content/scenes/gameplay/city_camera.h"
+#include "content/templates/first_person.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "game/core/game_manager.h"
@@ -30,12 +31,6 @@ Object& AddRushingAir(Object& eye)
     air.stretch = 0.06f;
     air.Owner().SetActive(false);
     return air.Owner();
-}
-
-void AddPauseBlur(Object& eye)
-{
-    const Clip blur = Clip::Once("Blur").Drive<&Camera::blur>("", {{0, 1.0f}});
-    eye.Add<Animator>(StateMachineBuilder().While("ShowFx", blur, 0.25f).Build()).usesRealTime = true;
 }
 
 } // namespace

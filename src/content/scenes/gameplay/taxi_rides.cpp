@@ -76,8 +76,8 @@ Object& NewRiderTemplate()
     return rider;
 }
 
-/// Sits still, then climbs out of the door on `side` (1 right, -1 left) and waves the taxi off. `drop` is how far the
-/// road lies below the seat, in the figure's own units.
+/// Sits still, cheers at a stunt, then climbs out of the door on `side` (1 right, -1 left) and waves the taxi off.
+/// `drop` is how far the road lies below the seat, in the figure's own units.
 StateMachinePtr PassengerMachine(float side, float drop)
 {
     const Stance seated = stances::Sitting();
@@ -91,7 +91,18 @@ StateMachinePtr PassengerMachine(float side, float drop)
                                                                    {3.1f, out.RightArm({15, 112, 8, 85})},
                                                                    {3.6f, waving},
                                                                    {5.0f, out.Shift(2.4f * side, -drop, -1.2f)}});
-    return StateMachineBuilder().State(Hold("Seated", seated)).State(alight).FromAny(When::Fired("Exit"), 0.1f).Build();
+    const Stance armsUp = seated.Arms({10, 138, 10, 80}).Head(-10).Mouth(1);
+    const Clip cheer =
+        Posed(Clip::Once("Cheer", 1.2f),
+              {{0, seated}, {0.2f, armsUp}, {0.45f, armsUp.Arms({20, 110, 40, 80})}, {0.7f, armsUp}, {1.2f, seated}});
+    return StateMachineBuilder()
+        .State(Hold("Seated", seated))
+        .To("Cheer", When::Fired("Cheer"))
+        .State(cheer)
+        .Then("Seated")
+        .State(alight)
+        .FromAny(When::Fired("Exit"), 0.1f)
+        .Build();
 }
 
 /// Swings open about its front edge, and shuts again once the rider is out.

@@ -276,6 +276,8 @@ Object& AddAvatarTemplate()
     AddFallingBody(controller, avatar, figure, ik);
     AddSelfieDouble(controller, avatar, eyes, ik);
     controller.fpsCam = camera;
+    // The arms move in code; of the parameters set on their animator, only the pause's blur has a clip.
+    controller.armsAnim = AddPauseBlur(eyes);
     controller.armRig = arms;
     controller.gb = grabber;
     controller.grabBody = eyes.AddChild("Hold point", kHoldPoint).Add<Body>();

@@ -6,6 +6,7 @@
 #include "content/scenes/city/routes.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/aircraft/aircraft.h"
+#include "content/templates/first_person.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
 #include "content/templates/vehicles/vehicle_rules.h"
 #include "engine/audio/sound_source.h"
@@ -89,12 +90,13 @@ Object& CountdownSignTemplate()
     return root;
 }
 
-/// A vehicle's camera wins over the avatar's eyes, and sees the dashboard up close.
+/// A vehicle's camera wins over the avatar's eyes, and sees the dashboard up close. The pause blurs it.
 void AddVehicleLens(Object& object)
 {
     Camera& lens = object.Add<Camera>();
     lens.priority = 2;
     lens.nearClip = 0.3f;
+    AddPauseBlur(object);
 }
 
 void AddCarCamera(MPGameManager& hub)

@@ -8,6 +8,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/player/capture/mouse_capture.h"
+#include "game/vehicles/input/mobile_input_get.h"
+#include "game/vehicles/taxi/taxi_fx.h"
 
 namespace vex {
 namespace {
@@ -21,7 +23,9 @@ constexpr Color kBlinkBlue{0, 0, 1};
 
 void PlaceMarker::OnPointerDown(const PointerEvent&)
 {
-    placeMarker = true;
+    // A fare's destination is the marker, and is not the player's to move.
+    const Ref<MobileInputGet> car = GameManager::Instance->carToDrive;
+    placeMarker = !(car && car->Get<TaxiFx>());
 }
 
 void PlaceMarker::OnPointerUp(const PointerEvent& pointer)

@@ -316,6 +316,8 @@ private:
     void UpdateClock();
     void UpdateStuntText();
     void CenterPlaneTurner();
+    /// A stunt with a fare aboard delights the rider.
+    void CheerFromBackSeat();
     void UpdateAttentionMarkers();
     void SlideCharacterButtons();
     /// After a side quest's dialogue: the quest is paid for if its task is done, and otherwise set going.

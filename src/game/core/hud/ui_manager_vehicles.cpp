@@ -1,5 +1,6 @@
 #include "game/core/hud/ui_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
@@ -107,8 +108,21 @@ void UIManager::UpdateScore(const std::string& score, float currScore)
             ShowEarnedText(amount);
             Flash();
         }
+        CheerFromBackSeat();
     }
     lastScore = currScore;
+}
+
+void UIManager::CheerFromBackSeat()
+{
+    const GameManager& hub = *GameManager::Instance;
+    const Ref<TaxiFx> taxi = hub.InTheCar && hub.carToDrive ? hub.carToDrive->Get<TaxiFx>() : nullptr;
+    if (!taxi)
+        return;
+    // Only a rider in the seat can cheer: one on the way out has other things to do.
+    if (taxi->passenger->Owner().IsActive() && taxi->passenger->IsIn("Seated"))
+        taxi->passenger->SetTrigger("Cheer");
+    AudioManager::Instance->PlayRandomHappyCheer();
 }
 
 void UIManager::SetRiderTimerTxt(Object& txt, int time)

@@ -23,13 +23,15 @@ public:
 
     /// One pass, which schedules the next.
     void ManageScenes();
+    /// The same pass in a match, around `viewer`.
+    void ManageScenesMP();
     /// Loads the parts around `pos` now. The next pass adopts or unloads them.
     void LoadClosestScene(Vec3 pos);
     /// Loads the small town, and puts the next pass off for `t` seconds.
     void LoadSmallTown(float t);
 
 private:
-    void StreamAround(Vec3 viewer);
+    void StreamAround(Vec3 viewer, bool isOnline);
 };
 
 } // namespace vex

@@ -8,6 +8,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "game/core/tags.h"
+#include "game/multiplayer/extension_methods.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_fx_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
@@ -54,11 +55,6 @@ const Object& TaggedAs(const Object& object)
     return avatar ? avatar->Owner() : object;
 }
 
-float Remap(float value, float from1, float to1, float from2, float to2)
-{
-    return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
-}
-
 /// Whether anything but the victim itself stands between the blast and the victim.
 bool Covered(Vec3 pos, const Collider& victim, LayerMask layers)
 {
@@ -75,7 +71,7 @@ bool Covered(Vec3 pos, const Collider& victim, LayerMask layers)
 /// Damage by distance, falling from `centre` at the middle to 10 at the edge, never below nothing.
 int BlastDamage(float distance, float radius, float centre, bool covered)
 {
-    const int damage = std::max(0, static_cast<int>(Remap(distance, radius, 0.0f, 10.0f, centre)));
+    const int damage = std::max(0, static_cast<int>(ExtensionMethods::Remap(distance, radius, 0.0f, 10.0f, centre)));
     return covered ? damage / 2 : damage;
 }
 

@@ -220,6 +220,8 @@ public:
     void UpdateTeamInfo();
     /// Every 15 s on others' copies: a team-mate's name and marker are held in view.
     void FixTeamMateName();
+    /// Writes the local player's team code to the log.
+    void test() const;
 
     // The minimap's marker of another player (mp_player_map.cpp).
     static constexpr float kTeamMateNamePeriod = 15.0f;

@@ -22,6 +22,13 @@ bool IsTeam(int team)
     return team == 1 || team == 2;
 }
 
+/// The HUD shows the scores from the local team's side, which has just changed.
+void ShowTeamScores()
+{
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->UpdateTDMScore();
+}
+
 void Count(int team, int change)
 {
     MPGameManager& hub = *MPGameManager::Instance;
@@ -55,6 +62,7 @@ void MPPlayerController::JoinTeam(std::uint8_t team)
     hub.localTeam_Id = team;
     pv->RPC("RPC_UpdateTeamInfo", RpcTarget::OthersBuffered, team);
     LogInfo("I've joined the team {} code {}", team == 1 ? "Team 1" : "Team 2", static_cast<int>(team));
+    ShowTeamScores();
     Count(team, 1);
     hub.ReevaluateTeams();
     Respawn();
@@ -71,6 +79,7 @@ void MPPlayerController::SwitchTeam(std::uint8_t team)
     MPGameManager::Instance->localTeam_Id = team;
     pv->RPC("RPC_UpdateTeamInfo_OnSwitch", RpcTarget::OthersBuffered, team);
     LogInfo("I've switched to the team {} code {}", team == 1 ? "Team 1" : "Team 2", static_cast<int>(team));
+    ShowTeamScores();
     MPGameManager::Instance->ReevaluateTeams();
 }
 
@@ -183,6 +192,11 @@ void MPPlayerController::FixTeamMateName()
         return;
     InvisibleOnMap = false;
     ShowNameBackground(true);
+}
+
+void MPPlayerController::test() const
+{
+    LogInfo("My team code {}", MPGameManager::Instance ? MPGameManager::Instance->localTeam_Id : 0);
 }
 
 } // namespace vex

@@ -365,12 +365,16 @@ void MPUIManager::PauseGame()
 {
     if (anim)
         anim->SetBool("Pause", true);
+    if (MPGameManager::Instance)
+        MPGameManager::Instance->BlurCams(true);
 }
 
 void MPUIManager::ResumeGame()
 {
     if (anim)
         anim->SetBool("Pause", false);
+    if (MPGameManager::Instance)
+        MPGameManager::Instance->BlurCams(false);
 }
 
 void MPUIManager::GoToMenu()

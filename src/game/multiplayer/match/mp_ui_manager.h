@@ -160,6 +160,9 @@ public:
     Ref<Object> ppGroundMap;
     Ref<Object> enemyLocater; ///< The template of another player's marker on the minimap; its child 0 marks a death.
     Ref<Object> Map;          ///< The full map of the arena.
+    Ref<Object> selfieUi;     ///< The selfie camera's controls.
+    Ref<Object> logo;         ///< Shown only while a photo is taken.
+    Ref<Slider> camSLider;    ///< The selfie camera's zoom.
     Ref<Widget> mapImage;     ///< The full map; its children 0 to 2 are the arenas' pictures, by map id.
     Ref<Widget> mapPlayerPos; ///< The local player's arrow on it.
     Ref<Slider> mapZSlider;
@@ -325,6 +328,8 @@ public:
     // The grab offer (hud/grab_offer.cpp): grabs what the avatar looks at, or drops what it holds.
     void GrabStuff();
     void ShowGrabButton(bool show);
+    // The selfie camera (hud/selfie_ui.cpp): its controls take the place of the rest of the HUD.
+    void EnableSelfieUI(bool on);
     Ref<UI_EnemyDirection> GetEnemyDirectionMarker() const;
 
     // Minimap, chat and the controls' layout (hud/chat_and_layout.cpp).

@@ -4,6 +4,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "game/core/state/progress_manager.h"
+#include "game/multiplayer/extension_methods.h"
 #include "game/multiplayer/menu/mp_menu_ui.h"
 #include "game/multiplayer/weapons/mp_weapon.h"
 
@@ -13,8 +14,6 @@
 
 namespace vex {
 namespace {
-
-using std::chrono::seconds;
 
 constexpr auto kForeverSpan = std::chrono::days(3); ///< Renewed at each visit, so it never runs out.
 constexpr const char* kExpiryFormat = "%Y-%m-%d %H:%M:%S";
@@ -65,9 +64,8 @@ void TreeOptimizer::StoreExpiry(int id, WallTime expiry)
 
 std::string TreeOptimizer::TimeLeft(WallTime expiry, WallTime now)
 {
-    const long long left = std::chrono::duration_cast<seconds>(expiry - now).count();
-    const long long inDay = std::max(left, 0LL) % (24 * 3600);
-    return fmt::format("{:02}:{:02}:{:02}", inDay / 3600, inDay / 60 % 60, inDay % 60);
+    const long long left = ExtensionMethods::RemoveMilliSeconds(std::max(expiry - now, WallTime::duration{})).count();
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
 void TreeOptimizer::OnCreate()

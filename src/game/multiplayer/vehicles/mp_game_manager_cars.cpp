@@ -30,6 +30,7 @@
 #include "game/vehicles/stunts/stunt_detect.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/vehicle_type.h"
+#include "game/world/ai_manager.h"
 #include "game/world/traffic/follow_ai.h"
 
 namespace vex {
@@ -191,6 +192,7 @@ void MPGameManager::EnterOrExitCar()
     if (net && net->IsFull())
         return;
     EnterCar();
+    playerAvatar->ResetFov();
 }
 
 void MPGameManager::EnterCar()
@@ -198,6 +200,9 @@ void MPGameManager::EnterCar()
     MobileInputGet& car = *carToDrive;
     const Ref<NetCar> net = car.Get<NetCar>();
     InTheCar = true;
+    // Whatever else stood on offer beside the car, the jump-out and the avatar's ride follow this one.
+    heliToDrive = {};
+    planeToDrive = {};
     if (carCam) {
         carCam->SetTargets(car.Owner(), car.firstPresonViewTarget);
         carCam->Owner().SetActive(true);
@@ -274,14 +279,18 @@ void MPGameManager::EnterExitHeli()
 {
     if (InTheCar)
         return ExitHeli();
-    if (heliToDrive)
-        EnterHeli();
+    if (!heliToDrive)
+        return;
+    EnterHeli();
+    if (playerAvatar)
+        playerAvatar->ResetFov();
 }
 
 void MPGameManager::EnterHeli()
 {
     InTheCar = true;
     carToDrive = {};
+    planeToDrive = {};
     heliToDrive->EnableControls = true;
     if (heliCam) {
         heliCam->target = heliToDrive->camTarget;
@@ -302,6 +311,8 @@ void MPGameManager::ExitHeli()
         heliCam->Owner().SetActive(false);
     if (MPUIManager* hud = Hud())
         ShowVehicleControls(*hud, hud->HeliControls, false);
+    if (AIManager::Instance)
+        AIManager::Instance->ResetDist();
     const Object& helicopter = heliToDrive->Owner();
     StepOut(helicopter.Position() - helicopter.Right() * kAircraftExit, helicopter.Rotation());
     heliToDrive = {};
@@ -311,8 +322,11 @@ void MPGameManager::EnterExitPlane()
 {
     if (InTheCar)
         return ExitPlane();
-    if (planeToDrive)
-        EnterPlane();
+    if (!planeToDrive)
+        return;
+    EnterPlane();
+    if (playerAvatar)
+        playerAvatar->ResetFov();
 }
 
 void MPGameManager::EnterPlane()
@@ -405,8 +419,11 @@ void MPGameManager::SetHoverHeight(float h)
 
 void MPGameManager::BlurCams(bool blur)
 {
-    if (!InTheCar)
+    if (!InTheCar) {
+        if (playerAvatar)
+            playerAvatar->BlurCam(blur);
         return;
+    }
     if (const Camera* eye = Camera::Main())
         if (const Ref<Animator> fx = eye->Get<Animator>())
             fx->SetBool("ShowFx", blur);

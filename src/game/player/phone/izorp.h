@@ -19,7 +19,7 @@ public:
 
     // The apps and the messages: phone/izorp.cpp.
 
-    Ref<GameManager> gm;
+    Ref<GameManager> gm; ///< None in a match.
     Ref<Object> carApp;
     Ref<Object> coinApp;
     Ref<Object> cheatApp;
@@ -34,6 +34,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateFrame() override;
 
     void Click_OpenCarApp(bool open) { OpenApp(*carApp, open); }
     void Click_OpenCoinApp(bool open) { OpenApp(*coinApp, open); }
@@ -105,6 +106,10 @@ public:
     void SwitchAperture();
     void SetCamZoom();
     void CapturePhoto();
+    // The same in a match, for the local avatar.
+    void MP_OpenSelfieCamera(bool open);
+    void MP_SwitchCameraMode();
+    void MPCapturePhoto();
     void TakePhotoNow();
     void ShowSelfieUI();
     void SharePhoto();

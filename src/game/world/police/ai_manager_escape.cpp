@@ -8,6 +8,7 @@
 #include "game/player/character/player_controller.h"
 #include "game/world/people/man_ai.h"
 #include "game/world/police/police_helicopter.h"
+#include "game/world/story/mission.h"
 #include "game/world/story/mission_control.h"
 #include "game/world/traffic/follow_ai.h"
 
@@ -31,6 +32,14 @@ bool IsAnyWithin(const Units& units, float distance)
     return std::ranges::any_of(units, [distance](const auto& unit) {
         return unit && GameManager::Instance->DistanceFromPlayer(unit->Position()) < distance;
     });
+}
+
+/// The story's gang fight has its own music, which a chase ending does not stop.
+bool IsStoryGangFighting()
+{
+    const Ref<MissionControl> story = MissionControl::Control;
+    const Ref<Mission> giver = story ? story->Giver() : nullptr;
+    return GameManager::Instance->heroes == 0 && giver && giver->gangMission1 && giver->gangMission1->IsActive();
 }
 
 void ShowStatus(std::string_view status)
@@ -170,7 +179,8 @@ void AIManager::WantedLevelZero(bool vanished)
     policeDirUi->SetActive(false);
 
     AudioManager& sounds = *AudioManager::Instance;
-    sounds.gangMusic->loops = false;
+    if (!IsStoryGangFighting())
+        sounds.gangMusic->loops = false;
     if (!vanished)
         return;
     hud.ShowMessage("已安全!");
