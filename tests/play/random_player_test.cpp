@@ -40,8 +40,6 @@ constexpr float kFullHealth = 100.0f;
 constexpr int kTownMap = 0;
 constexpr int kStreetMap = 1;
 constexpr int kCityMap = 3;
-/// Of the server's clock, which is real time.
-constexpr int kRoundSeconds = 100;
 /// Real seconds elsewhere before the player is taken back.
 constexpr float kLookRound = 30.0f;
 /// Times as long, paused, slowed or elsewhere, before a soak gives up.
@@ -183,18 +181,19 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
                       .characters = [&] { return std::vector<Vec3>{Player().Position()}; }});
 }
 
-/// A round on `map` in `mode` between this game and a bare client on a server of the test's own, over loopback, at
-/// the pace of the wall clock, which the server's clock keeps: the other player walks round this one, rounds come to
-/// their end, and a fresh one starts whenever this game has left for long.
+/// A long round on `map` in `mode` between this game and a bare client on a server of the test's own, over loopback;
+/// the other player walks round this one, and a fresh round starts whenever this game has left for long.
 void RandomPlayer::SoakOnline(int map, int mode, float minutes)
 {
     rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
+    // Seconds of the server's clock, which is real time: longer than the soak takes.
+    const int roundTime = static_cast<int>(minutes * 60.0f * kMostIdle);
     std::optional<Match> match;
     const auto join = [&] {
         match.reset();
         match.emplace(*this);
         match->ConnectGame(map, mode);
-        match->Net().mapInfos[map].matchTime = kRoundSeconds;
+        match->Net().mapInfos[map].matchTime = roundTime;
         match->Net().CreateRoom();
         match->EnterMatchScene();
         match->GuestJoins();
@@ -204,12 +203,8 @@ void RandomPlayer::SoakOnline(int map, int mode, float minutes)
     const auto inMatch = [] {
         return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance && MPGameManager::Instance->playerAvatar;
     };
-    const auto startedAt = std::chrono::steady_clock::now();
-    const double steppedAtStart = SteppedSeconds();
     float heading = 0.0f;
     const auto guestWalks = [&] {
-        // The game runs no faster than the wall clock, though it may fall behind it.
-        std::this_thread::sleep_until(startedAt + std::chrono::duration<double>(SteppedSeconds() - steppedAtStart));
         match->guest.Service();
         if (!inMatch() || !match->guest.client.InRoom() || match->guest.avatar == 0)
             return;
@@ -217,6 +212,8 @@ void RandomPlayer::SoakOnline(int map, int mode, float minutes)
         const Vec3 at = match->Me() + Vec3(std::sin(heading), 0, std::cos(heading)) * 4.0f;
         const float yaw = glm::degrees(heading);
         match->guest.Moves(at, Euler(0, yaw, 0), {1, 0, 0, kFullHealth, yaw});
+        // The network keeps the clock of the wall.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     };
     const auto characters = [] {
         std::vector<Vec3> all;
