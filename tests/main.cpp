@@ -1,4 +1,5 @@
 #include "support/peer_game.h"
+#include "support/play_test.h"
 
 #include <gtest/gtest.h>
 
@@ -22,5 +23,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     if (!vex::PeerRole::Mine())
         LeaveOutPeerCases();
+    // No test may meet a game that a person is playing on this machine, nor another test run.
+    vex::HostOnAPortOfOurOwn();
     return RUN_ALL_TESTS();
 }

@@ -347,6 +347,19 @@ TEST_F(PhonePlay, APhotoThatCannotBeSavedIsReportedAndNotPreviewed)
     EXPECT_EQ(TimeScale(), 1.0f);
 }
 
+TEST_F(PhonePlay, APhotoTakenOnTheWayToTheMenuDoesNotHoldUpTheLoad)
+{
+    StartInCity();
+    OpenApp(*this, "Camera");
+    // The preview is due half a second after the shutter, by which time the menu is loading.
+    Press(Key::Space);
+    Press(Key::Escape);
+    Click("Main menu");
+    WaitForScene(kMenuScene);
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_TRUE(ReadFile(PersistentFolder() / "ZorpSelfie.jpg"));
+}
+
 TEST_F(PhonePlay, SwitchingFliesToTheOtherCharacterAndBack)
 {
     Settings().SetInt(MyPlayerPrefs::Heros, 1);

@@ -7,12 +7,16 @@
 #include "engine/ui/control.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
+#include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/weapons/shooter.h"
 #include "game/player/weapons/weapon.h"
+#include "support/match_game.h"
 
 #include <cstdlib>
+#include <map>
+#include <thread>
 
 namespace vex {
 namespace {
@@ -30,6 +34,26 @@ int FromEnvironment(const char* name, int otherwise)
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : otherwise;
 }
+
+constexpr float kUnderTheWorld = -30.0f;
+constexpr float kFullHealth = 100.0f;
+constexpr int kTownMap = 0;
+constexpr int kStreetMap = 1;
+constexpr int kCityMap = 3;
+/// Real seconds elsewhere before the player is taken back.
+constexpr float kLookRound = 30.0f;
+/// Times as long, paused, slowed or elsewhere, before a soak gives up.
+constexpr float kMostIdle = 10.0f;
+
+/// Where a soak is played, and how the player is brought back there.
+struct Ground {
+    std::function<bool()> isThere;
+    std::function<void()> goBack;
+    /// The characters that must stay above the world while the player is there.
+    std::function<std::vector<Vec3>()> characters;
+    /// Runs before each act.
+    std::function<void()> beforeAct = [] {};
+};
 
 /// Presses keys and buttons at random, and now and then turns up somewhere else with every gun unlocked.
 class RandomPlayer : public PlayTest {
@@ -49,6 +73,14 @@ protected:
     }
 
     bool IsInCity() const { return scenes::ActiveIndex() == kCityScene; }
+    void Soak(float minutes, const Ground& ground);
+    void SoakOnline(int map, int mode, float minutes);
+
+    /// Game minutes: `otherwise`, or those that VEXMOOR_SOAK_MINUTES asks for.
+    static float Minutes(int otherwise)
+    {
+        return static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", otherwise));
+    }
 
     Rng rng;
 
@@ -77,30 +109,54 @@ private:
     }
 };
 
-// For a longer soak, set VEXMOOR_SOAK_MINUTES and VEXMOOR_SOAK_SEED.
-TEST_F(RandomPlayer, BreaksNothingInTheCity)
+/// The scene, the time scale and whether the loading screen is up.
+std::string WhatHolds()
 {
-    constexpr float kUnderTheWorld = -30.0f;
-    rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
-    StartInCity({.money = 5000});
-    // Only time in the city with the game running counts; the menus and pauses that the keys reach do not.
-    const float minutes = static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", 4));
-    constexpr float kLookRound = 30.0f;
-    constexpr float kMostIdle = 10.0f; ///< Times as long, paused, slowed or elsewhere, before the soak gives up.
-    float cityTime = 0.0f;
-    float lastInCity = 0.0f;
-    for (int act = 0; cityTime < 60.0f * minutes; ++act) {
+    return fmt::format("scene {} at speed {:.2f}{}", scenes::ActiveIndex(), TimeScale(),
+                       Loader::Instance && Loader::Instance->IsLoading ? " behind the loading screen" : "");
+}
+
+/// The three that took longest, with their seconds.
+std::string Longest(const std::map<std::string, float>& seconds)
+{
+    std::vector<std::pair<float, std::string>> longest;
+    for (const auto& [what, time] : seconds)
+        longest.emplace_back(time, what);
+    std::ranges::sort(longest, std::greater{});
+    longest.resize(std::min<std::size_t>(longest.size(), 3));
+    std::vector<std::string> said;
+    for (const auto& [time, what] : longest)
+        said.push_back(fmt::format("{} ({:.0f} s)", what, time));
+    return fmt::format("{}", fmt::join(said, ", "));
+}
+
+/// Plays at random for `minutes` of game time on the ground, of which only time there with the game running counts;
+/// the menus and pauses that the keys reach do not. Fails on a logged error, a body at a NaN position or anybody under
+/// the world.
+void RandomPlayer::Soak(float minutes, const Ground& ground)
+{
+    float timeThere = 0.0f;
+    float lastThere = 0.0f;
+    std::map<std::string, float> idleBy; ///< Real seconds not at full speed there, by what the game showed.
+    for (int act = 0; timeThere < 60.0f * minutes; ++act) {
         const float before = GameTime();
-        const bool wasInCity = IsInCity();
+        const float realBefore = RealTime();
+        const bool wasThere = ground.isThere();
+        ground.beforeAct();
         Act();
-        if (wasInCity && IsInCity())
-            cityTime += std::max(GameTime() - before, 0.0f);
-        else if (!IsInCity() && RealTime() - lastInCity > kLookRound)
-            StartInCity(); // This soak is the city's: back there after a look round elsewhere.
-        if (IsInCity())
-            lastInCity = RealTime();
-        ASSERT_LT(RealTime(), 60.0f * minutes * kMostIdle) << "only " << cityTime << " s of it in the running city";
-        ASSERT_TRUE(!IsInCity() || Player().Position().y > kUnderTheWorld) << "after " << RealTime() << " s";
+        if (!wasThere || !ground.isThere() || TimeScale() < 1.0f)
+            idleBy[WhatHolds()] += RealTime() - realBefore;
+        if (wasThere && ground.isThere())
+            timeThere += std::max(GameTime() - before, 0.0f);
+        else if (!ground.isThere() && RealTime() - lastThere > kLookRound)
+            ground.goBack();
+        if (ground.isThere()) {
+            lastThere = RealTime();
+            for (const Vec3 at : ground.characters())
+                ASSERT_GT(at.y, kUnderTheWorld) << "after " << RealTime() << " s";
+        }
+        ASSERT_LT(RealTime(), 60.0f * minutes * kMostIdle)
+            << "only " << timeThere << " s of it in the running game; the rest went to " << Longest(idleBy);
         if (act % 50 == 0) {
             for (const Ref<Body>& body : scenes::FindAll<Body>()) {
                 const Vec3 at = body->Owner().Position();
@@ -110,6 +166,81 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
     }
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors logged, the first: " << errors.front();
+    fmt::print("{:.1f} game minutes in {:.0f} s of stepped time; held longest by {}\n", timeThere / 60.0f, RealTime(),
+               Longest(idleBy));
+}
+
+// For a longer soak, set VEXMOOR_SOAK_MINUTES and VEXMOOR_SOAK_SEED; they serve the online soaks too.
+TEST_F(RandomPlayer, BreaksNothingInTheCity)
+{
+    rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
+    StartInCity({.money = 5000});
+    // This soak is the city's: back there after a look round elsewhere.
+    Soak(Minutes(4), {.isThere = [&] { return IsInCity(); },
+                      .goBack = [&] { StartInCity(); },
+                      .characters = [&] { return std::vector<Vec3>{Player().Position()}; }});
+}
+
+/// A long round on `map` in `mode` between this game and a bare client on a server of the test's own, over loopback;
+/// the other player walks round this one, and a fresh round starts whenever this game has left for long.
+void RandomPlayer::SoakOnline(int map, int mode, float minutes)
+{
+    rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
+    // Seconds of the server's clock, which is real time: longer than the soak takes.
+    const int roundTime = static_cast<int>(minutes * 60.0f * kMostIdle);
+    std::optional<Match> match;
+    const auto join = [&] {
+        match.reset();
+        match.emplace(*this);
+        match->ConnectGame(map, mode);
+        match->Net().mapInfos[map].matchTime = roundTime;
+        match->Net().CreateRoom();
+        match->EnterMatchScene();
+        match->GuestJoins();
+        match->GuestArrives(match->Me() + Vec3(3, 0, 0));
+        match->Require([&] { return match->Hub().gameStarted; }, "the start of the round", kSceneLoadSeconds);
+    };
+    const auto inMatch = [] {
+        return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance && MPGameManager::Instance->playerAvatar;
+    };
+    float heading = 0.0f;
+    const auto guestWalks = [&] {
+        match->guest.Service();
+        if (!inMatch() || !match->guest.client.InRoom() || match->guest.avatar == 0)
+            return;
+        heading += 0.2f;
+        const Vec3 at = match->Me() + Vec3(std::sin(heading), 0, std::cos(heading)) * 4.0f;
+        const float yaw = glm::degrees(heading);
+        match->guest.Moves(at, Euler(0, yaw, 0), {1, 0, 0, kFullHealth, yaw});
+        // The network keeps the clock of the wall.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    const auto characters = [] {
+        std::vector<Vec3> all;
+        for (const Ref<MPPlayerController>& avatar : scenes::FindAll<MPPlayerController>())
+            all.push_back(avatar->Owner().Position());
+        return all;
+    };
+    join();
+    Soak(minutes, {.isThere = inMatch, .goBack = join, .characters = characters, .beforeAct = guestWalks});
+}
+
+TEST_F(RandomPlayer, BreaksNothingInAFreeForAll)
+{
+    HostOnAPortOfOurOwn();
+    SoakOnline(kTownMap, kFreeForAll, Minutes(2));
+}
+
+TEST_F(RandomPlayer, BreaksNothingInATeamMatch)
+{
+    HostOnAPortOfOurOwn();
+    SoakOnline(kStreetMap, kTeamDeathMatch, Minutes(2));
+}
+
+TEST_F(RandomPlayer, BreaksNothingInTheSandbox)
+{
+    HostOnAPortOfOurOwn();
+    SoakOnline(kCityMap, kSandboxMode, Minutes(2));
 }
 
 } // namespace

@@ -124,6 +124,11 @@ float Audio::MasterVolume()
     return state.masterVolume;
 }
 
+int Audio::SoundCount()
+{
+    return static_cast<int>(ThePlaylist().Sounds().size());
+}
+
 bool Audio::IsPlaying(SoundClip clip)
 {
     return std::ranges::any_of(ThePlaylist().Sounds(), [clip](const Sound& sound) { return sound.clip == clip; });

@@ -34,6 +34,8 @@ public:
     static void SetMasterVolume(float volume);
     static float MasterVolume();
 
+    /// How many sounds are playing, heard or not.
+    static int SoundCount();
     /// Whether any source is playing the clip.
     static bool IsPlaying(SoundClip clip);
     /// What the loopback output has mixed since the last call.

@@ -40,6 +40,11 @@ void DeliverContacts()
     TheWorld().reports.Deliver();
 }
 
+int RunningActorCount()
+{
+    return static_cast<int>(TheWorld().actors.Size());
+}
+
 void ResetPhysics()
 {
     physics::World& world = TheWorld();

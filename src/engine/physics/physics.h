@@ -18,6 +18,9 @@ void SetLayersCollide(int a, int b, bool collide);
 void SimulatePhysics(float step);
 void DeliverContacts();
 
+/// How many colliders and bodies are running.
+int RunningActorCount();
+
 /// For a new engine, once no object is left: restores the default gravity and layer rules.
 void ResetPhysics();
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/census.h"
 #include "engine/math/bounds.h"
 #include "engine/render/gpu_copy.h"
 #include "engine/render/pixel.h"
@@ -40,7 +41,7 @@ struct Vertex {
 };
 
 /// Triangles on the CPU. They reach the graphics device when first drawn.
-class Mesh {
+class Mesh : public Counted<Mesh> {
 public:
     std::vector<Vertex> vertices;
     /// Three to a triangle (a, b, c), clockwise seen from the front: its normal is cross(b - a, c - a).

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/census.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_copy.h"
 
@@ -13,7 +14,7 @@ class TextureUnit;
 }
 
 /// An image that materials and widgets can show. It reaches the graphics device when first drawn.
-class Texture {
+class Texture : public Counted<Texture> {
 public:
     explicit Texture(Bitmap source);
     /// A texture that is painted only when somebody first looks at it, which a run without pictures never does.

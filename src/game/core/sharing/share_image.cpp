@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
+#include "game/core/state/loader.h"
 #include "game/player/phone/izorp.h"
 #include "services/config/configuration.h"
 
@@ -45,6 +46,10 @@ Sequence ShareImage::TakePhoto()
 
 void ShareImage::ShowScreenShot()
 {
+    // The city is on its way out, and the preview would stop the game time that the load waits in, behind a loading
+    // screen that no key gets through. The photo is kept all the same.
+    if (Loader::Instance && Loader::Instance->IsLoading)
+        return;
     std::optional<Bitmap> photo = DecodeBitmap(ReadFile(url).value_or(""));
     if (!photo) {
         intent.reset();

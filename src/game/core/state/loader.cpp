@@ -67,8 +67,11 @@ void Loader::OnFrame()
     aud->volume = MoveTowards(aud->volume, level, kMusicFadeSpeed * RealFrameTime());
     if (IsLoading)
         DriftPictures();
-    else if (aud->volume == 0.0f && group->alpha == 0.0f)
+    else if (aud->volume == 0.0f && group->alpha == 0.0f) {
+        // Faded out, the music would otherwise loop on unheard until the next load restarts it.
+        aud->Stop();
         DisableObjects();
+    }
 }
 
 void Loader::DriftPictures()

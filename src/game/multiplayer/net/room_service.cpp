@@ -358,6 +358,17 @@ void RoomService::Destroy(const NetView& view)
     vex::Destroy(Ref<Object>(view.Owner()));
 }
 
+int RoomService::ObjectCount()
+{
+    return static_cast<int>(S().views.size());
+}
+
+int RoomService::CallbackTargetCount()
+{
+    return static_cast<int>(
+        std::ranges::count_if(S().targets, [](const CallbackTarget& entry) { return static_cast<bool>(entry.owner); }));
+}
+
 Ref<NetView> RoomService::Find(int id)
 {
     const auto& views = S().views;

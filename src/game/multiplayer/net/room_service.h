@@ -89,6 +89,10 @@ public:
     /// Only the object's controller, or the master for a room object, may destroy it; it goes everywhere.
     static void Destroy(const NetView& view);
     static Ref<NetView> Find(int id);
+    /// How many networked objects the game knows of, its own and others'.
+    static int ObjectCount();
+    /// How many callback targets have owners still alive. The others are dropped at the next change of targets.
+    static int CallbackTargetCount();
 
     // The room and its clock.
 
