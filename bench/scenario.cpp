@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 namespace vex {
@@ -98,9 +99,14 @@ void Bench::Report(std::string figure, double value)
 
 std::string Bench::Summary() const
 {
-    std::string line = fmt::format(R"({{"scenario": "{}")", name);
-    const auto add = [&](std::string_view figure, double value) {
-        line += fmt::format(R"(, "{}": {:.6g})", figure, std::round(value * 1e4) / 1e4);
+    nlohmann::ordered_json line = {{"scenario", name}};
+    // To four places, and a whole number without a point.
+    const auto add = [&](const std::string& figure, double value) {
+        const double rounded = std::round(value * 1e4) / 1e4;
+        if (rounded == std::trunc(rounded) && std::abs(rounded) < 1e15)
+            line[figure] = static_cast<std::int64_t>(rounded);
+        else
+            line[figure] = rounded;
     };
     if (drawing == Drawing::On) {
         add("fps_median", 1000.0 / Percentile(frameMs, 0.5));
@@ -117,14 +123,11 @@ std::string Bench::Summary() const
         add("width", ScreenSize().x);
         add("height", ScreenSize().y);
     }
-    bool hasOwnMemory = false;
-    for (const auto& [figure, value] : extras) {
+    for (const auto& [figure, value] : extras)
         add(figure, value);
-        hasOwnMemory |= figure == "rss_mb";
-    }
-    if (!hasOwnMemory)
+    if (!line.contains("rss_mb"))
         add("rss_mb", PeakResidentMb());
-    return line + "}";
+    return line.dump();
 }
 
 } // namespace vex

@@ -218,11 +218,7 @@ TEST_F(MatchPlay, AnotherPlayerIsSeenDressedNamedMovingAndSpeaking)
     match.Run(0.1f);
     match.Mine().Speak();
     match.Require([&] { return guest.GotCall("SpeakOnOthers"); }, "the game's quote told");
-    const auto told = std::ranges::count_if(guest.seen, [](const RoomEvent& event) {
-        const auto* call = std::get_if<room_events::CallReceived>(&event);
-        return call && call->call.method == "SpeakOnOthers";
-    });
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(guest.CallCount("SpeakOnOthers"), 1);
 
     // The guest dances for three and a half seconds; the game's own dance is seen from behind and above.
     match.Tell("DanceOnOthers", {3}, RpcTarget::Others);

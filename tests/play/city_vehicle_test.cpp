@@ -5,30 +5,19 @@
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/vehicle_parent.h"
 #include "support/play_test.h"
+#include "support/runway_steps.h"
 
 namespace vex {
 namespace {
 
-/// On the runway, `distance` ahead of its start.
-Ref<VehicleParent> ParkOnRunway(GameManager& hub, int id, float distance, float yaw)
-{
-    const Spot spot = SpotOf(Place::RunwayStart).Moved({0, kVehicleRideHeight, distance}, yaw);
-    return Clone(*hub.garageCars[id], spot.position, spot.Rotation()).Get<VehicleParent>();
-}
-
 class CityVehiclePlay : public PlayTest {
 protected:
-    void SetUp() override
-    {
-        StartInCity();
-        const Spot start = SpotOf(Place::RunwayStart);
-        Teleport(start.position, start.yaw);
-    }
+    void SetUp() override { StartOnTheRunway(*this); }
 };
 
 TEST_F(CityVehiclePlay, ACarKnocksThePlayerDown)
 {
-    const Ref<VehicleParent> car = ParkOnRunway(Hub(), vehicle_id::kSaloon, 30, 180);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 30, 0, 180);
     const Vec3 stood = Player().Position();
     car->SetAccel(1);
     car->SetEbrake(0);
@@ -41,8 +30,8 @@ TEST_F(CityVehiclePlay, ACarKnocksThePlayerDown)
 
 TEST_F(CityVehiclePlay, ATanksRocketWrecksACarAndSparesTheTank)
 {
-    const Ref<VehicleParent> tank = ParkOnRunway(Hub(), vehicle_id::kTank, 8, 0);
-    const Ref<VehicleParent> bus = ParkOnRunway(Hub(), vehicle_id::kBus, 45, 90);
+    const Ref<VehicleParent> tank = ParkOnRunway(*this, vehicle_id::kTank, 8, 0, 0);
+    const Ref<VehicleParent> bus = ParkOnRunway(*this, vehicle_id::kBus, 45, 0, 90);
     RunFor(1);
     const Vec3 parked = tank->Position();
     tank->ShootRocket();
@@ -55,9 +44,9 @@ TEST_F(CityVehiclePlay, ATanksRocketWrecksACarAndSparesTheTank)
 
 TEST_F(CityVehiclePlay, ParkedCarsAreCulledBehindThePlayerButTrafficIsNot)
 {
-    const Ref<VehicleParent> near = ParkOnRunway(Hub(), vehicle_id::kSaloon, -10, 90);
-    const Ref<VehicleParent> far = ParkOnRunway(Hub(), vehicle_id::kSaloon, -20, 90);
-    const Ref<VehicleParent> traffic = ParkOnRunway(Hub(), vehicle_id::kCoupe, -25, 90);
+    const Ref<VehicleParent> near = ParkOnRunway(*this, vehicle_id::kSaloon, -10, 0, 90);
+    const Ref<VehicleParent> far = ParkOnRunway(*this, vehicle_id::kSaloon, -20, 0, 90);
+    const Ref<VehicleParent> traffic = ParkOnRunway(*this, vehicle_id::kCoupe, -25, 0, 90);
     traffic->IsNPC = true;
     traffic->ShowDriver(true); // As joining the traffic does.
     RunFor(0.2f);
@@ -72,7 +61,7 @@ TEST_F(CityVehiclePlay, ParkedCarsAreCulledBehindThePlayerButTrafficIsNot)
 
 TEST_F(CityVehiclePlay, ShotsSetACarOnFire)
 {
-    const Ref<VehicleParent> car = ParkOnRunway(Hub(), vehicle_id::kSaloon, 7, 130);
+    const Ref<VehicleParent> car = ParkOnRunway(*this, vehicle_id::kSaloon, 7, 0, 130);
     car->carHealth = 1;
     RunFor(0.5f);
     LookAt(car->Position());

@@ -12,18 +12,12 @@
 #include "game/vehicles/vehicle_parent.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "support/play_test.h"
+#include "support/runway_steps.h"
 
 #include <stdexcept>
 
 namespace vex {
 namespace {
-
-/// On the runway, `ahead` along it from its start and `aside` to its right, facing `yaw` from its heading.
-Ref<VehicleParent> ParkOnRunway(Playthrough& play, int id, float ahead, float aside = 0, float yaw = 0)
-{
-    const Spot spot = SpotOf(Place::RunwayStart).Moved({aside, kVehicleRideHeight, ahead}, yaw);
-    return Clone(*play.Hub().garageCars[id], spot.position, spot.Rotation()).Get<VehicleParent>();
-}
 
 /// Walks up to the vehicle from its left and gets in with the key the button shows.
 void GetIn(Playthrough& play, const VehicleParent& vehicle)
@@ -75,13 +69,6 @@ bool HoldKeys(Playthrough& play, const VehicleParent& vehicle, std::initializer_
 float Heading(const VehicleParent& vehicle)
 {
     return YawOf(vehicle.Forward());
-}
-
-void StartOnTheRunway(Playthrough& play)
-{
-    play.StartInCity();
-    const Spot start = SpotOf(Place::RunwayStart);
-    play.Teleport(start.position, start.yaw);
 }
 
 /// What one vehicle did on the runway, for the table below.

@@ -27,9 +27,7 @@ float Roll(const Object& object)
 TEST_F(MatchPlay, TheAvatarEasesItsSightsSwaysDancesUnderAnEmojiAndTellsEachNewcomerItsGun)
 {
     Match match(*this);
-    match.ConnectGame(0, kFreeForAll, kLongMatch);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(0, kFreeForAll, kLongMatch);
     MPPlayerController& me = *match.Hub().playerAvatar;
     const ProgressManager& run = *ProgressManager::Instance;
     EXPECT_EQ(me.myPrimaryWeapon, run.primaryWeapon);

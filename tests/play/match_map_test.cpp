@@ -1,7 +1,11 @@
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/core/figure.h"
 #include "game/core/layers.h"
+#include "game/multiplayer/match/avatar_ik.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
 #include "game/multiplayer/match/net_player_manager.h"
 #include "game/multiplayer/net/room_service.h"
@@ -49,29 +53,9 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     match.GuestJoins();
     match.GuestArrives(kMateAt);
     MatchGuest& mate = match.guest;
-    MatchGuest enemy(mate.address, "RIVAL");
-    enemy.Connect();
-    match.Require(
-        [&] {
-            enemy.Service();
-            return enemy.client.IsConnected();
-        },
-        "the rival's connection");
-    enemy.client.JoinRoom(RoomService::Client().CurrentRoom().name);
-    match.Require(
-        [&] {
-            enemy.Service();
-            return enemy.client.InRoom();
-        },
-        "the rival in the room");
+    MatchGuest& enemy = match.AnotherGuest("RIVAL");
     enemy.Arrive(kEnemyAt);
-    const auto both = [&](const std::function<bool()>& condition) {
-        return [&, condition] {
-            enemy.Service();
-            return condition();
-        };
-    };
-    match.Require(both([&] { return RoomService::Find(enemy.avatar) && match.Hub().gameStarted; }),
+    match.Require([&] { return RoomService::Find(enemy.avatar) && match.Hub().gameStarted; },
                   "the match with all three", 30);
 
     // The game, first in, is on team 1; the guest joins it and the rival takes team 2.
@@ -82,12 +66,12 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
                           RpcTarget::OthersBuffered);
     const MPPlayerController& ours = AvatarOf(mate);
     const MPPlayerController& theirs = AvatarOf(enemy);
-    match.Require(both([&] { return ours.myteamId == 1 && theirs.myteamId == 2; }), "both teams known");
+    match.Require([&] { return ours.myteamId == 1 && theirs.myteamId == 2; }, "both teams known");
     match.Stand(kTownSquare + Vec3(0, 0, -22), 0);
     mate.StandAt(kMateAt);
     enemy.StandAt(kEnemyAt);
     match.Require(
-        both([&] { return Distance(ours.Position(), kMateAt) < 0.3f && Distance(theirs.Position(), kEnemyAt) < 0.3f; }),
+        [&] { return Distance(ours.Position(), kMateAt) < 0.3f && Distance(theirs.Position(), kEnemyAt) < 0.3f; },
         "both in place");
     RunFrames();
 
@@ -106,10 +90,10 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     enemy.client.SendCall(enemy.avatar, "ShootRPC", {}, RpcTarget::Others);
     enemy.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{20, enemy.avatar, kEnemyAt, 1, false},
                           RpcTarget::All);
-    match.Require(both([&] { return Shows(theirs); }), "the rival's marker after its shot");
+    match.Require([&] { return Shows(theirs); }, "the rival's marker after its shot");
     EXPECT_EQ(theirs.netEnemyMarker->Get<Image>()->color, hud.red);
     EXPECT_LT(Distance(theirs.netEnemyMarker->LocalPosition(), Vec3(OnTheMap(kEnemyAt), 0)), 1.0f);
-    match.Require(both([&] { return Sees("Hit arrow 1"); }), "the arrow towards the rival");
+    match.Require([&] { return Sees("Hit arrow 1"); }, "the arrow towards the rival");
     RunFrames();
     const float arrow = Find("Hit arrow 1").LocalEulerAngles().z;
     EXPECT_GT(arrow, 180.0f) << "the rival stands to the right, ahead: the arrow turns right (" << arrow << ")";
@@ -121,7 +105,7 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
 
     // M opens the arena seen whole, with the team-mate on it and the player's arrow; M closes it.
     enemy.client.SendCall(enemy.avatar, "ShootRPC", {}, RpcTarget::Others);
-    match.Require(both([&] { return Shows(theirs); }), "the rival's marker after another shot");
+    match.Require([&] { return Shows(theirs); }, "the rival's marker after another shot");
     Press(Key::M);
     EXPECT_TRUE(Sees("Map"));
     EXPECT_TRUE(Sees("Map you"));
@@ -136,8 +120,8 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     const int host = RoomService::LocalPlayer().actorNumber;
     enemy.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{false}, RpcTarget::Player, host);
     enemy.client.SendCall(enemy.avatar, "ShowKillFeed", std::vector<NetValue>{mine, "RIVAL", 1, false}, RpcTarget::All);
-    match.Require(both([&] { return Sees("First blood"); }), "the first blood badge");
-    EXPECT_TRUE(match.Until(both([&] { return mate.GotCall("FirstBloodClaimed"); }), 3)) << "the others told";
+    match.Require([&] { return Sees("First blood"); }, "the first blood badge");
+    EXPECT_TRUE(match.Until([&] { return mate.GotCall("FirstBloodClaimed"); }, 3)) << "the others told";
     EXPECT_TRUE(Sees("Eliminated"));
     EXPECT_TRUE(ShowsDeath(theirs));
     EXPECT_EQ(match.Hub().score_team_1, 1);
@@ -150,7 +134,7 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     // Two more kills in a row: a double, then a triple by a head shot, which also shows the streak's count.
     for (const bool headShot : {false, true}) {
         enemy.client.SendCall(mine, "ConfirmKill", std::vector<NetValue>{headShot}, RpcTarget::Player, host);
-        match.Require(both([&, headShot] { return match.Hub().playerAvatar->killStreak == (headShot ? 3 : 2); }),
+        match.Require([&, headShot] { return match.Hub().playerAvatar->killStreak == (headShot ? 3 : 2); },
                       "another kill");
         if (!headShot) {
             EXPECT_TRUE(Sees("Double kill"));
@@ -168,24 +152,30 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
     for (const bool backAtOnce : {false, true}) {
         mate.client.SendCall(mate.avatar, "ShowKillFeed", std::vector<NetValue>{enemy.avatar, "GUEST", 1, false},
                              RpcTarget::All);
-        match.Require(both([&] { return ShowsDeath(ours); }), "the team-mate's fall on the minimap");
+        match.Require([&] { return ShowsDeath(ours); }, "the team-mate's fall on the minimap");
         if (!backAtOnce) {
             RunFor(5.2f);
             EXPECT_FALSE(ours.netEnemyMarker->IsActive()) << "no marker for the fallen once their body has gone";
         }
         mate.client.SendCall(mate.avatar, "RespawnOnOthers", {}, RpcTarget::Others);
-        match.Require(both([&] { return Shows(ours); }), "the team-mate's marker back with them");
+        match.Require([&] { return Shows(ours); }, "the team-mate's marker back with them");
+        const Material& skin = *ours.avik->smr->body->material;
+        EXPECT_TRUE(ours.IsInvincible);
+        EXPECT_EQ(skin.shader, Shader::Outlined) << "a cyan glow while they cannot be hurt";
+        EXPECT_EQ(skin.outlineColor, Color(0, 1, 1, 1));
         RunFor(6.0f);
+        EXPECT_FALSE(ours.IsInvincible);
+        EXPECT_EQ(ours.avik->smr->body->material->shader, Shader::Diffuse);
         EXPECT_TRUE(Shows(ours)) << "a team-mate's marker returns after their respawn, and stays";
         EXPECT_FALSE(ShowsDeath(ours));
     }
 
     // The rival, back in, changes sides: every avatar is looked at again, and the rival is now a team-mate in blue.
     enemy.client.SendCall(enemy.avatar, "RespawnOnOthers", {}, RpcTarget::Others);
-    match.Require(both([&] { return theirs.IsAlive; }), "the rival back in");
+    match.Require([&] { return theirs.IsAlive; }, "the rival back in");
     enemy.client.SendCall(enemy.avatar, "RPC_UpdateTeamInfo_OnSwitch", std::vector<NetValue>{std::uint8_t{1}},
                           RpcTarget::OthersBuffered);
-    match.Require(both([&] { return theirs.myteamId == 1; }), "the rival's switch");
+    match.Require([&] { return theirs.myteamId == 1; }, "the rival's switch");
     RunFrames();
     EXPECT_TRUE(Shows(theirs));
     EXPECT_EQ(theirs.netEnemyMarker->Get<Image>()->color, hud.blue);
@@ -200,9 +190,7 @@ TEST_F(MatchPlay, EachArenaIsDrawnOnItsMinimap)
     for (const int map : {0, 1, 2}) {
         SCOPED_TRACE(map);
         Match match(*this);
-        match.ConnectGame(map, kFreeForAll);
-        match.Net().CreateRoom();
-        match.EnterMatchScene();
+        match.OpenRoom(map, kFreeForAll);
         const MPUIManager& hud = *MPUIManager::Instance;
         const Ref<Object> pictures[] = {hud.noobTownMap, hud.JackStreetMap, hud.ppGroundMap};
         for (int other = 0; other < 3; ++other)

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -35,9 +36,7 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
 {
     Match match(*this);
     ProgressManager::Instance->myCostume.hatId = 3;
-    match.ConnectGame(0, kFreeForAll);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(0, kFreeForAll);
 
     // Alone, the game waits in the airship over the town square.
     EXPECT_TRUE(match.Hub().waitingForPlayers);
@@ -91,6 +90,13 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     match.guest.client.SetLocalPlayerProperties({{NetManager::kKills, 1}});
     EXPECT_FALSE(match.Hub().playerAvatar->IsAlive);
     match.Require([&] { return Sees("Respawn menu"); }, "the respawn menu");
+    // The eyes go dark and the death camera follows the killer.
+    EXPECT_FALSE(avatar.lookCamera->IsActive());
+    EXPECT_TRUE(match.Hub().deathCam->IsActive());
+    EXPECT_EQ(match.Hub().deathCamTarget.Ptr(), &theirs);
+    EXPECT_EQ(match.Hub().deathcamAvatarNeck, match.Hub().deathCamTarget->Get<MPPlayerController>()->AvatarNeck);
+    RunFor(1.0f);
+    Picture("killed");
     EXPECT_EQ(TextOf("Killer"), "GUEST");
     ASSERT_FALSE(MPUIManager::Instance->killFeedInfos.empty());
     EXPECT_EQ(MPUIManager::Instance->killFeedInfos.back().killer, "GUEST");
@@ -105,6 +111,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     if (Sees("Respawn menu"))
         Click("Respawn");
     EXPECT_TRUE(match.Hub().playerAvatar->IsAlive);
+    EXPECT_TRUE(avatar.lookCamera->IsActive());
+    EXPECT_FALSE(match.Hub().deathCam->IsActive());
     match.Require([&] { return match.guest.GotCall("RespawnOnOthers"); }, "the guest told of the respawn");
     RunFor(0.5f);
     const Vec3 facing = me.Position() + Flat(match.Hub().playerAvatar->lookCamera->Forward()) * 4.0f;
@@ -116,10 +124,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     int hits = 0;
     match.Require(
         [&] {
-            hits = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
-                const auto* call = std::get_if<CallReceived>(&event);
-                return call && call->call.method == "TakeDmgMP" && std::get<int>(call->call.args[1]) == mine &&
-                       std::get<int>(call->call.args[3]) == pistol;
+            hits = static_cast<int>(std::ranges::count_if(match.guest.Calls("TakeDmgMP"), [&](const NetCall* call) {
+                return std::get<int>(call->args[1]) == mine && std::get<int>(call->args[3]) == pistol;
             }));
             if (hits < 2)
                 Press(Key::MouseLeft);
@@ -137,6 +143,9 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     // room, wins the tie.
     match.Require([&] { return match.Hub().gameEnded; }, "the end of the match", kShortMatch + 10);
     match.Require([&] { return match.guest.GotCall("EndMatch"); }, "the guest told of the end");
+    // A dance begun as the match ends is cut short by the result.
+    Press(Key::G);
+    EXPECT_TRUE(match.Hub().playerAvatar->IsPending(&MPPlayerController::StopDancing));
     for (const RoomClient* side : {&RoomService::Client(), &match.guest.client})
         for (const NetPlayer& player : side->Players()) {
             EXPECT_EQ(NetPlayerManager::GetValueFromPlayer(player, NetManager::kKills), 1) << player.nickName;
@@ -174,6 +183,8 @@ TEST_F(MatchPlay, TwoPlayersWaitCountDownPlayAndAgreeOnTheWinner)
     const Rect words = Rect::Around(message.ScreenRect().Center(), message.TextSize() * Canvas::ScreenScale());
     EXPECT_EQ(message.PlainText(), "Victory!");
     EXPECT_LT(card.max.x, words.min.x) << "the result covers \"" << message.text << '"';
+    RunFor(MPPlayerController::kDanceTime);
+    EXPECT_FALSE(MPUIManager::Instance->anim->GetBool("ShowFps")) << "the on-foot controls stay away";
 
     Click("Leave");
     EXPECT_TRUE(match.Until([] { return !RoomService::InRoom(); }, 5));
@@ -205,6 +216,40 @@ TEST_F(MatchPlay, ALateJoinerSkipsTheWaitAndTheCountdown)
     match.Require([&] { return match.Hub().gameEnded; }, "the end by the game's own clock", 15);
 }
 
+TEST_F(MatchPlay, AWaitWhoseMasterNeverStartsStopsAtZeroAndTheNextMasterTakesItOn)
+{
+    Match match(*this);
+    MatchGuest& guest = match.guest;
+    guest.Connect();
+    match.Require([&] { return guest.client.IsConnected(); }, "the guest's connection");
+    guest.client.CreateRoom("", {.maxPlayers = 2, .customProperties = {{"mp", 0}, {"gm", kFreeForAll}}});
+    match.Require([&] { return guest.client.InRoom(); }, "the guest's room");
+    // The master began its wait long ago and never starts the match.
+    const int started = static_cast<int>(guest.client.ServerTime());
+    guest.client.SetRoomProperties({{NetPlayerManager::kRoomStartTime, started - 100000}});
+
+    match.ConnectGame(0, kFreeForAll);
+    match.Net().JoinRandomSelectedMap();
+    match.EnterMatchScene();
+    EXPECT_FALSE(RoomService::IsMasterClient());
+    match.Require([&] { return !TextOf("Match status").empty(); }, "the waiting text");
+    EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0");
+    (void)match.Until([] { return false; }, 2.0f);
+    EXPECT_FALSE(RoomService::IsMasterClient());
+    EXPECT_EQ(TextOf("Match status"), "Waiting for players\n0") << "the wait goes no lower";
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+    Picture("stalled wait");
+
+    // The master goes; the game, alone now, takes its duties and waits afresh for a second player.
+    guest.client.LeaveRoom();
+    match.Require([] { return RoomService::IsMasterClient(); }, "the game as the new master");
+    match.Require([&] { return TextOf("Match status") != "Waiting for players\n0"; }, "a new wait", 5);
+    const std::string status = TextOf("Match status");
+    ASSERT_TRUE(status.starts_with("Waiting for players\n")) << status;
+    EXPECT_GE(std::stoi(status.substr(20)), 50) << status;
+    EXPECT_TRUE(match.Hub().waitingForPlayers);
+}
+
 TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
 {
     struct Case {
@@ -216,9 +261,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
                               Case{2, {1620, 0, 1560}, {1660, 28, 1510}}}) {
         SCOPED_TRACE(arena.map);
         Match match(*this);
-        match.ConnectGame(arena.map, kFreeForAll);
-        match.Net().CreateRoom();
-        match.EnterMatchScene();
+        match.OpenRoom(arena.map, kFreeForAll);
         EXPECT_EQ(match.Hub().mapPrefabs.size(), 4U) << "one per map id, the city last";
         const Vec3 me = match.Me();
         EXPECT_NEAR(me.y, 60, 1.0f) << "waiting in the airship";
@@ -242,9 +285,7 @@ TEST_F(MatchPlay, EachArenaHasItsOwnGroundsAndTheWaitingAreaFloatsAboveIt)
 TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
 {
     Match match(*this);
-    match.ConnectGame(1, kTeamDeathMatch);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(1, kTeamDeathMatch);
     EXPECT_EQ(match.Hub().localTeam_Id, 1) << "the master alone takes team 1";
     match.Require([] { return RoomService::TeamOf(RoomService::LocalPlayer()) == 1; }, "the team in the service");
 
@@ -254,19 +295,9 @@ TEST_F(MatchPlay, ATeamMatchPicksTeamsAndATieAtTimeUpPlaysOn)
     // The guest asks twice, as a client whose first answer is slow would; it is counted once.
     for (int ask = 0; ask < 2; ++ask)
         guest.client.SendCall(guest.avatar, "GetTeamFromMaster", {}, RpcTarget::MasterClient);
-    match.Require(
-        [&] {
-            return std::ranges::count_if(guest.seen, [](const RoomEvent& event) {
-                       const auto* call = std::get_if<CallReceived>(&event);
-                       return call && call->call.method == "JoinTeam_RPC";
-                   }) == 2;
-        },
-        "both answers");
-    for (const RoomEvent& event : guest.seen) {
-        if (const auto* call = std::get_if<CallReceived>(&event); call && call->call.method == "JoinTeam_RPC") {
-            EXPECT_EQ(std::get<std::uint8_t>(call->call.args[0]), 2) << "team 1 holds half of a room of two";
-        }
-    }
+    match.Require([&] { return guest.CallCount("JoinTeam_RPC") == 2; }, "both answers");
+    for (const NetCall* call : guest.Calls("JoinTeam_RPC"))
+        EXPECT_EQ(std::get<std::uint8_t>(call->args[0]), 2) << "team 1 holds half of a room of two";
     EXPECT_EQ(match.Hub().team_1_player_count, 1);
     EXPECT_EQ(match.Hub().team_2_player_count, 1);
 
@@ -334,14 +365,8 @@ namespace {
 /// A longer match on the street, for the HUD to be played through.
 void StartLongMatch(Match& match)
 {
-    match.ConnectGame(1, kFreeForAll);
-    for (MPMapInfo& info : match.Net().mapInfos)
-        info.matchTime = 300;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives({0, 0, 1508});
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the match");
+    match.OpenRoom(1, kFreeForAll, 300);
+    match.BringGuest({0, 0, 1508});
 }
 
 TEST_F(MatchPlay, TheHudShowsTheScoresTheKillFeedChatAndTheLayoutEditor)

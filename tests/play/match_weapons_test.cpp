@@ -1,3 +1,4 @@
+#include "content/templates/weapons/match_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
@@ -19,8 +20,6 @@
 namespace vex {
 namespace {
 
-using namespace room_events;
-
 constexpr int kShotgun = 5;
 constexpr int kPopper = 6;
 constexpr int kSniper = 4;
@@ -31,21 +30,16 @@ constexpr int kGunCount = 18;
 /// Damage calls on the guest's avatar by gun id.
 int HitsWith(const MatchGuest& guest, int gunId)
 {
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "TakeDmgMP" && call->call.objectId == guest.avatar &&
-               std::get<int>(call->call.args[3]) == gunId;
+    return static_cast<int>(std::ranges::count_if(guest.Calls("TakeDmgMP", guest.avatar), [&](const NetCall* call) {
+        return std::get<int>(call->args[3]) == gunId;
     }));
 }
 
 /// The last damage call on the guest's avatar: its damage and whether it was on the head.
 std::optional<std::pair<int, bool>> LastHit(const MatchGuest& guest)
 {
-    for (auto event = guest.seen.rbegin(); event != guest.seen.rend(); ++event) {
-        const auto* call = std::get_if<CallReceived>(&*event);
-        if (call && call->call.method == "TakeDmgMP" && call->call.objectId == guest.avatar)
-            return std::pair{std::get<int>(call->call.args[0]), std::get<bool>(call->call.args[4])};
-    }
+    if (const NetCall* call = guest.LastCall("TakeDmgMP", guest.avatar))
+        return std::pair{std::get<int>(call->args[0]), std::get<bool>(call->args[4])};
     return std::nullopt;
 }
 
@@ -119,6 +113,10 @@ TEST_F(MatchPlay, EveryGunIsDrawnFiredAndReloadedInHand)
         ASSERT_TRUE(gun.rig->IsActive());
         for (int other = 0; other < kGunCount; ++other)
             EXPECT_EQ(shooter.Guns[other]->rig->IsActive(), other == id) << "one rig in hand";
+        // Its sights: the rocket's for a launcher, the ring for a gun of many pellets, else the dot.
+        EXPECT_EQ(Sees("Rocket crosshair"), gun.type == WeaponType::launcher);
+        EXPECT_EQ(Sees("Spread crosshair"), gun.raysPerBullet > 1);
+        EXPECT_EQ(Sees("Dot crosshair"), gun.raysPerBullet <= 1);
         RunFrames(2);
         EXPECT_TRUE(gun.anim->IsIn("Weapon In"));
         RunFor(0.5f);
@@ -257,6 +255,17 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     ASSERT_EQ(shooter.currentGun, kSniper);
     const MPWeapon& rifle = *shooter.Guns[kSniper];
     RunFor(0.5f);
+    // A gun carries as far as the arena asks; an arm reaches as far as ever.
+    {
+        Object& spare = NewObject("Spare rack");
+        spare.SetActive(false); // A rack as it is made, before its guns start.
+        const MPShooter& fresh = AddMatchRack(spare);
+        const float factor = match.Net().GetGunDistanceX();
+        ASSERT_GT(factor, 1.0f);
+        EXPECT_EQ(rifle.range, std::trunc(fresh.Guns[kSniper]->range * factor));
+        EXPECT_EQ(shooter.Guns[MPShooter::kSlap]->range, 2.5f);
+        Destroy(spare);
+    }
 
     // The look is level with the middle of the guest's head, then lowered to its chest.
     const auto aimAt = [&](float height) {
@@ -320,11 +329,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     Picture("surface-shot");
     match.Require([&] { return match.guest.CallCount("ShootHitRPC") > 0; }, "the surface hit told");
     EXPECT_EQ(match.guest.CallCount("ShootRPC"), 0);
-    const auto told = std::ranges::find_if(match.guest.seen, [](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "ShootHitRPC";
-    });
-    const NetCall& call = std::get<CallReceived>(*told).call;
+    const NetCall& call = *match.guest.Calls("ShootHitRPC").front();
     EXPECT_NEAR(std::get<Vec3>(call.args[0]).y, 0.0f, 0.05f) << "on the ground";
     EXPECT_EQ(std::get<int>(call.args[2]), kSniper);
 }

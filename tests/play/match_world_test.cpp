@@ -15,38 +15,10 @@
 namespace vex {
 namespace {
 
-using namespace room_events;
-
 constexpr int kPistol = 6;
 constexpr int kLauncher = 10;
 constexpr int kGrenade = 2;
 constexpr int kBoogieBomb = 14;
-
-const CallReceived* LastCall(const MatchGuest& guest, std::string_view method, int objectId = 0)
-{
-    for (auto event = guest.seen.rbegin(); event != guest.seen.rend(); ++event)
-        if (const auto* call = std::get_if<CallReceived>(&*event);
-            call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId))
-            return call;
-    return nullptr;
-}
-
-/// The id of the latest networked object of that template that the guest has seen made.
-int MadeObject(const MatchGuest& guest, std::string_view templateName)
-{
-    for (auto event = guest.seen.rbegin(); event != guest.seen.rend(); ++event)
-        if (const auto* made = std::get_if<ObjectCreated>(&*event); made && made->object.templateName == templateName)
-            return made->object.id;
-    return 0;
-}
-
-bool SawDestroyed(const MatchGuest& guest, int id)
-{
-    return std::ranges::any_of(guest.seen, [&](const RoomEvent& event) {
-        const auto* gone = std::get_if<ObjectDestroyed>(&event);
-        return gone && gone->id == id;
-    });
-}
 
 /// What a grenade's blast deals to another avatar at `distance`: 110 at the middle, 10 at the edge.
 int OpenBlastDamage(float distance)
@@ -105,7 +77,7 @@ public:
         EXPECT_TRUE(match.Hub().activeGrenades.empty()) << "still in the hand";
         match.Require([&] { return match.Hub().activeGrenades.size() == 1; }, "the grenade thrown", 1.0f);
         match.Require([&] { return match.guest.CallCount("NetworkExplosion") > blasts; }, "the grenade's blast");
-        return std::get<Vec3>(LastCall(match.guest, "NetworkExplosion")->call.args[0]);
+        return std::get<Vec3>(match.guest.LastCall("NetworkExplosion")->args[0]);
     }
 
     /// Holds W until `done`.
@@ -144,7 +116,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     PictureFrom("explosion", blast + Vec3(-4, 3, 7), blast + Vec3(0, 1, 0));
     match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > hitsBefore; },
                   "the blast on the guest");
-    const NetCall& open = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
+    const NetCall& open = *match.guest.LastCall("TakeDmgMP", match.guest.avatar);
     EXPECT_EQ(std::get<int>(open.args[3]), kGrenade);
     const int openDamage = std::get<int>(open.args[0]);
     EXPECT_NEAR(openDamage, OpenBlastDamage(Distance(blast, world.Theirs().Position())), 1);
@@ -153,8 +125,8 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     // A thrower nearer than the radius is hurt by its own blast too.
     match.Stand(blast + Vec3(-3, 0, 0), 90);
     match.Hub().MakeExplosion(blast, static_cast<float>(match.Hub().grenadeRadius), 1.0f, false, kGrenade);
-    match.Require([&] { return LastCall(match.guest, "TakeDmgMP", mine) != nullptr; }, "the thrower's own hurt");
-    EXPECT_GT(std::get<int>(LastCall(match.guest, "TakeDmgMP", mine)->call.args[0]), 0);
+    match.Require([&] { return match.guest.LastCall("TakeDmgMP", mine) != nullptr; }, "the thrower's own hurt");
+    EXPECT_GT(std::get<int>(match.guest.LastCall("TakeDmgMP", mine)->args[0]), 0);
     world.HealthBack();
 
     // Behind walls beside where the same throw comes down, it deals half.
@@ -168,7 +140,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     const Vec3 second = world.Throw(spot);
     match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > coveredBefore; },
                   "the blast on the guest behind walls");
-    const NetCall& covered = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
+    const NetCall& covered = *match.guest.LastCall("TakeDmgMP", match.guest.avatar);
     EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2, 1);
     Destroy(hut);
     world.HealthBack();
@@ -189,11 +161,11 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
         RunFrames(2);
         Press(Key::MouseLeft);
         match.Require([&] { return match.guest.CallCount("NetworkBoogieExplosion") > partiesBefore; }, "the party");
-        party = std::get<Vec3>(LastCall(match.guest, "NetworkBoogieExplosion")->call.args[0]);
+        party = std::get<Vec3>(match.guest.LastCall("NetworkBoogieExplosion")->args[0]);
         if (guestNear)
             PictureFrom("boogie bomb", party + Vec3(-4, 3, 6), party + Vec3(0, 1, 0));
         (void)match.Until([] { return false; }, 0.3f);
-        EXPECT_EQ(LastCall(match.guest, "DanceToBoogieNade", match.guest.avatar) != nullptr, guestNear);
+        EXPECT_EQ(match.guest.LastCall("DanceToBoogieNade", match.guest.avatar) != nullptr, guestNear);
         match.Require([&] { return !shooter.Current()->IsReloading; }, "the next boogie bomb in hand");
     }
     EXPECT_EQ(match.guest.CallCount("TakeDmgMP"), hurtBefore) << "a boogie bomb hurts nobody";
@@ -203,17 +175,15 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     ASSERT_EQ(shooter.currentGun, kLauncher);
     match.Stand(spot, 90);
     world.GuestAt(spot + Vec3(12, 0, 0));
-    const int slapsBefore = static_cast<int>(std::ranges::count_if(match.guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == "TakeDmgMP" && call->call.objectId == match.guest.avatar &&
-               std::get<int>(call->call.args[3]) == 0;
-    }));
+    const auto slapsBefore =
+        std::ranges::count_if(match.guest.Calls("TakeDmgMP", match.guest.avatar),
+                              [](const NetCall* call) { return std::get<int>(call->args[3]) == 0; });
     Press(Key::MouseLeft);
-    match.Require([&] { return MadeObject(match.guest, "Rocket") != 0; }, "the rocket seen by the guest");
-    const int rocket = MadeObject(match.guest, "Rocket");
+    match.Require([&] { return match.guest.MadeObject("Rocket") != 0; }, "the rocket seen by the guest");
+    const int rocket = match.guest.MadeObject("Rocket");
     Picture("rocket");
-    match.Require([&] { return SawDestroyed(match.guest, rocket); }, "the rocket's burst");
-    const NetCall& burnt = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
+    match.Require([&] { return match.guest.SawDestroyed(rocket); }, "the rocket's burst");
+    const NetCall& burnt = *match.guest.LastCall("TakeDmgMP", match.guest.avatar);
     EXPECT_EQ(std::get<int>(burnt.args[3]), 0) << "a rocket's kill shows as gun 0";
     EXPECT_GT(match.guest.CallCount("TakeDmgMP", match.guest.avatar), slapsBefore);
     EXPECT_FALSE(shooter.lastRocket);
@@ -223,7 +193,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Hub().MakeExplosion(world.Theirs().Position() + Vec3(0, 6, 0), 5.0f, 1.0f, false,
                               MPGameManager::kNeutralBlast);
     match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > grazesBefore; }, "the graze");
-    const NetCall& graze = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
+    const NetCall& graze = *match.guest.LastCall("TakeDmgMP", match.guest.avatar);
     EXPECT_EQ(std::get<int>(graze.args[0]), 0);
     EXPECT_EQ(std::get<int>(graze.args[3]), 0) << "a neutral blast reaches avatars as gun 0";
 
@@ -239,24 +209,24 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     const Vec3 drop = spot + Vec3(8, 0, 0);
     world.GuestAt(drop);
     match.guest.client.SendCall(match.guest.avatar, "SpawnAmmo", std::vector<NetValue>{drop}, RpcTarget::MasterClient);
-    match.Require([&] { return MadeObject(match.guest, "Ammo Pick Up") != 0; }, "the ammo box");
-    const int box = MadeObject(match.guest, "Ammo Pick Up");
+    match.Require([&] { return match.guest.MadeObject("Ammo Pick Up") != 0; }, "the ammo box");
+    const int box = match.guest.MadeObject("Ammo Pick Up");
     world.GuestAt(drop + Vec3(0, 0, 20));
     match.Stand(spot, 90);
     Picture("ammo box");
-    world.WalkUntil([&] { return SawDestroyed(match.guest, box); }, "the box taken");
+    world.WalkUntil([&] { return match.guest.SawDestroyed(box); }, "the box taken");
     EXPECT_EQ(pistol.loadedBullets + pistol.ammo, bullets + pistol.magSize * match.Net().GetMapAmmoMultiplier());
     // A second claim on the same box, and one on an avatar, remove nothing.
     match.guest.client.SendCall(match.guest.avatar, "OnPickUp", std::vector<NetValue>{box}, RpcTarget::MasterClient);
     match.guest.client.SendCall(match.guest.avatar, "OnPickUp", std::vector<NetValue>{mine}, RpcTarget::MasterClient);
     (void)match.Until([] { return false; }, 0.5f);
     ASSERT_TRUE(match.Hub().playerAvatar) << "only a pickup goes";
-    EXPECT_FALSE(SawDestroyed(match.guest, mine));
+    EXPECT_FALSE(match.guest.SawDestroyed(mine));
 
     // The dead take no pickups, and a box that nobody takes goes after its lifetime.
     match.guest.client.SendCall(match.guest.avatar, "SpawnAmmo", std::vector<NetValue>{drop}, RpcTarget::MasterClient);
-    match.Require([&] { return MadeObject(match.guest, "Ammo Pick Up") != box; }, "a second ammo box");
-    const int second_box = MadeObject(match.guest, "Ammo Pick Up");
+    match.Require([&] { return match.guest.MadeObject("Ammo Pick Up") != box; }, "a second ammo box");
+    const int second_box = match.guest.MadeObject("Ammo Pick Up");
     const Ref<NetView> boxView = RoomService::Find(second_box);
     ASSERT_TRUE(boxView);
     const std::vector<NetValue> lethal{200, match.guest.avatar, drop, 0, false};
@@ -266,7 +236,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Stand(boxView->Position() - Vec3(0, 1, 0), 90);
     EXPECT_TRUE(boxView->Owner().IsActive()) << "the dead leave the box";
     EXPECT_EQ(pistol.loadedBullets + pistol.ammo, deadBullets);
-    match.Require([&] { return SawDestroyed(match.guest, second_box); }, "the box gone after its lifetime", 30);
+    match.Require([&] { return match.guest.SawDestroyed(second_box); }, "the box gone after its lifetime", 30);
     match.Require([&] { return !Sees("Respawn menu") || TextOf("Respawn words") == "Respawn"; }, "the respawn button");
     if (Sees("Respawn menu"))
         Click("Respawn");
@@ -282,8 +252,8 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     // The power-up on the clock tower: the notice, then whoever walks into it fires faster and harder for ten seconds
     // under a red sky, and the others are told.
     world.Me().SpawnPowerUp();
-    match.Require([&] { return MadeObject(match.guest, "NaniPow") != 0; }, "the power-up");
-    const int pow = MadeObject(match.guest, "NaniPow");
+    match.Require([&] { return match.guest.MadeObject("NaniPow") != 0; }, "the power-up");
+    const int pow = match.guest.MadeObject("NaniPow");
     match.Require([&] { return SeesText("A Power up has been spawned!"); }, "the notice");
     ASSERT_TRUE(match.Hub().powUp);
     const Vec3 star = match.Hub().powUp->Position();
@@ -292,7 +262,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     world.WalkUntil([&] { return shooter.nani; }, "the power-up taken");
     EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kRedSky);
     EXPECT_TRUE(Sees("Power-up icon"));
-    match.Require([&] { return match.guest.GotCall("Naani") && SawDestroyed(match.guest, pow); }, "the others told");
+    match.Require([&] { return match.guest.GotCall("Naani") && match.guest.SawDestroyed(pow); }, "the others told");
     Picture("powered up");
     // Under it, a hurt player mends fast up to half health, and then no faster than the hit allows.
     match.guest.client.SendCall(
@@ -310,8 +280,21 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     EXPECT_FALSE(Sees("Power-up icon"));
     // A minute after one goes, the next comes.
     const float taken = GameTime();
-    match.Require([&] { return MadeObject(match.guest, "NaniPow") != pow; }, "the next power-up", 60);
+    match.Require([&] { return match.guest.MadeObject("NaniPow") != pow; }, "the next power-up", 60);
     EXPECT_GT(GameTime() - taken, 40.0f);
+    // Whoever dies with one loses it at once.
+    match.Stand(Vec3(star.x, 5.6f, star.z - 3.5f), 0);
+    world.WalkUntil([&] { return shooter.nani; }, "the next power-up taken");
+    match.guest.client.SendCall(mine, "TakeDmgMP", std::vector<NetValue>{200, match.guest.avatar, star, 0, false},
+                                RpcTarget::All);
+    match.Require([&] { return !world.Me().IsAlive; }, "the powered-up player dead");
+    EXPECT_FALSE(shooter.nani);
+    EXPECT_EQ(TheEnvironment().skyMaterial->color, MPFxManager::kBlueSky);
+    EXPECT_FALSE(Sees("Power-up icon"));
+    match.Require([&] { return !Sees("Respawn menu") || TextOf("Respawn words") == "Respawn"; }, "the respawn button");
+    if (Sees("Respawn menu"))
+        Click("Respawn");
+    ASSERT_TRUE(world.Me().IsAlive);
 
     // A walk into one portal comes out of the other, at the same height.
     ASSERT_TRUE(match.Hub().portal1 && match.Hub().portal2);

@@ -10,19 +10,15 @@
 #include "game/player/phone/izorp.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
+#include "support/sandbox_round.h"
 
 namespace vex {
 namespace {
 
-constexpr int kSandboxMap = 3;
-constexpr Vec3 kPlaza{-150, 0.8f, 8};
-
 TEST_F(SandboxPlay, ThePhonesCameraTakesASelfieOfTheAvatarThatOthersSeeHoldingThePhone)
 {
     Match match(*this);
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(kSandboxMap, kSandboxMode);
     match.GuestJoins();
     match.GuestArrives(kPlaza + Vec3(0, 0, 6));
     MPPlayerController& me = *match.Hub().playerAvatar;

@@ -28,73 +28,21 @@
 #include "support/match_game.h"
 #include "support/peer_game.h"
 #include "support/play_test.h"
+#include "support/sandbox_round.h"
 
 namespace vex {
 namespace {
 
 using namespace room_events;
 
-constexpr int kSandboxMap = 3;
-constexpr Vec3 kPlaza{-150, 0.8f, 8};
-constexpr int kLongRound = 600;
-
-/// A third player on the guest's server, who comes once the others sit in a car.
-class LateJoiner {
-public:
-    explicit LateJoiner(Match& match) : match(match) { client.SetNickname("LATECOMER"); }
-
-    void Join()
-    {
-        client.Connect(match.guest.address, "eu");
-        match.Require(
-            [&] {
-                Service();
-                return client.IsConnected();
-            },
-            "the latecomer's connection");
-        client.JoinRoom(RoomService::Client().CurrentRoom().name);
-        match.Require(
-            [&] {
-                Service();
-                return client.InRoom();
-            },
-            "the latecomer in the room");
-        const int me = client.LocalPlayer().actorNumber;
-        avatar = client.NewObjectId();
-        client.SendCreate({avatar, "MP_Player_Controller", me, false, me, kPlaza, Quat{}});
-    }
-
-    void Service()
-    {
-        client.Service();
-        while (auto event = client.NextEvent())
-            seen.push_back(std::move(*event));
-    }
-
-    /// The seats that the game has told of, addressed to `car`.
-    std::vector<int> SeatsToldOf(int car) const
-    {
-        std::vector<int> seats;
-        for (const RoomEvent& event : seen)
-            if (const auto* call = std::get_if<CallReceived>(&event);
-                call && call->call.method == "RPC_EnterCar" && call->call.objectId == car)
-                seats.push_back(std::get<int>(call->call.args.front()));
-        return seats;
-    }
-
-    bool GotCall(std::string_view method) const
-    {
-        return std::ranges::any_of(seen, [&](const RoomEvent& event) {
-            const auto* call = std::get_if<CallReceived>(&event);
-            return call && call->call.method == method;
-        });
-    }
-
-    Match& match;
-    RoomClient client{std::string(GameVersion())};
-    std::deque<RoomEvent> seen;
-    int avatar = 0;
-};
+/// The seats that the game has told `player` of, addressed to `car`.
+std::vector<int> SeatsToldOf(const MatchGuest& player, int car)
+{
+    std::vector<int> seats;
+    for (const NetCall* call : player.Calls("RPC_EnterCar", car))
+        seats.push_back(std::get<int>(call->args.front()));
+    return seats;
+}
 
 NetCar& CarAt(int point)
 {
@@ -270,14 +218,10 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
     EXPECT_FALSE(car.Get<MobileInputGet>()->IsEnabled()) << "a passenger does not drive";
 
     // The latecomer is told who sits where; a third player cannot take a seat that is held.
-    LateJoiner late(match);
-    late.Join();
-    match.Require(
-        [&] {
-            late.Service();
-            return late.SeatsToldOf(carId) == std::vector<int>{NetCar::kPassengerSeat};
-        },
-        "the latecomer told of the game's seat");
+    MatchGuest& late = match.AnotherGuest("LATECOMER");
+    late.Arrive(kPlaza);
+    match.Require([&] { return SeatsToldOf(late, carId) == std::vector<int>{NetCar::kPassengerSeat}; },
+                  "the latecomer told of the game's seat");
     // Another game comes, and sees the two of them in the car: the game tells it of its seat, and the guest, as its
     // game would, of the wheel.
     PeerGame other(*this, "SandboxCarPeer.PeerGame",
@@ -299,12 +243,7 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
 
     late.client.SendCall(carId, "RPC_EnterCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
     late.client.SendCall(carId, "RPC_ExitCar", std::vector<NetValue>{NetCar::kDriverSeat}, RpcTarget::Others);
-    (void)match.Until(
-        [&] {
-            late.Service();
-            return false;
-        },
-        1.0f);
+    (void)match.Until([] { return false; }, 1.0f);
     EXPECT_EQ(car.txt_driverName->text, "GUEST");
     EXPECT_TRUE(car.driver->IsActiveSelf()) << "only who sits in a seat leaves it";
 
@@ -320,10 +259,7 @@ TEST_F(SandboxPlay, TwoRideOneCarSwapSeatsAndALatecomerSeesThem)
 TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
 {
     Match match(*this);
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     match.GuestJoins();
     match.GuestArrives(kPlaza);
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
@@ -345,13 +281,7 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
     fence.tag = std::string(tag::kFence);
     fence.Add<BoxCollider>(Vec3(6, 2, 0.3f)).SetTrigger(true);
     Hold(Key::W);
-    const bool runOver = match.Until(
-        [&] {
-            return match.guest.Got<CallReceived>([&](const CallReceived& e) {
-                return e.call.method == "TakeDmgMP" && e.call.objectId == match.guest.avatar;
-            });
-        },
-        10);
+    const bool runOver = match.Until([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > 0; }, 10);
     Release(Key::W);
     EXPECT_TRUE(runOver) << "the guest was never run over; the car is " << Distance(runner.Position(), inTheWay)
                          << " away";
@@ -424,10 +354,7 @@ TEST_F(SandboxPlay, AWreckedCarGivesWayToANewOneAtItsPoint)
 TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
 {
     Match match(*this);
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     const Object& helicopter = Find("Tour helicopter").GetInChildren<HeliController>()->Owner();
     const Vec3 pad = helicopter.Position();
     match.Stand(pad - helicopter.Right() * 3.0f, EulerAngles(helicopter.Rotation()).y + 90);
@@ -469,10 +396,7 @@ TEST_F(SandboxPlay, AHelicopterTakesOffFromThePad)
 TEST_F(SandboxPlay, JumpingOutOfACarParkedByTheHelicopterLeavesTheCarNotTheHelicopter)
 {
     Match match(*this);
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     const Object& helicopter = Find("Tour helicopter").GetInChildren<HeliController>()->Owner();
     const Vec3 spot = helicopter.Position() - helicopter.Right() * 3.0f;
     match.Stand(spot, EulerAngles(helicopter.Rotation()).y + 90);
@@ -504,10 +428,7 @@ TEST_F(SandboxPlay, JumpingOutOfACarParkedByTheHelicopterLeavesTheCarNotTheHelic
 TEST_F(SandboxPlay, ABiplaneTaxisOffItsStandAndIsLeftFacingTheWayItFlies)
 {
     Match match(*this);
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     const Object& plane = Find("Biplane");
     const Vec3 stand = plane.Position();
     // Its model faces backwards: its left is the world's right of its forward axis.

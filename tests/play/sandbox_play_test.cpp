@@ -15,28 +15,18 @@
 #include "game/multiplayer/weapons/mp_weapon.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
+#include "support/sandbox_round.h"
 
 namespace vex {
 namespace {
 
 using namespace room_events;
 
-constexpr int kSandboxMap = 3;
-constexpr Vec3 kPlaza{-150, 0.8f, 8};
-/// Out on the plaza's open paving, beyond the safe zone's edge.
-constexpr Vec3 kOutsideSafeZone{-150, 0.9f, 40};
-constexpr int kLongRound = 600;
-
 /// A sandbox round of two, the game and the guest, under way with both avatars in the city.
 void StartRound(Match& match, int roundTime = kLongRound)
 {
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().mapInfos[kSandboxMap].matchTime = roundTime;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-    match.GuestJoins();
-    match.GuestArrives(kPlaza + Vec3(0, 0, 6));
-    match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
+    match.OpenRoom(kSandboxMap, kSandboxMode, roundTime);
+    match.BringGuest(kPlaza + Vec3(0, 0, 6));
 }
 
 /// Game time runs on while the guest reads the network.
@@ -44,14 +34,6 @@ void RunGameTime(Match& match, float seconds)
 {
     const float until = GameTime() + seconds;
     match.Require([&] { return GameTime() >= until; }, "time passing", seconds + 60);
-}
-
-int CallsTo(MatchGuest& guest, std::string_view method)
-{
-    return static_cast<int>(std::ranges::count_if(guest.seen, [&](const RoomEvent& event) {
-        const auto* call = std::get_if<CallReceived>(&event);
-        return call && call->call.method == method;
-    }));
 }
 
 SandBoxPC& Theirs(Match& match)
@@ -62,9 +44,7 @@ SandBoxPC& Theirs(Match& match)
 TEST_F(SandboxPlay, TheThirdMapIsTheStreamedCityWithNoSinglePlayerTriggers)
 {
     Match match(*this);
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
+    match.OpenRoom(kSandboxMap, kSandboxMode);
 
     // The avatar enters round the plaza, which is the safe zone, and the city's parts stream in around it.
     EXPECT_LT(Distance(Flat(match.Me()), Flat(kPlaza)), 20.0f);
@@ -140,9 +120,9 @@ TEST_F(SandboxPlay, APoliceOfficerTracksACriminalWithThePhoneAndIsPaidForTheKill
                   "the guest in the way");
     match.Require(
         [&] {
-            if (CallsTo(match.guest, "TakeDmgMP") == 0)
+            if (match.guest.CallCount("TakeDmgMP") == 0)
                 Press(Key::MouseLeft);
-            return CallsTo(match.guest, "TakeDmgMP") > 0;
+            return match.guest.CallCount("TakeDmgMP") > 0;
         },
         "a shot at the criminal");
     Picture("the hunt");
@@ -253,7 +233,7 @@ TEST_F(SandboxPlay, TheSafeZoneStopsShotsAndTheRoundEndsOnTheClock)
     EXPECT_FALSE(match.Hub().IsInsideSafeZone(target));
     const auto shootFrom = [&](Vec3 spot, int shots) {
         match.Stand(spot, 0);
-        for (int shot = 0; shot < shots && CallsTo(match.guest, "TakeDmgMP") == 0; ++shot) {
+        for (int shot = 0; shot < shots && match.guest.CallCount("TakeDmgMP") == 0; ++shot) {
             HoldFor(Key::MouseLeft, 0.2f);
             (void)match.Until([] { return false; }, 0.2f);
         }
@@ -263,11 +243,11 @@ TEST_F(SandboxPlay, TheSafeZoneStopsShotsAndTheRoundEndsOnTheClock)
     const Vec3 inside = kOutsideSafeZone - Vec3(0, 0, 14);
     ASSERT_TRUE(match.Hub().IsInsideSafeZone(inside));
     shootFrom(inside, 6);
-    EXPECT_GT(CallsTo(match.guest, "ShootRPC") + CallsTo(match.guest, "ShootHitRPC"), 0);
-    EXPECT_EQ(CallsTo(match.guest, "TakeDmgMP"), 0);
+    EXPECT_GT(match.guest.CallCount("ShootRPC") + match.guest.CallCount("ShootHitRPC"), 0);
+    EXPECT_EQ(match.guest.CallCount("TakeDmgMP"), 0);
     // A step beyond its edge the same shots hit.
     shootFrom(kOutsideSafeZone, 20);
-    EXPECT_GT(CallsTo(match.guest, "TakeDmgMP"), 0);
+    EXPECT_GT(match.guest.CallCount("TakeDmgMP"), 0);
     EXPECT_EQ(avatar.l_wl, 0) << "shooting a player who is not police is no crime until a kill";
 
     // The round ends on the clock alone, with the cash each player ends with.

@@ -22,24 +22,12 @@
 #include "game/vehicles/vehicle_parent.h"
 #include "support/match_game.h"
 #include "support/play_test.h"
+#include "support/sandbox_round.h"
 
 namespace vex {
 namespace {
 
 using namespace room_events;
-
-constexpr int kSandboxMap = 3;
-constexpr Vec3 kPlaza{-150, 0.8f, 8};
-constexpr Vec3 kOutsideSafeZone{-150, 0.9f, 40};
-constexpr int kLongRound = 600;
-
-void OpenRoom(Match& match)
-{
-    match.ConnectGame(kSandboxMap, kSandboxMode);
-    match.Net().mapInfos[kSandboxMap].matchTime = kLongRound;
-    match.Net().CreateRoom();
-    match.EnterMatchScene();
-}
 
 /// Beside the car of that spawn point, and in at the driver's door.
 NetCar& TakeTheWheel(Match& match, int point)
@@ -56,7 +44,7 @@ NetCar& TakeTheWheel(Match& match, int point)
 TEST_F(SandboxPlay, TheRoundStartsWithTheRoomAndAnAmmoBoxPaysCash)
 {
     Match match(*this);
-    OpenRoom(match);
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     // Alone in the city, the player plays at once: nobody is waited for.
     match.Require([&] { return match.Hub().gameStarted; }, "the round under way for one player");
     EXPECT_FALSE(match.Hub().waitingForPlayers);
@@ -89,7 +77,7 @@ TEST_F(SandboxPlay, TheRoundStartsWithTheRoomAndAnAmmoBoxPaysCash)
 TEST_F(SandboxPlay, ShotsAtAnOfficerShowTheHalfTheyTake)
 {
     Match match(*this);
-    OpenRoom(match);
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     match.GuestJoins();
     match.GuestArrives(kPlaza);
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
@@ -103,11 +91,8 @@ TEST_F(SandboxPlay, ShotsAtAnOfficerShowTheHalfTheyTake)
                   "the officer beyond the safe zone");
     match.Stand(kOutsideSafeZone, 0);
     const auto sent = [&] {
-        int damage = -1;
-        for (const RoomEvent& event : match.guest.seen)
-            if (const auto* call = std::get_if<CallReceived>(&event); call && call->call.method == "TakeDmgMP")
-                damage = std::get<int>(call->call.args.front());
-        return damage;
+        const NetCall* hit = match.guest.LastCall("TakeDmgMP");
+        return hit ? std::get<int>(hit->args.front()) : -1;
     };
     for (int shot = 0; shot < 20 && sent() < 0; ++shot) {
         HoldFor(Key::MouseLeft, 0.2f);
@@ -126,7 +111,7 @@ TEST_F(SandboxPlay, ShotsAtAnOfficerShowTheHalfTheyTake)
 TEST_F(SandboxPlay, BailingOutOfASharedCarThrowsTheAvatarClear)
 {
     Match match(*this);
-    OpenRoom(match);
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
     NetCar& car = TakeTheWheel(match, 0);
     ASSERT_TRUE(match.Hub().InTheCar);
@@ -149,7 +134,7 @@ TEST_F(SandboxPlay, BailingOutOfASharedCarThrowsTheAvatarClear)
 TEST_F(SandboxPlay, TheDriverHasTheCarsOwnControls)
 {
     Match match(*this);
-    OpenRoom(match);
+    match.OpenRoom(kSandboxMap, kSandboxMode, kLongRound);
     match.Require([&] { return match.Hub().gameStarted; }, "the start of the round");
     // A car round the plaza with nitro, if there is one.
     int point = 0;

@@ -13,7 +13,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace vex {
 
@@ -37,12 +39,14 @@ public:
     }
     ~Match() { RoomService::Reset(); }
 
-    /// Frames run while both sides read the network, until `condition` holds or `seconds` of real time pass.
+    /// Frames run while every side reads the network, until `condition` holds or `seconds` of real time pass.
     bool Until(const std::function<bool()>& condition, float seconds = 20.0f)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
             guest.Service();
+            for (const std::unique_ptr<MatchGuest>& other : others)
+                other->Service();
             if (condition())
                 return true;
             game.RunFrames();
@@ -87,6 +91,14 @@ public:
                 "the multiplayer menu", kSceneLoadSeconds);
     }
 
+    /// Connects the game, makes a room of `map` whose match lasts `seconds`, and enters its scene.
+    void OpenRoom(int map, int mode, int seconds = kShortMatch)
+    {
+        ConnectGame(map, mode, seconds);
+        Net().CreateRoom();
+        EnterMatchScene();
+    }
+
     void EnterMatchScene()
     {
         Require(
@@ -112,19 +124,35 @@ public:
         Require([&] { return Hub().otherPlayers.size() == 1; }, "the guest's avatar");
     }
 
+    /// The guest joins the game's room and arrives at `at`, which starts the match.
+    void BringGuest(Vec3 at)
+    {
+        GuestJoins();
+        GuestArrives(at);
+        Require([&] { return Hub().gameStarted; }, "the start of the match");
+    }
+
     /// A long free-for-all on the town square under way, made by the game, with the guest's avatar at `guestAt`.
     void StartWithGuest(Vec3 guestAt = kTownSquare + Vec3(0, 0, 8))
     {
-        ConnectGame(0, kFreeForAll, kLongMatch);
-        Net().CreateRoom();
-        EnterMatchScene();
-        GuestJoins();
-        GuestArrives(guestAt);
-        Require([&] { return Hub().gameStarted; }, "the start of the match");
+        OpenRoom(0, kFreeForAll, kLongMatch);
+        BringGuest(guestAt);
+    }
+
+    /// A further player on the guest's server, in the game's room but not yet arrived. Every wait reads its network.
+    MatchGuest& AnotherGuest(const std::string& nickname)
+    {
+        MatchGuest& other = *others.emplace_back(std::make_unique<MatchGuest>(guest.address, nickname));
+        other.Connect();
+        Require([&] { return other.client.IsConnected(); }, fmt::format("{}'s connection", nickname));
+        other.client.JoinRoom(RoomService::Client().CurrentRoom().name);
+        Require([&] { return other.client.InRoom(); }, fmt::format("{} in the room", nickname));
+        return other;
     }
 
     Playthrough& game;
     MatchGuest guest;
+    std::vector<std::unique_ptr<MatchGuest>> others;
 };
 
 } // namespace vex

@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace vex {
 
@@ -80,19 +81,48 @@ public:
         return false;
     }
 
-    bool GotCall(std::string_view method)
+    bool GotCall(std::string_view method) const { return !Calls(method).empty(); }
+
+    /// The calls of `method` that the guest has seen, oldest first: those on object `objectId`, or with 0 on any.
+    std::vector<const NetCall*> Calls(std::string_view method, int objectId = 0) const
     {
-        return Got<room_events::CallReceived>(
-            [&](const room_events::CallReceived& e) { return e.call.method == method; });
+        std::vector<const NetCall*> calls;
+        for (const RoomEvent& event : seen)
+            if (const auto* call = std::get_if<room_events::CallReceived>(&event);
+                call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId))
+                calls.push_back(&call->call);
+        return calls;
     }
 
     /// Calls of `method` seen, on the object `objectId` alone when it is given.
     int CallCount(std::string_view method, int objectId = 0) const
     {
-        return static_cast<int>(std::ranges::count_if(seen, [&](const RoomEvent& event) {
-            const auto* call = std::get_if<room_events::CallReceived>(&event);
-            return call && call->call.method == method && (objectId == 0 || call->call.objectId == objectId);
-        }));
+        return static_cast<int>(Calls(method, objectId).size());
+    }
+
+    /// The latest call of `method`, or null.
+    const NetCall* LastCall(std::string_view method, int objectId = 0) const
+    {
+        const std::vector<const NetCall*> calls = Calls(method, objectId);
+        return calls.empty() ? nullptr : calls.back();
+    }
+
+    /// The id of the latest networked object of that template that the guest has seen made, or 0.
+    int MadeObject(std::string_view templateName) const
+    {
+        for (auto event = seen.rbegin(); event != seen.rend(); ++event)
+            if (const auto* made = std::get_if<room_events::ObjectCreated>(&*event);
+                made && made->object.templateName == templateName)
+                return made->object.id;
+        return 0;
+    }
+
+    bool SawDestroyed(int id) const
+    {
+        return std::ranges::any_of(seen, [&](const RoomEvent& event) {
+            const auto* gone = std::get_if<room_events::ObjectDestroyed>(&event);
+            return gone && gone->id == id;
+        });
     }
 
     std::unique_ptr<RoomServer> server;

@@ -186,6 +186,8 @@ TextField& Field(Parent parent, const std::string& name, const Box& box, std::st
 ScrollList& List(Parent parent, const std::string& name, const Box& box, float spacing = 6.0f);
 /// A round pad for a thumb, which shows its keys.
 Joystick& Stick(Parent parent, const std::string& name, const Box& box, std::vector<StickKeys> keys = {kWasd, kArrows});
+/// A control that is only keys, on `hint`, and feeds two named axes; an empty name feeds none.
+Joystick& KeyAxes(Parent hint, StickKeys keys, std::string horizontal, std::string vertical);
 
 struct DialogParts {
     Widget& root; ///< Show and hide this.

@@ -210,4 +210,13 @@ Joystick& Stick(Parent parent, const std::string& name, const Box& box, std::vec
     return stick;
 }
 
+Joystick& KeyAxes(Parent hint, StickKeys keys, std::string horizontal, std::string vertical)
+{
+    auto& stick = hint.object.Add<Joystick>();
+    stick.keys = {keys};
+    stick.horizontalAxis = std::move(horizontal);
+    stick.verticalAxis = std::move(vertical);
+    return stick;
+}
+
 } // namespace vex::ui

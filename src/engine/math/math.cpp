@@ -46,7 +46,7 @@ float WrapDegrees(float radians)
 
 float Repeat(float value, float length)
 {
-    const float wrapped = value - std::floor(value / length) * length;
+    const float wrapped = glm::mod(value, length);
     return wrapped >= 0.0f && wrapped < length ? wrapped : 0.0f;
 }
 

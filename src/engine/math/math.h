@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 // Space is left-handed: +X right, +Y up, +Z forward. Angles are in degrees unless a name says otherwise.
@@ -17,7 +18,7 @@ using Quat = glm::quat;
 using Mat3 = glm::mat3;
 using Mat4 = glm::mat4;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = glm::pi<float>();
 constexpr Vec3 kRight{1, 0, 0};
 constexpr Vec3 kUp{0, 1, 0};
 constexpr Vec3 kForward{0, 0, 1};
@@ -25,8 +26,9 @@ constexpr Vec3 kOne{1, 1, 1};
 
 constexpr float Radians(float degrees)
 {
-    return degrees * (kPi / 180.0f);
+    return glm::radians(degrees);
 }
+/// Not glm::degrees, whose factor differs in the last place and would change every angle read back from a rotation.
 constexpr float Degrees(float radians)
 {
     return radians * (180.0f / kPi);
@@ -95,11 +97,11 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float elap
 
 inline float Dot(Vec2 a, Vec2 b)
 {
-    return a.x * b.x + a.y * b.y;
+    return glm::dot(a, b);
 }
 inline float Dot(Vec3 a, Vec3 b)
 {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
+    return glm::dot(a, b);
 }
 inline Vec3 Cross(Vec3 a, Vec3 b)
 {
@@ -111,19 +113,19 @@ inline float LengthSquared(Vec3 v)
 }
 inline float Length(Vec2 v)
 {
-    return std::sqrt(Dot(v, v));
+    return glm::length(v);
 }
 inline float Length(Vec3 v)
 {
-    return std::sqrt(Dot(v, v));
+    return glm::length(v);
 }
 inline float Distance(Vec2 a, Vec2 b)
 {
-    return Length(a - b);
+    return glm::distance(a, b);
 }
 inline float Distance(Vec3 a, Vec3 b)
 {
-    return Length(a - b);
+    return glm::distance(a, b);
 }
 inline bool IsFinite(Vec3 v)
 {

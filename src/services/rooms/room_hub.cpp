@@ -2,6 +2,8 @@
 #include "services/rooms/room_server.h"
 #include "services/rooms/rooms.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -26,24 +28,16 @@ constexpr std::size_t kRoomNameLength = 10;
 /// A batch of streams bigger than this goes at once, so that it fits one datagram.
 constexpr std::size_t kMostBatchBytes = 1000;
 
-// Where streams sit in the protocol: ServerMessage.streams, and Streams.entries.
-constexpr std::uint32_t kStreamsField = 13;
-constexpr std::uint32_t kEntriesField = 1;
-
-void AppendVarint(std::string& out, std::uint64_t value)
-{
-    constexpr std::uint64_t kMoreBit = 0x80;
-    for (; value >= kMoreBit; value >>= 7)
-        out += static_cast<char>(value | kMoreBit);
-    out += static_cast<char>(value);
-}
-
 /// Appends `bytes` as a length-delimited field: how a relayed stream joins a batch without being encoded again.
 void AppendField(std::string& out, std::uint32_t field, std::string_view bytes)
 {
+    using google::protobuf::io::CodedOutputStream;
     constexpr std::uint32_t kLengthDelimited = 2;
-    AppendVarint(out, (field << 3) | kLengthDelimited);
-    AppendVarint(out, bytes.size());
+    constexpr int kMostVarintBytes = 5;
+    std::uint8_t head[2 * kMostVarintBytes];
+    std::uint8_t* end = CodedOutputStream::WriteTagToArray(field << 3 | kLengthDelimited, head);
+    end = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(bytes.size()), end);
+    out.append(reinterpret_cast<const char*>(head), static_cast<std::size_t>(end - head));
     out += bytes;
 }
 
@@ -766,7 +760,7 @@ struct RoomHub::State {
         for (Connection* member : room.members) {
             if (member == &c)
                 continue;
-            AppendField(member->pendingStreams, kEntriesField, entry);
+            AppendField(member->pendingStreams, wire::Streams::kEntriesFieldNumber, entry);
             if (member->pendingStreams.size() > kMostBatchBytes)
                 FlushStreams(*member);
         }
@@ -777,7 +771,7 @@ struct RoomHub::State {
         if (c.pendingStreams.empty())
             return;
         std::string message;
-        AppendField(message, kStreamsField, c.pendingStreams);
+        AppendField(message, wire::ServerMessage::kStreamsFieldNumber, c.pendingStreams);
         c.pendingStreams.clear();
         if (!c.closed)
             outbox.Send(c.id, message, false);

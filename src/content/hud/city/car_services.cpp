@@ -1,4 +1,4 @@
-#include "content/hud/car_services.h"
+#include "content/hud/city/car_services.h"
 
 #include "content/hud/city/parts.h"
 #include "game/vehicles/garage/car_dealer.h"

@@ -110,15 +110,6 @@ Stack& AddAircraftWeaponRow(Parent parent)
     return Row(parent, "Weapons", At(side::kBottom, {0, kMargin + kExtraHeight + 4}, {0, kExtraHeight}), 16);
 }
 
-/// A control that is only keys, and feeds two named axes.
-void AddKeyAxes(Parent hint, StickKeys keys, std::string horizontal, std::string vertical)
-{
-    auto& stick = hint.object.Add<Joystick>();
-    stick.keys = {keys};
-    stick.horizontalAxis = std::move(horizontal);
-    stick.verticalAxis = std::move(vertical);
-}
-
 Object& AddHelicopterControls(UIManager& hud, Parent parent)
 {
     Widget& helicopter = Add(parent, "Helicopter controls");
@@ -129,7 +120,7 @@ Object& AddHelicopterControls(UIManager& hud, Parent parent)
 
     Stack& row = AddHintRow(helicopter);
     AddAxes(AddHint(row, "Tilt", {Key::W, Key::A, Key::S, Key::D}).Owner().Add<Joystick>(), "3");
-    AddKeyAxes(AddHint(row, "Up / down", {Key::Space, Key::LeftCtrl}), kLeverAndPedals, "Horizontal2", "Vertical2");
+    KeyAxes(AddHint(row, "Up / down", {Key::Space, Key::LeftCtrl}), kLeverAndPedals, "Horizontal2", "Vertical2");
     AddHint(row, "Turn", {Key::Q, Key::E});
     AddBailOut(hud, row);
 
@@ -149,7 +140,7 @@ Object& AddPlaneControls(UIManager& hud, Parent parent)
     AddHint(row, "Climb", {Key::S}).Owner().Add<Joystick>();
     AddHint(row, "Dive", {Key::W});
     AddHint(row, "Roll", {Key::A, Key::D});
-    AddKeyAxes(AddHint(row, "Brake", {Key::B}), {.up = Key::B}, "", "Brake");
+    KeyAxes(AddHint(row, "Brake", {Key::B}), {.up = Key::B}, "", "Brake");
     Holdable(AddHint(row, "Camera", {Key::C}), Key::C, {}).virtualButton = "ToggleCamera";
     AddBailOut(hud, row);
 
@@ -162,7 +153,7 @@ Object& AddPlaneControls(UIManager& hud, Parent parent)
                                {.color = kOrange, .lowerKey = Key::LeftCtrl, .raiseKey = Key::Space});
     // No faster than the throttle axis, which must see it pass half way for the engine to cough.
     hud.planeSpeed->keySpeed = 0.48f;
-    AddKeyAxes(plane, kLeverAndPedals, "Rudder", "Throttle");
+    KeyAxes(plane, kLeverAndPedals, "Rudder", "Throttle");
     caption("Rudder", 12);
     hud.planeTurn = SliderBar(panel, "Rudder", Centered({0, -12}, {150, 22}),
                               {.min = -1, .color = kClear, .lowerKey = Key::Q, .raiseKey = Key::E});

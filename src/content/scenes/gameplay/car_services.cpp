@@ -1,7 +1,7 @@
 #include "content/scenes/gameplay/car_services.h"
 
 #include "content/animations/people_clips.h"
-#include "content/hud/car_services.h"
+#include "content/hud/city/car_services.h"
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/palette.h"

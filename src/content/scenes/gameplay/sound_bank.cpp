@@ -2,6 +2,7 @@
 #include "content/sounds/ambient_sounds.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/sounds/loop_source.h"
 #include "content/sounds/music.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/sounds/voice_sounds.h"
@@ -88,16 +89,6 @@ void StockVoices(AudioManager& bank)
     bank.popoStopScreams = sounds::PoliceShouts();
     bank.taxiGreetings = sounds::TaxiGreetings();
     bank.taxiByes = sounds::TaxiGoodbyes();
-}
-
-SoundSource& AddLoop(Object& bank, std::string name, SoundClip clip, float volume)
-{
-    auto& source = bank.AddChild(std::move(name)).Add<SoundSource>();
-    source.clip = clip;
-    source.loops = true;
-    source.volume = volume;
-    source.group = mixer::kWorld;
-    return source;
 }
 
 /// It always plays; the manager fades it in and out.

@@ -9,6 +9,7 @@
 #include "content/sounds/ambient_sounds.h"
 #include "content/sounds/impact_sounds.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/sounds/loop_source.h"
 #include "content/sounds/music.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/sounds/voice_sounds.h"
@@ -21,7 +22,6 @@
 #include "engine/render/camera_shake.h"
 #include "engine/render/environment.h"
 #include "engine/ui/label.h"
-#include "game/core/audio/mixer_groups.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
@@ -107,16 +107,6 @@ void StockSounds(MPAudioManager& bank)
     bank.happyCheers = Cheers();
     bank.gestureSounds = Greetings();
     bank.popoStopScreams = PoliceShouts();
-}
-
-SoundSource& AddLoop(Object& bank, std::string name, const SoundClip& clip, float volume)
-{
-    auto& source = bank.AddChild(std::move(name)).Add<SoundSource>();
-    source.clip = clip;
-    source.loops = true;
-    source.volume = volume;
-    source.group = mixer::kWorld;
-    return source;
 }
 
 void AddSounds(MPAudioManager& bank)

@@ -126,23 +126,14 @@ void AddHelicopterCamera(MPGameManager& hub)
     hub.heliCam = object.Add<CameraSmoothFollow>();
 }
 
-/// A control that is only keys, and feeds two named axes.
-void AddKeyAxes(Parent hint, StickKeys keys, std::string horizontal, std::string vertical)
-{
-    auto& stick = hint.object.Add<Joystick>();
-    stick.keys = {keys};
-    stick.horizontalAxis = std::move(horizontal);
-    stick.verticalAxis = std::move(vertical);
-}
-
 void AddHelicopterControls(MPUIManager& hud)
 {
     Widget& helicopter = Add(*hud.Hud, "Helicopter controls");
     Stack& row = Row(helicopter, "Flying keys", At(side::kBottom, {0, kMargin}, {0, kHintHeight}), 16);
-    AddKeyAxes(Hint(row, "Tilt", Sized(0, kHintHeight), {Key::W, Key::A, Key::S, Key::D}, "Tilt"), kWasd, "Horizontal3",
-               "Vertical3");
-    AddKeyAxes(Hint(row, "Up / down", Sized(0, kHintHeight), {Key::Space, Key::LeftCtrl}, "Up / down"),
-               {.up = Key::Space, .left = Key::Z, .down = Key::LeftCtrl, .right = Key::X}, "Horizontal2", "Vertical2");
+    KeyAxes(Hint(row, "Tilt", Sized(0, kHintHeight), {Key::W, Key::A, Key::S, Key::D}, "Tilt"), kWasd, "Horizontal3",
+            "Vertical3");
+    KeyAxes(Hint(row, "Up / down", Sized(0, kHintHeight), {Key::Space, Key::LeftCtrl}, "Up / down"),
+            {.up = Key::Space, .left = Key::Z, .down = Key::LeftCtrl, .right = Key::X}, "Horizontal2", "Vertical2");
     Hint(row, "Turn", Sized(0, kHintHeight), {Key::Z, Key::X}, "Turn");
     Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
     Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
@@ -168,10 +159,10 @@ void AddPlaneControls(MPUIManager& hud)
     Hint(row, "Climb", Sized(0, kHintHeight), {Key::S}, "Climb").Owner().Add<Joystick>();
     Hint(row, "Dive", Sized(0, kHintHeight), {Key::W}, "Dive");
     Hint(row, "Roll", Sized(0, kHintHeight), {Key::A, Key::D}, "Roll");
-    AddKeyAxes(Hint(row, "Throttle", Sized(0, kHintHeight), {Key::Space, Key::LeftCtrl}, "Throttle"),
-               {.up = Key::Space, .left = Key::Z, .down = Key::LeftCtrl, .right = Key::X}, "Rudder", "Throttle");
+    KeyAxes(Hint(row, "Throttle", Sized(0, kHintHeight), {Key::Space, Key::LeftCtrl}, "Throttle"),
+            {.up = Key::Space, .left = Key::Z, .down = Key::LeftCtrl, .right = Key::X}, "Rudder", "Throttle");
     Hint(row, "Rudder", Sized(0, kHintHeight), {Key::Z, Key::X}, "Rudder");
-    AddKeyAxes(Hint(row, "Brake", Sized(0, kHintHeight), {Key::B}, "Brake"), {.up = Key::B}, "", "Brake");
+    KeyAxes(Hint(row, "Brake", Sized(0, kHintHeight), {Key::B}, "Brake"), {.up = Key::B}, "", "Brake");
     Hint(row, "Bail out", Sized(0, kHintHeight), {Key::LeftShift, Key::E}, "Bail out");
     Hint(row, "Get out", Sized(0, kHintHeight), {Key::F}, "Get out");
     hud.planeControls = Hidden(plane);

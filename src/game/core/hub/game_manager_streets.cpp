@@ -2,10 +2,8 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
-#include "engine/physics/queries.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/effects/fx_manager.h"
-#include "game/core/tags.h"
 #include "game/world/people/man_ai.h"
 
 namespace vex {
@@ -49,12 +47,7 @@ void GameManager::EnableLastFence()
 
 void GameManager::ScarePeople(Vec3 pos, bool runMusic)
 {
-    bool hasStartedPanic = false;
-    for (const Ref<Collider>& collider : CollidersInSphere(pos, kScareRadius, scareMask)) {
-        const Ref<ManAI> person = collider->Owner().HasTag(tag::kPerson) ? collider->GetInParents<ManAI>() : nullptr;
-        if (person && !person->IsFrozen && !person->GetScared())
-            hasStartedPanic = true;
-    }
+    const bool hasStartedPanic = ScarePeopleAround(pos, kScareRadius, scareMask);
     if (runMusic && hasStartedPanic && CanPlayRunMusic) {
         AudioManager::Instance->PlayGlobalAudio(AudioManager::Instance->runMusic);
         CanPlayRunMusic = false;

@@ -3,19 +3,14 @@
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "engine/render/camera_shake.h"
+#include "game/core/effects/blast_fx.h"
 #include "game/core/state/progress_manager.h"
-#include "game/core/tags.h"
 #include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/player/look/look.h"
 
 namespace vex {
 namespace {
 
-constexpr float kStrongestShake = 4.0f;
-constexpr float kShakeRoughness = 4.0f;
-constexpr float kShakeFadeIn = 0.75f;
-constexpr float kShakeFadeOut = 1.0f;
 constexpr float kDoorOpenAngle = 130.0f;
 constexpr float kDoorSlack = 1.0f;
 
@@ -58,34 +53,15 @@ void MPFxManager::PlayExplosionPs(Vec3 pos)
 {
     if (!explosionPs)
         return;
-    if (explosionPs->IsPlaying()) {
-        Object& copy = Clone(explosionPs->Owner(), pos, Quat{});
-        copy.Get<ParticleSystem>()->Play();
-        Destroy(copy, kExplosionCopyLife);
-    } else {
-        PlayGloabalPs(*explosionPs, pos);
-    }
+    PlayBlast(*explosionPs, pos, kExplosionCopyLife);
     if (Camera* camera = Camera::Main())
         ShakeCam(camera->Owner(), Distance(camera->Position(), pos));
 }
 
 void MPFxManager::ShakeCam(Object& t, float dist)
 {
-    if (dist >= kShakeReach)
-        return;
-    const Ref<CameraShake> shaker = Get<CameraShake>();
-    if (!shaker)
-        return;
-    // A pose taken in mid-shake would leave the camera askew for good.
-    shaker->Settle();
-    // The look turns the first-person camera itself, so its holder is shaken instead.
-    const bool eyes = t.name == named::kPlayerCamera && t.Parent();
-    Object& shaken = eyes ? *t.Parent() : t;
-    shaker->cameraToShake = shaken;
-    shaker->restPosition = shaken.LocalPosition();
-    shaker->restAngles = eyes ? Vec3{} : shaken.LocalEulerAngles();
-    shaker->ShakeOnce(kStrongestShake - dist * kStrongestShake / kShakeReach, kShakeRoughness, kShakeFadeIn,
-                      kShakeFadeOut);
+    if (const Ref<CameraShake> shaker = Get<CameraShake>())
+        ShakeForBlast(*shaker, t, dist);
 }
 
 void MPFxManager::PlayHit(Vec3 pos)

@@ -20,7 +20,6 @@ public:
 
     static constexpr float kEnvironmentPeriod = 0.1f;
     static constexpr float kExplosionCopyLife = 5.0f;
-    static constexpr float kShakeReach = 100.0f;
     // The sky's tint is taken against a neutral grey of 0.4922, which leaves the sky as it is.
     static constexpr float kNeutralTint = 0.4922f;
     static constexpr Color kBlueSky{1, 1, 1, 1};
@@ -52,7 +51,6 @@ public:
     void MakeSkyRed();
     /// The blast at `pos`, in a copy while the last one still burns, and the camera shakes by its distance.
     void PlayExplosionPs(Vec3 pos);
-    /// Stronger the nearer, and none from 100 away.
     void ShakeCam(Object& t, float dist);
     void PlayHit(Vec3 pos);
     void PlayBloodPs(Vec3 pos);

@@ -320,6 +320,12 @@ void MPGameManager::ShowResultandStuff()
     EndSlowdown();
     ShowResult();
     ShowWinner();
+    // A dance under way would bring the on-foot controls back over the result when it ends.
+    if (playerAvatar && playerAvatar->IsPending(&MPPlayerController::StopDancing)) {
+        playerAvatar->Cancel(&MPPlayerController::StopDancing);
+        if (playerAvatar->danceCam)
+            playerAvatar->danceCam->SetActive(false);
+    }
 }
 
 void MPGameManager::EndSlowdown()

@@ -315,12 +315,7 @@ void MPGameManager::DestroyLastRigidBody()
 
 void MPGameManager::ScarePeople(Vec3 pos, bool runMusic)
 {
-    bool hasStartedPanic = false;
-    for (const Ref<Collider>& collider : CollidersInSphere(pos, kScareRadius, scareMask)) {
-        const Ref<ManAI> person = collider->Owner().HasTag(tag::kPerson) ? collider->GetInParents<ManAI>() : nullptr;
-        if (person && !person->IsFrozen && !person->GetScared())
-            hasStartedPanic = true;
-    }
+    const bool hasStartedPanic = ScarePeopleAround(pos, kScareRadius, scareMask);
     MPAudioManager* audio = MPAudioManager::Instance.Ptr();
     if (runMusic && hasStartedPanic && CanPlayRunMusic && audio) {
         audio->PlayGlobalAudio(audio->runMusic);

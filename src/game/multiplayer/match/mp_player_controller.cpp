@@ -180,6 +180,8 @@ void MPPlayerController::Respawn()
         hud->UpdateHealthBar(static_cast<float>(health), 0);
     }
     if (MPGameManager* hub = MPGameManager::Instance.Ptr(); hub && IsMine()) {
+        if (lookCamera)
+            lookCamera->SetActive(true);
         hub->deathCamTarget = {};
         if (hub->deathCam)
             hub->deathCam->SetActive(false);

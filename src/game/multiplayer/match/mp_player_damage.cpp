@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/label.h"
 #include "game/multiplayer/match/avatar_ik.h"
+#include "game/multiplayer/match/mp_audio_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -18,6 +19,8 @@
 
 namespace vex {
 namespace {
+
+constexpr Color kInvincibleGlow{0, 1, 1, 1};
 
 MPPlayerController* AvatarOfView(int id)
 {
@@ -104,6 +107,9 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int 
             hub.shooter->Bleed(hitPos);
         if (avatarAnim)
             avatarAnim->SetTrigger("Hit");
+        // The stream already tells of a death: the marker waits for the death mark.
+        if (health < 0 && netEnemyMarker)
+            netEnemyMarker->SetActive(false);
         return;
     }
     // A peer's damage is never negative, and a gun out of the rack drops the call.
@@ -120,6 +126,13 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int 
         LogInfo("Recieved Damage but SENDER is NULL");
     else if (attacker != this)
         attacker->ShowAvatarDirection();
+    // The blow is heard by the one who takes it: the baton's bonk, the slap's slap.
+    if (MPAudioManager* audio = MPAudioManager::Instance.Ptr()) {
+        if (gunId == MPShooter::kPoliceBaton)
+            audio->PlayGlobalAudio(audio->bonk);
+        else if (gunId == MPShooter::kSlap)
+            audio->PlayGlobalAudio(audio->slap);
+    }
     if (health > kDeathHealth)
         return;
 
@@ -140,13 +153,22 @@ void MPPlayerController::TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int 
         hud->ShowDeadUI(info.sender ? info.sender->nickName : std::string(), gunId);
         hud->ShowRespawnMenu();
     }
+    // The death camera takes over from the eyes where they were, and follows the killer, or the body of one who
+    // killed themselves. The eyes go dark, which also ends a power-up in hand.
     MPGameManager& spectator = *MPGameManager::Instance;
-    if (attacker && !suicide && spectator.deathCam) {
-        spectator.deathCamTarget = attacker->Owner();
-        ShowSpectating(info.sender ? info.sender->nickName : std::string());
-        spectator.deathCam->SetActive(true);
+    spectator.deathCamTarget = attacker ? attacker->Owner() : Ref<Object>();
+    spectator.deathcamAvatarNeck = attacker ? attacker->AvatarNeck : Ref<Object>();
+    ShowSpectating(info.sender ? info.sender->nickName : std::string());
+    if (attacker && !suicide)
         attacker->ShowNameBackground(true);
+    QuitDancing();
+    if (spectator.deathCam) {
+        if (lookCamera)
+            spectator.deathCam->SetPose(lookCamera->Position(), lookCamera->Rotation());
+        spectator.deathCam->SetActive(true);
     }
+    if (lookCamera)
+        lookCamera->SetActive(false);
 }
 
 void MPPlayerController::ConfirmKill(bool headShot, const NetMessageInfo& info)
@@ -218,7 +240,10 @@ void MPPlayerController::ShowAvatar()
     health = kMaxHealth;
     IsAlive = true;
     ShowBody(true);
+    // A cyan glow tells others that the newcomer cannot be hurt yet.
     IsInvincible = true;
+    if (avik)
+        avik->EnableOutline(kInvincibleGlow);
     After(kInvincibleTime, &MPPlayerController::DisableInvincibilty);
     ShowTeamMateMarker();
 }
@@ -226,6 +251,8 @@ void MPPlayerController::ShowAvatar()
 void MPPlayerController::DisableInvincibilty()
 {
     IsInvincible = false;
+    if (avik)
+        avik->DisableOutline();
 }
 
 void MPPlayerController::ShowBody(bool show)

@@ -27,7 +27,7 @@ Ref<Object> SpawnManager::AnyOf(std::span<const Ref<Object>> list)
 {
     if (list.empty())
         return {};
-    return list[Random().Int(0, static_cast<int>(list.size()))];
+    return Random().Pick(list);
 }
 
 Ref<Object> SpawnManager::GetSpawnpoint() const

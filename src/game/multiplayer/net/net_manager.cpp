@@ -177,7 +177,7 @@ void NetManager::CreatePrivateRoom()
 {
     std::string code;
     for (int i = 0; i < kPrivateCodeLength; ++i)
-        code += kDigits[Random().Int(0, static_cast<int>(kDigits.size()))];
+        code += Random().Pick(kDigits);
     RoomService::Client().CreateRoom(code, OptionsForRoom(false));
 }
 

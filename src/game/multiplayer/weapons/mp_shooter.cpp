@@ -46,6 +46,7 @@ constexpr float kSpinRate = 0.5f;
 constexpr float kSpinUpThreshold = 15.0f; ///< A spin-up this long is a barrel's, which is heard winding down.
 constexpr float kHitParticleAlpha = 0.75f;
 constexpr float kLooseObjectSpeed = 5.0f; ///< A loose thing flies off at the gun's force over this.
+constexpr float kLockedSightScale = 0.8f;
 
 constexpr Color kHurtBlink{1, 0, 0, 1};
 constexpr Color kPokeBlink{0, 1, 0, 1};
@@ -97,6 +98,8 @@ void MPShooter::OnStart()
     UpdateInventory();
     ResetAmmo();
     ShowRig(-1);
+    if (const MPWeapon* gun = Current())
+        ShowSights(*gun);
 }
 
 void MPShooter::UpdateInventory()
@@ -127,11 +130,20 @@ void MPShooter::OnFrame()
             SwitchWeaponDirectly(id);
     if (KeyPressed(Key::R))
         ReloadCurrentGun();
-    shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay();
+    // The trigger rests while the controls' layout is being edited.
+    const MPUIManager* layout = MPUIManager::Instance.Ptr();
+    shoot = MouseCapture::GetMouseButton(MouseButton::Location::Left) && InPlay() && !(layout && layout->settingIsOpen);
     if (!Gun(FrameTime()))
         ShowEnemyNameTag();
-    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
+        // The rocket sight draws in on a locked target.
+        if (hud->ch_rocket) {
+            Object& sight = hud->ch_rocket->Owner();
+            const Vec3 wanted(rocketTarget ? kLockedSightScale : 1.0f);
+            sight.SetLocalScale(Lerp(sight.LocalScale(), wanted, std::clamp(FrameTime() * 8.0f, 0.0f, 1.0f)));
+        }
         hud->UpdateSpreadCrosshair(spreadTimer);
+    }
 }
 
 bool MPShooter::Gun(float dt)
@@ -166,8 +178,6 @@ bool MPShooter::Gun(float dt)
                 }
                 fired = true;
                 gun->extraLoadTime = 0.0f;
-                ScareAround(*gun);
-                ScareAround(*gun);
             }
             timer = 0.0f;
         }
@@ -260,6 +270,7 @@ void MPShooter::Shoot()
         CountThrowables(gun, 0);
     if (avatar && avatar->look)
         avatar->look->SetRecoil(aiming ? gun.recoil * 0.5f : gun.recoil);
+    ScareAround(gun);
     if (gun.type == WeaponType::launcher) {
         Launch(gun);
         gun.ShootGunFx({}, nani);
@@ -314,7 +325,7 @@ MPShooter::Told MPShooter::HitByTag(const RayHit& hit, MPWeapon& gun)
                 sender->SendDamageToCar(*car, gun.gunDamage);
         if (gun.type == WeaponType::Hand)
             if (MPAudioManager* sounds = MPAudioManager::Instance.Ptr())
-                sounds->PlayGlobalAudio(gun.bang);
+                sounds->PlayGlobalAudio(sounds->slap);
         Blink(kVehicleBlink);
     } else if (struck.name == named::kHelicopterBody) {
         if (const Ref<PoliceHelicopter> heli = struck.Parent() ? struck.Parent()->Get<PoliceHelicopter>() : nullptr)
@@ -490,8 +501,23 @@ void MPShooter::SwitchWeaponDirectly(int id)
         avatar->Aim();
     else
         Aim(false);
+    ShowSights(gun);
     if (id != kSlap && source && avatar->IsMine())
         source->PlayOneShot(gun.drawSound);
+}
+
+void MPShooter::ShowSights(const MPWeapon& gun) const
+{
+    // The rocket's for a launcher, the spread ring for a gun of many pellets, else the dot.
+    MPUIManager* hud = MPUIManager::Instance.Ptr();
+    if (!hud || !avatar || !avatar->IsMine())
+        return;
+    if (hud->ch_rocket)
+        hud->ch_rocket->Owner().SetActive(gun.type == WeaponType::launcher);
+    if (hud->ch_spread)
+        hud->ch_spread->SetActive(gun.raysPerBullet > 1);
+    if (hud->ch_dot)
+        hud->ch_dot->SetActive(gun.raysPerBullet <= 1);
 }
 
 void MPShooter::SwitchWeapon(bool next)

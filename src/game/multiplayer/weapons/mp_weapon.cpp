@@ -11,10 +11,12 @@
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
+#include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/net_view.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace vex {
@@ -55,6 +57,10 @@ void MPWeapon::OnStart()
             arm->material = MakeMaterial(dressed);
         }
     }
+    // Guns carry as far as the arena is wide; an arm reaches no further on a big map.
+    if (const NetManager* net = NetManager::Instance.Ptr();
+        net && type != WeaponType::Hand && net->GetGunDistanceX() > 0)
+        range = std::trunc(range * net->GetGunDistanceX());
     if (anim)
         anim->keepsStateWhenHidden = true;
     LoadMagazine();

@@ -244,6 +244,7 @@ private:
     Ref<Object> rocketMount;
     void Buff(int id, float gapFactor, int damageFactor, bool undo);
     void ShowRig(int previous);
+    void ShowSights(const MPWeapon& gun) const;
 };
 
 } // namespace vex

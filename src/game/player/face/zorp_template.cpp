@@ -30,7 +30,7 @@ void FlipList::SetSkin()
     // Tried on a copy of the list: the renderer keeps what it wears.
     std::vector<std::shared_ptr<Material>> tried{smr->material};
     if (!timothyClothes.empty())
-        tried[0] = timothyClothes[Random().Int(0, static_cast<int>(timothyClothes.size()))];
+        tried[0] = Random().Pick(timothyClothes);
     mat0 = smr->material;
     LogInfo("{}", smr->Owner().name);
 }

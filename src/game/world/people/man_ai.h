@@ -199,6 +199,9 @@ private:
     void DeActivatePoliceDirectionIndicator();
 };
 
+/// Scares the people within `radius` who are not frozen. True if any of them was not running already.
+bool ScarePeopleAround(Vec3 centre, float radius, LayerMask mask);
+
 /// The reach of a person's blows: a trigger on a child of the person.
 class PoliceTrigger : public Component {
 public:

@@ -50,6 +50,17 @@ void ManAI::OnIkPass(Ik& ik)
         ik.LookAt(probe->Position(), lookAtWeight);
 }
 
+bool ScarePeopleAround(Vec3 centre, float radius, LayerMask mask)
+{
+    bool hasStartedPanic = false;
+    for (const Ref<Collider>& collider : CollidersInSphere(centre, radius, mask)) {
+        const Ref<ManAI> person = collider->Owner().HasTag(tag::kPerson) ? collider->GetInParents<ManAI>() : nullptr;
+        if (person && !person->IsFrozen && !person->GetScared())
+            hasStartedPanic = true;
+    }
+    return hasStartedPanic;
+}
+
 bool ManAI::GetScared()
 {
     if (IsGangsta || health <= kTooHurtToFlee || !IsAlive)

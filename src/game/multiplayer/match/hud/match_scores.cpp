@@ -115,12 +115,14 @@ void MPUIManager::DisplayRoundTime(double timeLeft)
     // The clock's pill stays away until it has a time to show.
     if (timerTxt)
         timerTxt->Owner().Parent()->SetActive(hub->gameStarted && !hub->waitingForPlayers);
+    // A wait counts down to 0 and no further: the master may be late with the start, or gone, while the others
+    // still count from the room's old start time.
     if (hub->waitingForPlayers) {
         if (matchStatusTxt)
-            matchStatusTxt->text = fmt::format("Waiting for players\n{}", t % 60);
+            matchStatusTxt->text = fmt::format("Waiting for players\n{}", std::max(t, 0) % 60);
     } else if (!hub->gameStarted) {
         if (matchStatusTxt)
-            matchStatusTxt->text = fmt::format("Starting in\n{}", (kCountdownFrom - t) % 60);
+            matchStatusTxt->text = fmt::format("Starting in\n{}", std::max(kCountdownFrom - t, 0) % 60);
     } else {
         if (timerTxt)
             timerTxt->text = ClockText(timeLeft);

@@ -1,4 +1,4 @@
-#include "content/scenes/gameplay/zombies_and_cheats.h"
+#include "content/scenes/gameplay/zombie_yard.h"
 
 #include "content/models/attach_mesh.h"
 #include "content/models/mesh_builder.h"
@@ -6,8 +6,6 @@
 #include "content/scenes/city/places.h"
 #include "content/scenes/city_context.h"
 #include "content/templates/fixture.h"
-#include "content/templates/loose_props.h"
-#include "content/templates/people.h"
 #include "game/core/game_manager.h"
 #include "game/core/tags.h"
 #include "game/player/cheats/zombie_lever.h"
@@ -58,22 +56,6 @@ void AddZombieYard(CityContext& city)
 
     for (const Spot& grave : SpotsOf(Places::ZombieGraves))
         city.hub.zombiePoints.emplace_back(NewObject("Zombie grave", grave.position, grave.Rotation()));
-}
-
-void AddCheats(CityContext& city)
-{
-    // By effect: see the README.
-    city.hub.cheatCodes = {"moonwalk", "shrinkray",  "beanstalk",  "zoomies", "hotpalm",   "bigfolk",
-                           "smallfry", "bigwheels",  "mostwanted", "nitrous", "sunnyside", "goldenhour",
-                           "owltime",  "cleanslate", "kaboom",     "chibi",   "ironskin"};
-    const auto prop = [](LooseProp kind) -> Ref<Object> { return LoosePropTemplate(kind); };
-    city.hub.spawnCheats = {
-        {.cheatName = "beachball", .objectToSpawn = prop(LooseProp::BeachBall)},
-        {.cheatName = "crate", .objectToSpawn = prop(LooseProp::Crate)},
-        {.cheatName = "barrel", .objectToSpawn = prop(LooseProp::Barrel)},
-        {.cheatName = "cone", .objectToSpawn = prop(LooseProp::Cone)},
-        {.cheatName = "buddy", .objectToSpawn = PedestrianTemplate(), .spawnOffset = {0, 1, 4}, .facePlayer = true},
-    };
 }
 
 } // namespace vex

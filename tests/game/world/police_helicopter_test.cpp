@@ -14,6 +14,7 @@
 #include "game/world/police/police_helicopter.h"
 #include "game/world/traffic/follow_ai.h"
 #include "support/play_test.h"
+#include "support/runway_steps.h"
 
 #include <ranges>
 
@@ -22,12 +23,7 @@ namespace {
 
 class PoliceHelicopterTest : public PlayTest {
 protected:
-    void SetUp() override
-    {
-        StartInCity();
-        const Spot runway = SpotOf(Place::RunwayStart);
-        Teleport(runway.position, runway.yaw);
-    }
+    void SetUp() override { StartOnTheRunway(*this); }
 
     /// A chasing helicopter `height` above the player, and a little ahead.
     PoliceHelicopter& Launch(float height)
