@@ -133,6 +133,22 @@ std::vector<Occluder> WallsOf(const Mesh& mesh)
     return walls;
 }
 
+/// A software driver shades a draw's vertices fastest when its indices cover a short unbroken range, so each batch,
+/// and each run of its largest pieces, gets vertices of its own that lie together.
+void NumberInOrderOfUse(const Mesh& mesh, BatchedMesh& batched)
+{
+    constexpr uint32_t kUnused = ~0u;
+    std::vector<uint32_t> numbers(mesh.vertices.size(), kUnused);
+    batched.vertices.reserve(mesh.vertices.size());
+    for (uint32_t& index : batched.indices) {
+        if (numbers[index] == kUnused) {
+            numbers[index] = static_cast<uint32_t>(batched.vertices.size());
+            batched.vertices.push_back(mesh.vertices[index]);
+        }
+        index = numbers[index];
+    }
+}
+
 } // namespace
 
 uint32_t MeshBatch::CountDownTo(float pieceSize) const
@@ -167,6 +183,7 @@ BatchedMesh SortIntoBatches(const Mesh& mesh)
     }
     for (MeshBatch& batch : result.batches)
         std::partial_sum(batch.counts.begin(), batch.counts.end(), batch.counts.begin());
+    NumberInOrderOfUse(mesh, result);
     return result;
 }
 
@@ -174,7 +191,7 @@ BatchedMesh AsOneBatch(const Mesh& mesh)
 {
     MeshBatch batch{.bounds = mesh.LocalBounds()};
     batch.counts.fill(static_cast<uint32_t>(mesh.indices.size()));
-    return {mesh.indices, {batch}, {}};
+    return {.indices = mesh.indices, .batches = {batch}};
 }
 
 } // namespace vex

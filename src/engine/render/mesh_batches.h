@@ -24,6 +24,7 @@ struct MeshBatch {
 };
 
 struct BatchedMesh {
+    std::vector<Vertex> vertices; ///< Renumbered in the order the indices use them, or empty for the mesh's own.
     std::vector<uint32_t> indices;
     std::vector<MeshBatch> batches;
     std::vector<Occluder> occluders;

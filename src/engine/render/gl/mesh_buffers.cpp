@@ -58,7 +58,7 @@ void MeshBuffers::Upload(const Mesh& mesh, bool isFirstTime)
     BatchedMesh batched = isFirstTime && !mesh.keepsOrder ? SortIntoBatches(mesh) : AsOneBatch(mesh);
     const GLenum usage = isFirstTime ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
-    Fill(GL_ARRAY_BUFFER, mesh.vertices, usage);
+    Fill(GL_ARRAY_BUFFER, batched.vertices.empty() ? mesh.vertices : batched.vertices, usage);
     Fill(GL_ELEMENT_ARRAY_BUFFER, batched.indices, usage);
     batches = std::move(batched.batches);
     occluders = std::move(batched.occluders);
