@@ -82,7 +82,7 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
         if (hud->damageUI)
             hud->damageUI->ShowDealtDamageInUI(sandbox_rules::DamageTaken(*victim, std::max(0, damage)), hitPos);
-        hud->BlinkCrossHair(headShot ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+        hud->BlinkCrossHair(headShot ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
     }
 }
 
