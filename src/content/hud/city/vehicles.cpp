@@ -43,7 +43,7 @@ void AddSpeedometer(UIManager& hud, Parent parent)
                        Around(side::kBottomRight, Vec2{-1, 1} * (kMargin + kDialSize / 2), Vec2{kDialSize}),
                        kGlass.WithAlpha(0.75f));
     dial.outline = 4.0f;
-    Object& scale = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2));
+    Object& scale = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2.0f));
     for (int mph = 0; mph <= kTopSpeed; mph += kTickEvery) {
         const float length = mph % (2 * kTickEvery) == 0 ? 13.0f : 7.0f;
         Object& spoke = scale.AddChild("Spoke", {}, Euler(0, 0, static_cast<float>(-mph)));

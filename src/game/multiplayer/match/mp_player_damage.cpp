@@ -172,7 +172,7 @@ void MPPlayerController::FirstBloodClaimed()
 }
 
 // The victim's name is taken from who owns this avatar, not from the call's text.
-void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool headShot)
+void MPPlayerController::ShowKillFeed(int killerId, const std::string&, int gunId, bool headShot)
 {
     const MPPlayerController* killer = AvatarOfView(killerId);
     if (!killer) {
