@@ -14,6 +14,7 @@
 #include "support/play_test.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vex {
@@ -196,8 +197,9 @@ TEST_F(DrivingPlay, TheCatalogueLinesUp)
     for (const VehicleRow& row : VehicleCatalogue()) {
         if (!row.IsGroundVehicle())
             continue;
-        const float ahead = 30.0f + static_cast<float>(place / kPerRow) * 14.0f;
-        const float aside = (static_cast<float>(place % kPerRow) - kPerRow / 2.0f) * kGap;
+        const auto [line, inLine] = std::div(place, kPerRow);
+        const float ahead = 30.0f + static_cast<float>(line) * 14.0f;
+        const float aside = (static_cast<float>(inLine) - kPerRow / 2.0f) * kGap;
         ParkOnRunway(*this, IdOf(row.name), ahead, aside, 180);
         ++place;
     }

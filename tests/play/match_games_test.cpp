@@ -555,6 +555,7 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
     scores[teams[2][0]] = "1/1";
     scores[teams[2][1]] = "0/1";
     std::vector<std::string> expected;
+    expected.reserve(scores.size());
     for (const auto& [actor, score] : scores)
         expected.push_back(fmt::format("{} {}", games.nicknames[actor], score));
     std::ranges::sort(expected);

@@ -183,7 +183,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Require([&] { return CallCount(match.guest, "TakeDmgMP", match.guest.avatar) > coveredBefore; },
                   "the blast on the guest behind walls");
     const NetCall& covered = LastCall(match.guest, "TakeDmgMP", match.guest.avatar)->call;
-    EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2, 1);
+    EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2.0, 1);
     Destroy(hut);
     world.HealthBack();
 
