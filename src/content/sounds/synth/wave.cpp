@@ -121,9 +121,9 @@ Wave Wave::Swell(float rise, float fall) const
     });
 }
 
-Wave Wave::Throb(Glide rate, float depth, float sharpness) const
+Wave Wave::Throb(const Glide& rate, float depth, float sharpness) const
 {
-    Wave pulsed = Tone(Seconds(), std::move(rate));
+    Wave pulsed = Tone(Seconds(), rate);
     for (std::size_t i = 0; i < pulsed.samples.size(); ++i)
         pulsed.samples[i] =
             samples[i] * Lerp(1.0f, std::pow(Clamp01(0.5f + 0.5f * pulsed.samples[i]), sharpness), depth);

@@ -32,7 +32,7 @@ struct Wave {
     Wave Decay(float time) const;
     Wave Swell(float rise, float fall) const;
     /// Pulses the loudness. A higher `sharpness` leaves more silence between the pulses.
-    Wave Throb(Glide rate, float depth, float sharpness = 1.0f) const;
+    Wave Throb(const Glide& rate, float depth, float sharpness = 1.0f) const;
 
     Wave Low(const Glide& cutoff, float resonance = 0.7f) const;
     Wave High(const Glide& cutoff) const;
