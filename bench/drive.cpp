@@ -12,6 +12,7 @@ void PlayDrive(Bench& bench)
     constexpr float kSpacing = 60.0f;
     proving_ground::Build();
     std::vector<Ref<VehicleParent>> vehicles;
+    vehicles.reserve(kCount);
     for (int id = 0; id < kCount; ++id)
         vehicles.emplace_back(
             proving_ground::Park(VehicleCatalogue()[id], kRight * (kSpacing * static_cast<float>(id))));

@@ -1,6 +1,5 @@
 #include "scenario.h"
 
-#include <ranges>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,14 +34,16 @@ bool PlayInChildProcess(const std::string& name)
 
 int main(int argc, char** argv)
 {
-    const auto known = std::views::keys(vex::Scenario::All());
+    std::vector<std::string> known;
+    for (const auto& [name, scenario] : vex::Scenario::All())
+        known.push_back(name);
     std::vector<std::string> names(argv + 1, argv + argc);
     if (!std::ranges::all_of(names, [](const std::string& name) { return vex::Scenario::All().contains(name); })) {
         fmt::print(stderr, "usage: vexmoor-bench [SCENARIO...]\nScenarios: {}\n", fmt::join(known, " "));
         return 2;
     }
     if (names.empty())
-        names.assign(known.begin(), known.end());
+        names = known;
 
     bool allPassed = true;
     for (const std::string& name : names)

@@ -214,6 +214,7 @@ void PlayRooms(Bench& bench)
     }
     // Connect and gather on this thread, before the shards take over.
     std::vector<Player*> all;
+    all.reserve(kRooms * kPlayersPerRoom);
     for (int index = 0; index < kRooms * kPlayersPerRoom; ++index)
         all.push_back(shards[index % kThreads].players[index / kThreads].get());
     for (Player* player : all)
@@ -255,6 +256,7 @@ void PlayRooms(Bench& bench)
     }
     // The hosts' own arrival events are still waiting for the shards, which create each avatar on arrival.
     std::vector<std::thread> threads;
+    threads.reserve(shards.size());
     for (Shard& shard : shards)
         threads.emplace_back([&shard] { shard.Run(); });
     WaitFor(

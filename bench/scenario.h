@@ -19,7 +19,7 @@ public:
     double TakeSimulationMedian();
 
     /// Adds a figure of the scenario's own to its line.
-    void Report(std::string name, double value);
+    void Report(std::string figure, double value);
 
     /// The figures, as one line of JSON.
     std::string Summary() const;

@@ -97,7 +97,8 @@ int Main(int argc, char** argv)
 } // namespace
 } // namespace vex
 
-int main(int argc, char** argv)
+// What nothing else catches ends the program with the standard library's report.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     return vex::Main(argc, argv);
 }

@@ -14,6 +14,8 @@
 #include "support/play_test.h"
 #include "support/runway_steps.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vex {
@@ -131,31 +133,47 @@ Trial TryOut(Playthrough& play, const VehicleParent& vehicle)
     return trial;
 }
 
-TEST_F(DrivingPlay, EveryGroundVehicleDrivesAndIsLeftStanding)
+/// One case a ground vehicle, by its id, so that they can run side by side.
+class GroundVehiclePlay : public DrivingPlay, public testing::WithParamInterface<int> {};
+
+std::vector<int> GroundVehicles()
 {
+    std::vector<int> ids;
     for (const VehicleRow& row : VehicleCatalogue()) {
-        if (!row.IsGroundVehicle())
-            continue;
-        SCOPED_TRACE(row.name);
-        StartOnTheRunway(*this);
-        const Ref<VehicleParent> vehicle = ParkOnRunway(*this, IdOf(row.name), 40);
-        try {
-            const Trial trial = TryOut(*this, *vehicle);
-            EXPECT_LT(trial.tilt, 5.0f) << "settles upright";
-            EXPECT_GT(trial.topSpeed, 5.0f);
-            EXPECT_GT(trial.rightTurn, 10.0f);
-            EXPECT_LT(trial.leftTurn, -10.0f);
-            EXPECT_LT(trial.stoppingTime, 4.0f);
-            EXPECT_LT(trial.reverseSpeed, -2.0f);
-            EXPECT_LT(trial.drift, 0.5f) << "stays where it was left";
-            EXPECT_TRUE(trial.isSound) << "no NaN, nothing through the ground";
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-        Destroy(vehicle->Owner());
-        RunFor(0.2f);
+        if (row.IsGroundVehicle())
+            ids.push_back(IdOf(row.name));
+    }
+    return ids;
+}
+
+TEST_P(GroundVehiclePlay, DrivesAndIsLeftStanding)
+{
+    StartOnTheRunway(*this);
+    const Ref<VehicleParent> vehicle = ParkOnRunway(*this, GetParam(), 40);
+    try {
+        const Trial trial = TryOut(*this, *vehicle);
+        EXPECT_LT(trial.tilt, 5.0f) << "settles upright";
+        EXPECT_GT(trial.topSpeed, 5.0f);
+        EXPECT_GT(trial.rightTurn, 10.0f);
+        EXPECT_LT(trial.leftTurn, -10.0f);
+        EXPECT_LT(trial.stoppingTime, 4.0f);
+        EXPECT_LT(trial.reverseSpeed, -2.0f);
+        EXPECT_LT(trial.drift, 0.5f) << "stays where it was left";
+        EXPECT_TRUE(trial.isSound) << "no NaN, nothing through the ground";
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, GroundVehiclePlay, testing::ValuesIn(GroundVehicles()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             std::string name;
+                             for (const char letter : VehicleCatalogue()[info.param].name) {
+                                 if (std::isalnum(static_cast<unsigned char>(letter)))
+                                     name += letter;
+                             }
+                             return name;
+                         });
 
 TEST_F(DrivingPlay, TheCatalogueLinesUp)
 {
@@ -166,8 +184,9 @@ TEST_F(DrivingPlay, TheCatalogueLinesUp)
     for (const VehicleRow& row : VehicleCatalogue()) {
         if (!row.IsGroundVehicle())
             continue;
-        const float ahead = 30.0f + static_cast<float>(place / kPerRow) * 14.0f;
-        const float aside = (static_cast<float>(place % kPerRow) - kPerRow / 2.0f) * kGap;
+        const auto [line, inLine] = std::div(place, kPerRow);
+        const float ahead = 30.0f + static_cast<float>(line) * 14.0f;
+        const float aside = (static_cast<float>(inLine) - kPerRow / 2.0f) * kGap;
         ParkOnRunway(*this, IdOf(row.name), ahead, aside, 180);
         ++place;
     }

@@ -555,6 +555,7 @@ TEST_F(MatchPlay, FourGamesPlayAWholeTeamMatchAndAgreeOnTheTeamsTheScoresAndTheW
     scores[teams[2][0]] = "1/1";
     scores[teams[2][1]] = "0/1";
     std::vector<std::string> expected;
+    expected.reserve(scores.size());
     for (const auto& [actor, score] : scores)
         expected.push_back(fmt::format("{} {}", games.nicknames[actor], score));
     std::ranges::sort(expected);
@@ -585,8 +586,8 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     const int pistol = MatchHub().shooter->currentGun;
 
     const int clara = games.Join("CLARA");
-    EXPECT_EQ(*games.Of(clara).Fact("arrived"), "playing true false") << "straight into the match";
-    EXPECT_EQ(*games.Of(clara).Fact("countdown-seen"), "no");
+    EXPECT_EQ(games.Of(clara).Fact("arrived"), "playing true false") << "straight into the match";
+    EXPECT_EQ(games.Of(clara).Fact("countdown-seen"), "no");
     games.AwaitTheStart();
     EXPECT_EQ(games.Order(clara, fmt::format("gun-of {} {}", anna, pistol)), std::to_string(pistol))
         << "the newcomer is told the gun in hand";

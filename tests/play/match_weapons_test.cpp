@@ -306,7 +306,7 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
         Press(Key::MouseLeft);
         EXPECT_TRUE(Audio::IsPlaying(MPAudioManager::Instance->fleshHit)) << "the hit is heard";
         const Color blink = MPUIManager::Instance->crosshairs.front()->color;
-        EXPECT_EQ(blink, shot.head ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1)) << "the hit marker";
+        EXPECT_EQ(blink, (shot.head ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1})) << "the hit marker";
         // This game's copy of the guest flinches as the blow lands.
         RunFrames(3);
         EXPECT_TRUE(Flinching(*theirs.avatarAnim));

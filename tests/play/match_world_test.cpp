@@ -141,7 +141,7 @@ TEST_F(MatchPlay, GrenadesHurtByCoverRocketsBurstPickupsPowerUpAndPortals)
     match.Require([&] { return match.guest.CallCount("TakeDmgMP", match.guest.avatar) > coveredBefore; },
                   "the blast on the guest behind walls");
     const NetCall& covered = *match.guest.LastCall("TakeDmgMP", match.guest.avatar);
-    EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2, 1);
+    EXPECT_NEAR(std::get<int>(covered.args[0]), OpenBlastDamage(Distance(second, world.Theirs().Position())) / 2.0, 1);
     Destroy(hut);
     world.HealthBack();
 

@@ -59,7 +59,8 @@ TEST_F(PolicePlay, PeopleAndTrafficKeepMovingThroughFiveQuietMinutes)
             const Vec3 now = person->Position();
             stuck += person->IsActive() && Distance(now, before) < 1;
             EXPECT_NEAR(now.y, kStreetLevel, 0.5f) << person->name;
-            EXPECT_LE(std::ranges::count_if(walkers, [&](auto& other) { return Distance(other.second, before) < 1; }),
+            EXPECT_LE(std::ranges::count_if(
+                          walkers, [before = before](auto& other) { return Distance(other.second, before) < 1; }),
                       3);
         }
         EXPECT_LE(stuck, std::ssize(walkers) / 10);

@@ -22,6 +22,8 @@
 #include "support/play_test.h"
 #include "support/police_steps.h"
 
+#include <cstdlib>
+
 namespace vex {
 namespace {
 
@@ -193,8 +195,9 @@ TEST_F(PolicePlay, OneSlapGrowsIntoFiveStarsWithTheRightUnitsAtEachLevel)
         std::size_t fallen = 0;
         for (int crimes = 0; Hub().wantedLevel == level && crimes < 20; ++crimes) {
             // Not where someone lies already: a body that falls on another kills it.
-            const Ref<ManAI> person = PutVictimAhead(*this, 6.0f + static_cast<float>(crimes / 5) * 2.0f,
-                                                     static_cast<float>(crimes % 5 - 2) * 2.0f, 0.0f);
+            const auto [row, inRow] = std::div(crimes, 5);
+            const Ref<ManAI> person = PutVictimAhead(*this, 6.0f + static_cast<float>(row) * 2.0f,
+                                                     static_cast<float>(inRow - 2) * 2.0f, 0.0f);
             ShootAt(
                 *this, [&] { return person->Position() + kChest; },
                 [&] {

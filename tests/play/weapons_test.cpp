@@ -368,7 +368,7 @@ TEST_F(OnFootPlay, GrenadesThrownInTurnGoOffInTurn)
     EXPECT_NEAR(throws[1].second - throws[0].second, Hub().shooter->CurrentGun->timeGap, 0.05f);
 
     for (const auto& [grenade, thrown] : throws) {
-        ASSERT_TRUE(RunUntil([&] { return !grenade; }, 3));
+        ASSERT_TRUE(RunUntil([&grenade = grenade] { return !grenade; }, 3));
         EXPECT_NEAR(GameTime() - thrown, kGrenadeFuse, 0.05f);
     }
 }

@@ -432,6 +432,7 @@ TEST_F(RoomsPlay, GarbageAndTooManyConnectionsFromOneAddressLeaveTheServerServin
     }
 
     std::vector<std::unique_ptr<RawPeer>> crowd;
+    crowd.reserve(room_limits::kMaxConnectionsPerAddress + 2);
     for (int i = 0; i < room_limits::kMaxConnectionsPerAddress + 2; ++i)
         crowd.push_back(std::make_unique<RawPeer>(server->Port(), "127.0.0.9"));
     int open = 0;

@@ -10,8 +10,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace vex {
 namespace {
 
@@ -155,6 +153,7 @@ PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& rol
     if (Stage::IsKeeping())
         variables.push_back(fmt::format("{}={}", kKeepVariable, (beside.Folder() / folder).string()));
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);

@@ -111,6 +111,7 @@ Clip Posed(Clip clip, const std::vector<TimedStance>& keys)
 Clip Cycle(std::string name, float seconds, const std::vector<Stance>& stances)
 {
     std::vector<TimedStance> keys;
+    keys.reserve(stances.size());
     for (const Stance& stance : stances)
         keys.push_back({seconds * static_cast<float>(keys.size()) / static_cast<float>(stances.size()), stance});
     return Posed(Clip::Loop(std::move(name), seconds), keys);

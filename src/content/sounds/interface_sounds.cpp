@@ -8,9 +8,9 @@ using namespace synth;
 
 namespace {
 
-Wave Trombone(float seconds, Glide pitch)
+Wave Trombone(float seconds, const Glide& pitch)
 {
-    return Tone(seconds, std::move(pitch), Shape::Saw).Low({350, 1500, 900, 400}, 3).Swell(0.04f, 0.1f);
+    return Tone(seconds, pitch, Shape::Saw).Low({350, 1500, 900, 400}, 3).Swell(0.04f, 0.1f);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ std::vector<QuoteWord> QuoteWords()
         "Taco",  "Sorry", "Wrecked", "Again", "Duck", "Wow", "Chicken", "Potato", "Run", "Bonk",
     };
     std::vector<QuoteWord> words;
+    words.reserve(std::size(kWords));
     for (const std::string_view word : kWords)
         words.push_back({std::string(word), Spoken(word)});
     return words;

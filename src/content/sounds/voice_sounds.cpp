@@ -23,10 +23,10 @@ constexpr Vowel kOo{360, 780};
 constexpr Vowel kUh{560, 1050};
 
 /// A wordless cry that moves from one vowel to another.
-Wave Cry(float seconds, Glide pitch, Vowel from, Vowel to, float hoarseness)
+Wave Cry(float seconds, const Glide& pitch, Vowel from, Vowel to, float hoarseness)
 {
     constexpr float kThirdResonance = 2900;
-    const Wave throat = Tone(seconds, std::move(pitch), Shape::Saw).Throb(Glide(47).Shaking(7, 0.3f), hoarseness) +
+    const Wave throat = Tone(seconds, pitch, Shape::Saw).Throb(Glide(47).Shaking(7, 0.3f), hoarseness) +
                         Hiss(seconds) * (0.3f * hoarseness);
     const Wave mouth = throat.Band({from.first, to.first, to.first}, 5) +
                        throat.Band({from.second, to.second, to.second}, 7) * 0.7f +

@@ -77,10 +77,9 @@ Wave Loading(Feed feed)
     return {};
 }
 
-Wave Barrels(float seconds, Glide rate, Glide whine)
+Wave Barrels(float seconds, const Glide& rate, const Glide& whine)
 {
-    return Hiss(seconds).Band(1800).Throb(std::move(rate), 1, 4) * 2 +
-           Tone(seconds, std::move(whine), Shape::Saw).Low(1800) * 0.3f;
+    return Hiss(seconds).Band(1800).Throb(rate, 1, 4) * 2 + Tone(seconds, whine, Shape::Saw).Low(1800) * 0.3f;
 }
 
 } // namespace

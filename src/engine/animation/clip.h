@@ -74,6 +74,7 @@ public:
 
     /// Drives a component of the target: `Drive<&Lamp::color>` or `Drive<&Dial::Value, &Dial::SetValue>`.
     template <auto Getter, auto Setter = nullptr>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the track, which the check misses.
     Clip& Drive(std::string target, const Keyframes& keys, Ease ease = Ease::Smooth)
     {
         return AddTrack(std::move(target), PropertyOf<Getter, Setter>(), keys, ease);

@@ -121,7 +121,7 @@ StateMachineBuilder& StateMachineBuilder::OneShot(std::string trigger, const Cli
     return Layer().Empty(kRestState).State(clip).FromAny(When::Fired(std::move(trigger)), fade).Then(kRestState, fade);
 }
 
-StateMachineBuilder& StateMachineBuilder::While(std::string flag, const Clip& clip, float fade)
+StateMachineBuilder& StateMachineBuilder::While(const std::string& flag, const Clip& clip, float fade)
 {
     Layer().Empty(kRestState).To(clip.name, When::On(flag), fade);
     return State(clip).To(kRestState, When::Off(flag), fade);

@@ -133,7 +133,7 @@ public:
     StateMachineBuilder& OneShot(std::string trigger, const Clip& clip, float fade = 0.0f);
 
     /// A layer of its own that fades into `clip` while `flag` is on, and back out of it.
-    StateMachineBuilder& While(std::string flag, const Clip& clip, float fade = kDefaultFade);
+    StateMachineBuilder& While(const std::string& flag, const Clip& clip, float fade = kDefaultFade);
 
     /// A transition to a state that its layer lacks is a logged error.
     StateMachinePtr Build() const;

@@ -115,8 +115,12 @@ Speakers::Channel* Speakers::Find(std::uint64_t id)
 Speakers::Channel& Speakers::Vacant()
 {
     const auto isIdle = [](const Channel& channel) { return channel.id == 0 && !IsSounding(channel.source); };
-    const auto idle = std::ranges::find_if(channels, isIdle);
-    return idle == channels.end() ? *Find(0) : *idle;
+    if (const auto idle = std::ranges::find_if(channels, isIdle); idle != channels.end())
+        return *idle;
+    // Voice silences every sound that is gone before it starts one, and starts no more than there are channels, so
+    // one is left that is ringing out, and is cut short.
+    Channel* ringing = Find(0);
+    return ringing ? *ringing : channels.front();
 }
 
 void Speakers::Start(const Voicing& voicing)

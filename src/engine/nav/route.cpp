@@ -54,7 +54,7 @@ void Route::FindGround(float from)
     position.y = land->HeightBelow(above, above.y - position.y + kProbe).value_or(position.y);
 }
 
-void Route::SetGoal(std::optional<Vec3> point)
+void Route::SetGoal(const std::optional<Vec3>& point)
 {
     if (std::exchange(goal, point) == point)
         return;

@@ -23,7 +23,7 @@ public:
     /// On the ground itself.
     Vec3 Position() const { return position; }
 
-    void SetGoal(std::optional<Vec3> point);
+    void SetGoal(const std::optional<Vec3>& point);
     bool HasGoal() const { return goal.has_value(); }
     float RemainingDistance() const;
 

@@ -15,6 +15,7 @@ Vec2 OnCircle(int corner, int corners)
 std::vector<Vec2> Round(int corners, std::vector<float> radii, Vec2 centre = {})
 {
     std::vector<Vec2> outline;
+    outline.reserve(static_cast<size_t>(corners));
     for (int corner = 0; corner < corners; ++corner)
         outline.push_back(centre + OnCircle(corner, corners) * radii[corner % radii.size()]);
     return outline;

@@ -78,6 +78,7 @@ std::vector<Ref<Collider>> CollidersInSphere(Vec3 center, float radius, LayerMas
     });
     std::ranges::sort(found, {}, &Proxy::serial);
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(found.size());
     for (const Proxy* proxy : found)
         colliders.emplace_back(proxy->collider);
     return colliders;

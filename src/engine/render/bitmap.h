@@ -13,16 +13,22 @@ namespace vex {
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = {})
-        : width(columns), height(rows), pixels(static_cast<size_t>(columns * rows), fill)
+        : width(columns), height(rows), pixels(static_cast<size_t>(columns) * static_cast<size_t>(rows), fill)
     {
     }
 
-    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    Pixel At(int x, int y) const { return pixels[Index(x, y)]; }
 
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+
+private:
+    size_t Index(int x, int y) const
+    {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    }
 };
 
 /// The bytes of an image file.

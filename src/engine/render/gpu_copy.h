@@ -9,6 +9,8 @@ template <class T>
 struct GpuCopy {
     GpuCopy() = default;
     GpuCopy(const GpuCopy&) {}
+    // Nothing is copied, so assigning a copy to itself only marks it stale.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     GpuCopy& operator=(const GpuCopy&)
     {
         isStale = true;

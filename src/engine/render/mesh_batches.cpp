@@ -24,9 +24,9 @@ uint8_t SizeClass(float size)
 uint8_t FacingOf(Vec3 normal)
 {
     const float nearlyAll = 0.99999f * glm::length(normal);
-    for (uint8_t i = 0; i < std::size(kFacings); ++i) {
+    for (std::size_t i = 0; i < std::size(kFacings); ++i) {
         if (glm::dot(normal, kFacings[i]) > nearlyAll)
-            return i;
+            return static_cast<uint8_t>(i);
     }
     return kMixedFacing;
 }

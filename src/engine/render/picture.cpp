@@ -39,7 +39,7 @@ std::vector<Vec3> PointsSeenFrom(Quat rotation, const std::vector<Model>& models
 View Framed(const PictureSetup& setup, const std::vector<Model>& models)
 {
     const float aspect = static_cast<float>(setup.width) / static_cast<float>(setup.height);
-    const View asGiven(setup.position, setup.rotation, setup.lens, aspect);
+    View asGiven(setup.position, setup.rotation, setup.lens, aspect);
     if (setup.fill <= 0.0f || models.empty())
         return asGiven;
 

@@ -22,6 +22,8 @@ struct Pixel {
 
     static constexpr uint8_t ToByte(float channel)
     {
+        // Never negative, so adding a half rounds to the nearest; std::lround would do the same but is not constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
 };

@@ -149,7 +149,7 @@ void Lifecycle::UpdateRunning(Component& component)
         return;
     place.isRunning = shouldRun;
     if (!shouldRun) {
-        for (std::size_t i = 0; i < rosters.size(); ++i)
+        for (std::size_t i = 0; i < std::size(kRosterCallbacks); ++i)
             rosters[i].members.Remove(place.seats[i]);
     } else if (place.isStarted) {
         JoinRosters(component);
@@ -161,7 +161,7 @@ void Lifecycle::UpdateRunning(Component& component)
 
 void Lifecycle::JoinRosters(Component& component)
 {
-    for (std::size_t i = 0; i < rosters.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kRosterCallbacks); ++i) {
         if (component.Handles(kRosterCallbacks[i])) {
             rosters[i].members.Add(component, component.place->seats[i]);
             rosters[i].hasNewcomers = true;

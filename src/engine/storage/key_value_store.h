@@ -15,7 +15,7 @@ namespace vex {
 class KeyValueStore {
 public:
     /// An unreadable file is set aside, and the store starts empty.
-    explicit KeyValueStore(std::filesystem::path file);
+    explicit KeyValueStore(std::filesystem::path path);
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;

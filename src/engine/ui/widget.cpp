@@ -4,6 +4,8 @@
 #include "engine/render/display.h"
 #include "engine/ui/layout.h"
 
+#include <cstdlib>
+
 namespace vex {
 namespace {
 
@@ -150,8 +152,9 @@ void Grid::Arrange()
         Widget* item = child->IsActiveSelf() ? WidgetOf(*child) : nullptr;
         if (!item)
             continue;
-        const float column = static_cast<float>(index % columns);
-        const float row = static_cast<float>(index / columns);
+        const auto [rowIndex, columnIndex] = std::div(index, columns);
+        const float column = static_cast<float>(columnIndex);
+        const float row = static_cast<float>(rowIndex);
         item->anchorMin = item->anchorMax = {0, 1};
         item->SetAnchoredPosition({(cell.x + spacing) * column + cell.x * 0.5f + item->size.x * (item->pivot.x - 0.5f),
                                    -(cell.y + spacing) * row - cell.y * 0.5f + item->size.y * (item->pivot.y - 0.5f)});

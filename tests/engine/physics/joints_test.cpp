@@ -47,7 +47,7 @@ TEST_F(JointsTest, ThrownRagdollsHoldTogetherAndComeToRest)
     const Object& original = RagdollTemplate();
     std::vector<Ref<Object>> dolls;
     for (int i = 0; i < 12; ++i) {
-        dolls.push_back(Clone(original, kFarAway + Vec3(i * 60, 1.2f + i % 3, 0), Euler(i * 25.0f, i * 40.0f, 0)));
+        dolls.emplace_back(Clone(original, kFarAway + Vec3(i * 60, 1.2f + i % 3, 0), Euler(i * 25.0f, i * 40.0f, 0)));
         dolls.back()->Child(1)->SetLocalEulerAngles({60, 0, 0}); // An animation has left the leg beyond its limit.
         dolls.back()->Get<Body>()->AddForce(Vec3(0, i, i * 2) * 12.0f, Push::Impulse);
     }

@@ -138,7 +138,7 @@ TEST_F(DrawingTest, APictureIsDrawnWhenFirstShownAndOutlivesTheEngine)
     int drawings = 0;
     const TexturePtr picture = MakePicture({.width = 64, .height = 64, .fill = 0.5f}, [&] {
         ++drawings;
-        return models;
+        return models; // NOLINT(performance-no-automatic-move): a copy for each drawing, which the test counts.
     });
     const auto show = [&] {
         NewPanel({0, 0, 2}, 2).material = MakeMaterial({.shader = Shader::Unlit, .texture = picture});

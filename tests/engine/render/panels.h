@@ -17,7 +17,7 @@ inline void AddPanel(Mesh& mesh, Vec3 centre, float size, Vertex look = {})
     mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-inline MeshRenderer& NewPanel(Vec3 position, float size, Vertex look = {})
+inline MeshRenderer& NewPanel(Vec3 position, float size, const Vertex& look = {})
 {
     MeshRenderer& renderer = NewObject("Panel", position).Add<MeshRenderer>();
     AddPanel(renderer.OwnMesh(), {}, size, look);

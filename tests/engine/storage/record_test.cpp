@@ -61,7 +61,10 @@ TEST(Record, ReadsOtherWritersChoices)
 {
     const std::string longLibrary = "\x0c" + Int(2) + "\xc8\x01" + std::string(200, 'x');
     for (const std::string& objects : {Hat(9) + Box(1) + Reference(9), Box(1) + Hat(-4)}) {
-        const Record box = DecodeRecord(kHeader + longLibrary + objects + kEnd).value();
+        std::string bytes = kHeader + longLibrary;
+        bytes += objects;
+        bytes += kEnd;
+        const Record box = DecodeRecord(bytes).value();
         EXPECT_EQ(*box.Find<Record>("in")->Find<int>("size"), -42);
         EXPECT_EQ(box.Find<int>("in"), nullptr);
     }

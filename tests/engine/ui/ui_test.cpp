@@ -174,6 +174,7 @@ TEST_F(Ui, AListScrollsWithinItsRowsAndADragIsNoClick)
 {
     ScrollList& list = List(screen, "List", Sized(200, 100));
     std::vector<Ref<Widget>> rows;
+    rows.reserve(10);
     for (int i = 0; i < 10; ++i)
         rows.push_back(PushButton(*list.content, "Row", Sized(150, 40), {"Row"}, count).Get<Widget>());
     RunFrames();

@@ -69,10 +69,10 @@ public:
 
 TEST_F(NetManagerTest, ThePingLampAndTheRegionLabel)
 {
-    EXPECT_EQ(NetManager::PingColor(120), Color(0, 1, 0, 1));
-    EXPECT_EQ(NetManager::PingColor(121), Color(1, 235.0f / 255, 4.0f / 255, 1));
-    EXPECT_EQ(NetManager::PingColor(300), Color(1, 235.0f / 255, 4.0f / 255, 1));
-    EXPECT_EQ(NetManager::PingColor(301), Color(1, 0, 0, 1));
+    EXPECT_EQ(NetManager::PingColor(120), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(NetManager::PingColor(121), (Color{1, 235.0f / 255, 4.0f / 255, 1}));
+    EXPECT_EQ(NetManager::PingColor(300), (Color{1, 235.0f / 255, 4.0f / 255, 1}));
+    EXPECT_EQ(NetManager::PingColor(301), (Color{1, 0, 0, 1}));
 
     // The read-out shows on arrival, with its lamp the first child of its parent, and goes with the link.
     Image& readOut = Shape(menu->Owner(), "Ping", Centered({0, 300}, {200, 40}), kInk);
@@ -84,7 +84,7 @@ TEST_F(NetManagerTest, ThePingLampAndTheRegionLabel)
     EXPECT_TRUE(readOut.Owner().IsActiveSelf());
     RunFor(1.6f);
     EXPECT_TRUE(net->ping->text.ends_with("ms - eu")) << net->ping->text;
-    EXPECT_EQ(lamp.color, Color(0, 1, 0, 1));
+    EXPECT_EQ(lamp.color, (Color{0, 1, 0, 1}));
     net->DisconnectFromServer();
     EXPECT_TRUE(Until([&] { return !readOut.Owner().IsActiveSelf(); }));
 

@@ -8,9 +8,10 @@ namespace vex {
 namespace {
 
 class MouseCaptureTest : public EngineTest {
-protected:
+public:
     ~MouseCaptureTest() override { Device().isPc = true; }
 
+protected:
     /// The answers to capture requests, in the order they came.
     std::vector<std::string> answers;
 

@@ -154,7 +154,7 @@ TEST_F(PoliceHelicopterTest, TheDecoyLeadsItAwayAndAClearedLevelSendsEveryoneHom
     const Ref<FollowAI> byThePlayer = police.popoCars.front();
     byThePlayer->Owner().SetPosition(police.OpenGroundNear(Hub().PlayerObject().Position() + Vec3{10, 0, 10}) +
                                      kUp * kVehicleRideHeight);
-    for (const Ref<FollowAI>& car : police.popoCars | std::views::drop(1))
+    for (const Ref<FollowAI>& car : std::span(police.popoCars).subspan(1))
         car->Owner().SetPosition(SpotOf(Place::BaseGate).position + kUp * kVehicleRideHeight);
     RunFor(21);
     EXPECT_EQ(police.popoCars, std::vector{byThePlayer});

@@ -120,7 +120,7 @@ TEST_F(TrafficTest, ALoopOfThreeTurnPointsIsDrivenBetweenTheFirstTwo)
     city.carTargets.clear();
     RunFor(4.1f);
     for (int point = 0; point < 3; ++point)
-        city.carTargets.push_back(NewObject("Turn", forklift->Position() + kRight * (10.0f * point + 10.0f)));
+        city.carTargets.emplace_back(NewObject("Turn", forklift->Position() + kRight * (10.0f * point + 10.0f)));
     Object& turn = NewObject("Turn point");
     turn.tag = tag::kCarTurnPoint;
     Collider& trigger = turn.Add<BoxCollider>();

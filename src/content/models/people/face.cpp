@@ -29,8 +29,7 @@ Outline Oval(Vec2 center, Vec2 radii, int sides, float lid = 1.0f)
         const float angle = 2.0f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
         outline.emplace_back(center.x + radii.x * std::sin(angle), std::min(center.y + radii.y * std::cos(angle), lid));
     }
-    const auto repeats = std::ranges::unique(outline);
-    outline.erase(repeats.begin(), repeats.end());
+    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
     return outline;
 }
 

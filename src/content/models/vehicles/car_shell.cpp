@@ -145,7 +145,7 @@ void DrawWindscreen(Coachwork& work, const CarShape& shape)
     const Vec3 mirror{-1, 1, 1};
     work.glass.Paint(kWhite, Finish::Glossy).Quad(foot, top, top * mirror, foot * mirror);
     work.body.Paint(shape.bumpers, Finish::Glossy).Rod(top, top * mirror, 0.05f, 4);
-    work.body.Mirrored([&] { work.body.Rod(foot, top, 0.05f, 4); });
+    work.body.Mirrored([&work, foot = foot, top = top] { work.body.Rod(foot, top, 0.05f, 4); });
 }
 
 /// It stands on the sill, where the driver's own eyes can see it.

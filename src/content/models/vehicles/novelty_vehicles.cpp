@@ -6,7 +6,7 @@ namespace {
 using namespace palette;
 
 /// Four like wheels, a seat and the place where the boost comes out.
-Coachwork OnWheels(Axle front, Seat seat, Vec3 exhaust)
+Coachwork OnWheels(Axle front, const Seat& seat, Vec3 exhaust)
 {
     Coachwork work;
     work.axles = {front, front};

@@ -52,7 +52,7 @@ PictureSetup BurstSetup(Color color, int pixels)
             .background = color};
 }
 
-TexturePtr Portrait(Outfit (*outfit)(), Stance stance, float yaw)
+TexturePtr Portrait(Outfit (*outfit)(), const Stance& stance, float yaw)
 {
     const PictureSetup setup{
         .width = 720, .height = 720, .rotation = Euler(-4, 180 + yaw, 0), .lens = {.fieldOfView = 30}, .fill = 0.94f};

@@ -26,6 +26,7 @@ std::vector<Spot> ZombieGraves()
 {
     constexpr int kGraves = 10;
     std::vector<Spot> graves;
+    graves.reserve(kGraves);
     for (int i = 0; i < kGraves; ++i)
         graves.push_back(Spot{SpotOf(Place::ZombieYard).position, 360.0f * i / kGraves}.Moved({0, 0, 15}, 180));
     return graves;

@@ -70,7 +70,7 @@ Spot TakeNearest(std::vector<Spot>& spots, Vec3 point)
 {
     const auto nearest =
         std::ranges::min_element(spots, {}, [&](const Spot& spot) { return Distance(spot.position, point); });
-    const Spot taken = *nearest;
+    Spot taken = *nearest;
     spots.erase(nearest);
     return taken;
 }

@@ -89,7 +89,8 @@ WinnerManager& BuildVictoryStage()
     auto& winners = stage.Add<WinnerManager>();
     for (int i = 0; i < kDancers; ++i) {
         // From the middle outwards: the first winner takes the centre.
-        const float x = kDancerSpacing * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? -1.0f : 1.0f);
+        const int out = (i + 1) / 2;
+        const float x = kDancerSpacing * static_cast<float>(out) * (i % 2 == 0 ? -1.0f : 1.0f);
         Object& dancer = stage.AddChild(fmt::format("Dancer {}", i + 1), {x, kVictoryFloor, 0}, Euler(0, 180, 0));
         Object& figure = dancer.AddChild("Figure");
         // A bald zorp, as every avatar is, for the winner's own costume to dress.
@@ -110,7 +111,7 @@ WinnerManager& BuildVictoryStage()
     }
     // The firework goes off round the back and the sides of the stage.
     for (const Vec3 at : {Vec3(-5, 6, 6), Vec3(5, 7, 6), Vec3(0, 8, 7), Vec3(-7, 4, 2), Vec3(7, 4, 2), Vec3(0, 6, 6)})
-        winners.bombPos.push_back(stage.AddChild(fmt::format("Firework {}", winners.bombPos.size() + 1), at));
+        winners.bombPos.emplace_back(stage.AddChild(fmt::format("Firework {}", winners.bombPos.size() + 1), at));
     Canvas& sign = AddSign(stage, "Winner sign", {0, 3.6f, 0}, {800, 160}, 5);
     winners.winnerName = Text(sign, "Winner", At(side::kTop, {}, {800, 90}), "", 64, kYellow);
     winners.winnerName->outline = 3.0f;

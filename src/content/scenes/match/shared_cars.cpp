@@ -72,7 +72,7 @@ Object& SeatNamesTemplate()
     return tags;
 }
 
-Ref<Object> SharedCar(const VehicleRow& row, std::string name, const Ref<Object>& seatNames, bool policeOnly)
+Ref<Object> SharedCar(const VehicleRow& row, const std::string& name, const Ref<Object>& seatNames, bool policeOnly)
 {
     VehicleParent& vehicle = BuildVehicle(row);
     vehicle.Owner().name = name;

@@ -71,12 +71,13 @@ void AddSwitches(Parent card, MenuUI& menu, float top)
     constexpr float kRowHeight = 52.0f;
     for (int index = 0; index < std::ssize(kOptions); ++index) {
         const auto& [name, toggle, apply] = kOptions[index];
-        const Vec2 place{index % 2 == 0 ? -213 : 213, top - kRowHeight * static_cast<float>(index / 2)};
+        const int row = index / 2;
+        const Vec2 place{index % 2 == 0 ? -213 : 213, top - kRowHeight * static_cast<float>(row)};
         menu.*toggle = Switch(card, name, Centered(place, {350, 44}), name, Call(menu, apply));
     }
 }
 
-TexturePtr Portrait(Outfit outfit, Stance stance)
+TexturePtr Portrait(Outfit outfit, const Stance& stance)
 {
     const PictureSetup setup{
         .width = 360, .height = 480, .rotation = Euler(3, 168, 0), .lens = {.fieldOfView = 25}, .fill = 0.94f};

@@ -24,7 +24,7 @@ void AddTabs(Parent parent, const std::string& name, const Box& box,
 {
     Stack& row = Row(parent, name, {box.anchorMin, box.anchorMax, box.pivot, box.position, {0, box.size.y}}, 6);
     for (const auto& [title, page] : pages) {
-        PushButton(row, title, Sized(box.size.x, box.size.y), {.text = title, .color = kMuted}, [pages, page] {
+        PushButton(row, title, Sized(box.size.x, box.size.y), {.text = title, .color = kMuted}, [pages, page = page] {
             for (const auto& [_, other] : pages)
                 other->SetActive(other == page);
         });

@@ -13,8 +13,6 @@
 namespace vex {
 namespace {
 
-constexpr Color kPoliceBlue = Color::Hex(0x1E3F9A);
-
 Object& AddPhoneProp(Figure& figure)
 {
     Object& phone = figure.rightGrip->AddChild("Phone");

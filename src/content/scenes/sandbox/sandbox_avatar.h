@@ -3,7 +3,7 @@
 namespace vex {
 
 class MPPlayerController;
-struct Figure;
+class Figure;
 
 /// What the sandbox adds to every avatar: its sandbox state, the wanted marks over its name and the phone in its
 /// hand.

@@ -121,24 +121,24 @@ Wave Wave::Swell(float rise, float fall) const
     });
 }
 
-Wave Wave::Throb(Glide rate, float depth, float sharpness) const
+Wave Wave::Throb(const Glide& rate, float depth, float sharpness) const
 {
-    Wave pulsed = Tone(Seconds(), std::move(rate));
+    Wave pulsed = Tone(Seconds(), rate);
     for (std::size_t i = 0; i < pulsed.samples.size(); ++i)
         pulsed.samples[i] =
             samples[i] * Lerp(1.0f, std::pow(Clamp01(0.5f + 0.5f * pulsed.samples[i]), sharpness), depth);
     return pulsed;
 }
 
-Wave Wave::Low(Glide cutoff, float resonance) const
+Wave Wave::Low(const Glide& cutoff, float resonance) const
 {
     return Filtered(*this, Pass::Low, cutoff, resonance);
 }
-Wave Wave::High(Glide cutoff) const
+Wave Wave::High(const Glide& cutoff) const
 {
     return Filtered(*this, Pass::High, cutoff, 0.7f);
 }
-Wave Wave::Band(Glide center, float resonance) const
+Wave Wave::Band(const Glide& center, float resonance) const
 {
     return Filtered(*this, Pass::Band, center, resonance);
 }
@@ -210,7 +210,7 @@ Wave operator*(Wave wave, float gain)
     return Mapped(std::move(wave), [gain](float sample, float) { return sample * gain; });
 }
 
-Wave Tone(float seconds, Glide pitch, Shape shape)
+Wave Tone(float seconds, const Glide& pitch, Shape shape)
 {
     Wave wave = Wave{}.Lasting(seconds);
     double phase = 0.0;
@@ -303,9 +303,10 @@ SoundClip Round(std::string_view name, float seconds, float level, Recipe recipe
 }
 
 std::vector<SoundClip> Takes(std::string_view name, int count, float seconds, float level,
-                             std::function<Wave(float, int)> make)
+                             const std::function<Wave(float, int)>& make)
 {
     std::vector<SoundClip> takes;
+    takes.reserve(static_cast<size_t>(count));
     for (int take = 0; take < count; ++take)
         takes.push_back(
             Once(fmt::format("{} {}", name, take), seconds, level, [=](float length) { return make(length, take); }));

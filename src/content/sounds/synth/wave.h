@@ -32,11 +32,11 @@ struct Wave {
     Wave Decay(float time) const;
     Wave Swell(float rise, float fall) const;
     /// Pulses the loudness. A higher `sharpness` leaves more silence between the pulses.
-    Wave Throb(Glide rate, float depth, float sharpness = 1.0f) const;
+    Wave Throb(const Glide& rate, float depth, float sharpness = 1.0f) const;
 
-    Wave Low(Glide cutoff, float resonance = 0.7f) const;
-    Wave High(Glide cutoff) const;
-    Wave Band(Glide center, float resonance = 2.0f) const;
+    Wave Low(const Glide& cutoff, float resonance = 0.7f) const;
+    Wave High(const Glide& cutoff) const;
+    Wave Band(const Glide& center, float resonance = 2.0f) const;
 
     /// Soft clipping, which thickens a sound.
     Wave Drive(float amount) const;
@@ -57,7 +57,7 @@ Wave operator*(Wave wave, float gain);
 
 enum class Shape { Sine, Triangle, Saw, Square };
 
-Wave Tone(float seconds, Glide pitch, Shape shape = Shape::Sine);
+Wave Tone(float seconds, const Glide& pitch, Shape shape = Shape::Sine);
 /// White noise; the same for the same seed.
 Wave Hiss(float seconds, int seed = 0);
 
@@ -85,6 +85,6 @@ SoundClip Round(std::string_view name, float seconds, float level, Recipe recipe
 
 /// `count` takes of one sound. `make` is given the clip's seconds and the take's number.
 std::vector<SoundClip> Takes(std::string_view name, int count, float seconds, float level,
-                             std::function<Wave(float, int)> make);
+                             const std::function<Wave(float, int)>& make);
 
 } // namespace vex::synth

@@ -22,7 +22,7 @@ Object& AddAircraftDoor(Object& aircraft, std::string name, float radius)
 SoundSource& AddAircraftSound(Object& object, SoundClip clip)
 {
     auto& source = object.Add<SoundSource>();
-    source.clip = std::move(clip);
+    source.clip = clip;
     source.group = mixer::kVehicles;
     source.isSpatial = true;
     source.nearDistance = 22.0f; // Beyond the chase camera.
@@ -32,7 +32,7 @@ SoundSource& AddAircraftSound(Object& object, SoundClip clip)
 
 SoundSource& AddAircraftLoop(Object& object, SoundClip clip)
 {
-    SoundSource& source = AddAircraftSound(object, std::move(clip));
+    SoundSource& source = AddAircraftSound(object, clip);
     source.loops = source.playsOnEnable = true;
     source.volume = 0.0f;
     return source;

@@ -73,7 +73,7 @@ void AddRotor(Object& root, HeliPropeller::Type type)
 Object& AddLauncher(Object& parent, Vec3 muzzle, SoundClip sound, float pace, float size, Color color)
 {
     Object& launcher = parent.AddChild("Launcher", muzzle, Euler(kWeaponDip, 0, 0));
-    AddAircraftSound(launcher, std::move(sound)).volume = 0.7f;
+    AddAircraftSound(launcher, sound).volume = 0.7f;
     auto& shots = launcher.Add<ParticleSystem>();
     effects::MakeStreaks(shots, 0.07f);
     shots.coneAngle = 0.0f;

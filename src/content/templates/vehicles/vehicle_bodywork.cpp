@@ -28,7 +28,7 @@ MaterialPtr GlassMaterial()
 MeshRenderer& AddPanel(const VehicleFitting& fitting, std::string_view name, const ModelPart& part)
 {
     MeshRenderer& renderer = ShowMesh(fitting.root.AddChild(std::string(name), part.position), part.mesh);
-    fitting.damage.deformMeshes.push_back(renderer);
+    fitting.damage.deformMeshes.emplace_back(renderer);
     return renderer;
 }
 
@@ -51,7 +51,7 @@ void AddLoosePart(const VehicleFitting& fitting, std::string_view name, const Mo
     Object& object = renderer.Owner();
     const Vec3 size = part.mesh->LocalBounds().Size();
     object.Add<BoxCollider>(glm::max(size, Vec3{0.15f})).SetEnabled(false);
-    fitting.damage.displaceParts.push_back(object);
+    fitting.damage.displaceParts.emplace_back(object);
 
     auto& loose = object.Add<DetachablePart>();
     loose.mass = 0.3f;
@@ -129,7 +129,7 @@ void AddBeam(const VehicleFitting& fitting)
     static const MaterialPtr light =
         MakeMaterial({.shader = Shader::Unlit, .blend = Blend::Additive, .isNightOnly = true});
     static const MeshPtr pool = [] {
-        const auto mesh = std::make_shared<Mesh>();
+        auto mesh = std::make_shared<Mesh>();
         mesh->vertices.push_back({.position = {0, 0, 2.6f}, .color = palette::kLamplight.WithAlpha(0.4f)});
         for (const Vec2 edge : {Vec2{-1.1f, 0}, {-2.8f, 5}, {-2, 9}, {2, 9}, {2.8f, 5}, {1.1f, 0}})
             mesh->vertices.push_back({.position = {edge.x, 0, edge.y}, .color = kClear});

@@ -75,6 +75,7 @@ std::vector<NavGeometry::Patch> Land::PatchesIn(const Bounds& region) const
     patchTree.ForEachIn(region, [&](size_t index) { indices.push_back(index); });
     std::ranges::sort(indices);
     std::vector<NavGeometry::Patch> found;
+    found.reserve(indices.size());
     for (const size_t index : indices)
         found.push_back(patches[index]);
     return found;

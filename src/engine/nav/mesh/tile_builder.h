@@ -23,7 +23,8 @@ struct Tile {
         return {static_cast<int>(std::floor(point.x / kTileSize)), static_cast<int>(std::floor(point.z / kTileSize))};
     }
 
-    auto operator<=>(const Tile&) const = default;
+    // The check mistakes the zero that a defaulted comparison compares with for a null pointer.
+    auto operator<=>(const Tile&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The tile's polygons, ready to be added to a mesh. Empty where there is nowhere to stand.

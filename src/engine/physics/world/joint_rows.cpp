@@ -14,7 +14,7 @@ constexpr double kMaxMendingSpin = 3.0;
 } // namespace
 
 JointRows::JointRows(Joint& joint, Actor& own, Actor& other, double step)
-    : btTypedConstraint(D6_CONSTRAINT_TYPE, own.rigid, other.rigid), joint(joint), own(own), other(other), step(step),
+    : btTypedConstraint(D6_CONSTRAINT_TYPE, own.rigid, other.rigid), joint(joint), own(own), step(step),
       ownAnchor(own.ObjectPose() * Precise(joint.anchor * own.body.Owner().WorldScale())),
       otherAnchor(other.ObjectPose() * Precise(joint.farAnchor * other.body.Owner().WorldScale()))
 {

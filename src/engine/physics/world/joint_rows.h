@@ -55,7 +55,6 @@ private:
     void MakeSpring(Row& row, double error, double spring, double damper) const;
 
     Actor& own;
-    Actor& other;
     double step;
     btVector3 ownAnchor;
     btVector3 otherAnchor;

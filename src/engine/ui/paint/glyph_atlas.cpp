@@ -50,7 +50,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphPicture& picture)
     }
     const Vec2 corner = picture.topLeft - glm::ivec2{1, picture.size.y + 1};
     const Vec2 whole{kWidth, kHeight};
-    const Entry entry{{corner, corner + Vec2(cell)}, {Vec2(next) / whole, Vec2(next + cell) / whole}};
+    Entry entry{{corner, corner + Vec2(cell)}, {Vec2(next) / whole, Vec2(next + cell) / whole}};
     firstChanged = std::min(firstChanged, next.y);
     endChanged = std::max(endChanged, next.y + cell.y);
     shelfEnd = std::max(shelfEnd, next.y + cell.y);

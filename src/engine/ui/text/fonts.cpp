@@ -132,7 +132,7 @@ Glyph Fonts::OfIcon(std::string_view name)
 
 GlyphPicture Fonts::Render(Glyph glyph, int pixelsPerEm, float outline)
 {
-    const FT_Face face = faces->all[glyph.face];
+    FT_Face face = faces->all[glyph.face];
     FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
     FT_Glyph shape = nullptr;
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)

@@ -77,7 +77,7 @@ void UIManager::ShowPoliceOnMap()
         Object& icon = Clone(isCar ? *popoCarLocator : *policeLocater, mapPlayerPos->Parent());
         PlaceIcon(icon, unit, isCar);
         icon.SetLocalScale(kOne * kPoliceIconScale);
-        mapPoliceLocations.push_back(icon);
+        mapPoliceLocations.emplace_back(icon);
     };
     if (!AIManager::Instance)
         return;

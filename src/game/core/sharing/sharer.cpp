@@ -4,7 +4,7 @@ namespace vex {
 
 ShareResult Sharer::Send(const Parcel& parcel)
 {
-    const ShareResult result = Share(parcel);
+    ShareResult result = Share(parcel);
     if (!result.isShared)
         showNotice("The picture could not be saved!");
     else if (parcel.picture.empty())

@@ -194,7 +194,7 @@ void MPGameManager::NetworkExplosion(Vec3 pos, Object* rocket)
 {
     if (playerAvatar)
         playerAvatar->ShowExplosionToOthers(pos, 0);
-    MakeExplosion(pos, static_cast<float>(grenadeRadius / 2), 1.0f, false, kNeutralBlast);
+    MakeExplosion(pos, static_cast<float>(grenadeRadius) / 2, 1.0f, false, kNeutralBlast);
     if (rocket)
         if (const Ref<NetView> view = GetNetView(*rocket); view && view->IsMine())
             RoomService::Destroy(*view);

@@ -144,7 +144,7 @@ public:
     void ShowMyCostume(int head, int eye, int moustache, int beard, int skin, int shirt, int pant, int shoes);
     void SetMyQuote(int w1, int w2, int w3, float pitch);
     void SpeakOnOthers();
-    void RecieveChatMessage(std::string sender, std::string msg, const NetMessageInfo& info);
+    void RecieveChatMessage(const std::string& sender, const std::string& msg, const NetMessageInfo& info);
     void Jump();
     // Hooks that nothing in the game calls yet: the master can send an avatar's owner away, and an owner can hide
     // its body from the others, as a seat in a car would.
@@ -163,7 +163,7 @@ public:
     void AimStateRPC(bool aiming);
     void TakeDmgMP(int damage, int attackerId, Vec3 hitPos, int gunId, bool headShot, const NetMessageInfo& info);
     void ConfirmKill(bool headShot, const NetMessageInfo& info);
-    void ShowKillFeed(int killerId, std::string victimName, int gunId, bool headShot);
+    void ShowKillFeed(int killerId, const std::string& victimName, int gunId, bool headShot);
     void FirstBloodClaimed();
     void RespawnOnOthers();
     void ShootRPC();

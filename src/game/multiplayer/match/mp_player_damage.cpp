@@ -85,7 +85,7 @@ void MPPlayerController::SendDamageToEnemy(const NetView& target, int damage, Ve
     if (MPUIManager* hud = MPUIManager::Instance.Ptr()) {
         if (hud->damageUI)
             hud->damageUI->ShowDealtDamageInUI(sandbox_rules::DamageTaken(*victim, std::max(0, damage)), hitPos);
-        hud->BlinkCrossHair(headShot ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+        hud->BlinkCrossHair(headShot ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
     }
 }
 
@@ -194,7 +194,7 @@ void MPPlayerController::FirstBloodClaimed()
 }
 
 // The victim's name is taken from who owns this avatar, not from the call's text.
-void MPPlayerController::ShowKillFeed(int killerId, std::string, int gunId, bool headShot)
+void MPPlayerController::ShowKillFeed(int killerId, const std::string&, int gunId, bool headShot)
 {
     const MPPlayerController* killer = AvatarOfView(killerId);
     if (!killer) {

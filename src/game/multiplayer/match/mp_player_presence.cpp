@@ -412,7 +412,8 @@ void MPPlayerController::SendChatMessage(const std::string& msg)
         pv->RPC("RecieveChatMessage", RpcTarget::Others, RoomService::LocalPlayer().nickName, msg);
 }
 
-void MPPlayerController::RecieveChatMessage(std::string /*sender*/, std::string msg, const NetMessageInfo& info)
+void MPPlayerController::RecieveChatMessage(const std::string& /*sender*/, const std::string& msg,
+                                            const NetMessageInfo& info)
 {
     // The line bears the nickname of whoever truly sent it, whatever name it carries.
     if (MPUIManager* hud = MPUIManager::Instance.Ptr())

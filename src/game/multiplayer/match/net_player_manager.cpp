@@ -306,8 +306,9 @@ std::uint8_t NetPlayerManager::TeamToSelect(bool select_for_local)
                 LogInfo("team 2 has more players");
             preferred = c1 > c2 ? 2 : 1;
         }
+        // The conditions keep the rule's order, though the first and the last end alike.
         if (c1 >= half || members1 >= half)
-            team = 2;
+            team = 2; // NOLINT(bugprone-branch-clone)
         else if (c2 >= half || preferred == 1 || members2 >= half)
             team = 1;
         else

@@ -145,6 +145,7 @@ void NetView::Call(std::string_view method, RpcTarget target, int toActor, std::
         return;
     }
     std::vector<NetType> types;
+    types.reserve(args.size());
     for (const NetValue& value : args)
         types.push_back(TypeOf(value));
     if (types != declaration->args) {

@@ -648,7 +648,7 @@ void MPShooter::FindRocketTarget()
             audio->PlayBlip();
     }
     if (hud)
-        hud->ColorCH(rocketTarget ? Color(1, 0, 0, 1) : Color(1, 0.788f, 0.25f, 1));
+        hud->ColorCH(rocketTarget ? Color{1, 0, 0, 1} : Color{1, 0.788f, 0.25f, 1});
 }
 
 void MPShooter::SetEventSounds()

@@ -236,7 +236,7 @@ void MPWeapon::HideHandGrenade(bool hide)
 void MPWeapon::BulletHitTheMan(bool hit, Ref<Body> body)
 {
     hitThisTime = hit;
-    rb = std::move(body);
+    rb = body;
 }
 
 void MPWeapon::Play(const SoundClip& clip) const

@@ -9,7 +9,7 @@ void SuspensionPart::OnStart()
 {
     constexpr float kShortest = 0.01f;
     if (suspension) {
-        suspension->movingParts.push_back(this);
+        suspension->movingParts.emplace_back(this);
         wheel = suspension->wheel;
     }
     initialConnectPoint = connectPoint;

@@ -43,7 +43,7 @@ void RiderRandomiser::OnDisable()
     Show(Beards, visualIds[3], false);
 }
 
-void RiderRandomiser::SetVisuals(int head, int eye, int moustache, int beard, TexturePtr suit)
+void RiderRandomiser::SetVisuals(int head, int eye, int moustache, int beard, const TexturePtr& suit)
 {
     Show(Headwear, head, true);
     Show(Eyewear, eye, true);

@@ -30,7 +30,7 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
-    void SetVisuals(int head, int eye, int moustache, int beard, TexturePtr suit);
+    void SetVisuals(int head, int eye, int moustache, int beard, const TexturePtr& suit);
 };
 
 } // namespace vex

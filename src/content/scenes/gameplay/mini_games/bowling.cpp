@@ -36,8 +36,8 @@ std::vector<Vec3> PinSpots()
     std::vector<Vec3> spots;
     for (int row = 0; row < 4; ++row) {
         for (int i = 0; i <= row; ++i)
-            spots.push_back({(static_cast<float>(i) - static_cast<float>(row) / 2) * kPinSpacing, 0,
-                             kFrontPin + static_cast<float>(row) * kPinSpacing * 0.87f});
+            spots.emplace_back((static_cast<float>(i) - static_cast<float>(row) / 2) * kPinSpacing, 0,
+                               kFrontPin + static_cast<float>(row) * kPinSpacing * 0.87f);
     }
     return spots;
 }
