@@ -147,7 +147,7 @@ SpeedDial Speedometer(Parent parent, const Box& box)
     const float scale = size / 168.0f; // The size it was drawn at.
     Image& dial = Disc(parent, "Speedometer", box, kGlass.WithAlpha(0.75f));
     dial.outline = 4.0f * scale;
-    Object& ticks = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2));
+    Object& ticks = dial.Owner().AddChild("Scale", {}, Euler(0, 0, kTopSpeed / 2.0f));
     for (int mph = 0; mph <= kTopSpeed; mph += kTickEvery) {
         const float length = (mph % (2 * kTickEvery) == 0 ? 13.0f : 7.0f) * scale;
         Object& spoke = ticks.AddChild("Spoke", {}, Euler(0, 0, static_cast<float>(-mph)));
