@@ -16,13 +16,29 @@
 #include "support/play_test.h"
 
 #include <fstream>
+#include <malloc.h>
+#include <numeric>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXMOOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXMOOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if VEXMOOR_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace vex {
 namespace {
 
 constexpr int kTrips = 20;
-/// Growth in resident memory over the second half of the trips that still counts as level.
-constexpr double kLevelMb = 16.0;
+/// Growth in the heap over the second half of the trips that still counts as level. The heap, not resident memory,
+/// is measured: the allocator keeps freed pages, and huge pages make resident memory jump by tens of megabytes.
+constexpr double kLevelMb = 4.0;
+/// Each level is a mean over this many trips.
+constexpr int kLevelTrips = 5;
 
 /// What the engine and the game can count of themselves.
 struct Census {
@@ -69,6 +85,17 @@ double ResidentMb()
         if (line.starts_with("VmRSS:"))
             return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024.0;
     return 0.0;
+}
+
+/// What the program's heap holds in use, free pages left out.
+double HeapInUseMb()
+{
+#if VEXMOOR_ADDRESS_SANITIZER
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#endif
 }
 
 class RoundTrips : public PlayTest {
@@ -138,24 +165,28 @@ TEST_F(RoundTrips, LeaveNothingBehindAndMemoryLevelsOff)
     Settings().SetInt(MyPlayerPrefs::SessionCount, 1);
     match.emplace(*this);
     const Census atStart;
-    fmt::print("before: {:.0f} MB; {}\n", ResidentMb(), atStart.Text());
+    fmt::print("before: heap {:.1f} MB, resident {:.0f} MB; {}\n", HeapInUseMb(), ResidentMb(), atStart.Text());
     std::optional<Census> first;
-    std::vector<double> resident;
+    std::vector<double> heap;
     for (int trip = 1; trip <= kTrips; ++trip) {
         ToTheCityAndBack();
         ToAMatchAndBack();
         const Census now;
-        resident.push_back(ResidentMb());
-        fmt::print("trip {}: {:.0f} MB; {}\n", trip, resident.back(), now.Text());
+        heap.push_back(HeapInUseMb());
+        fmt::print("trip {}: heap {:.1f} MB, resident {:.0f} MB; {}\n", trip, heap.back(), ResidentMb(), now.Text());
         // The first trip fills the caches of what every trip shares.
         if (!first)
             first = now;
         EXPECT_EQ(now, *first) << "after trip " << trip;
         EXPECT_EQ(now.Scenes(), atStart.Scenes()) << "after trip " << trip;
     }
-    const double growth = resident.back() - resident[kTrips / 2 - 1];
-    EXPECT_LT(growth, kLevelMb) << "resident memory grew from " << resident[kTrips / 2 - 1] << " MB to "
-                                << resident.back() << " MB over the last " << kTrips / 2 << " trips";
+    const auto levelBefore = [&](int trip) {
+        return std::accumulate(heap.begin() + trip - kLevelTrips, heap.begin() + trip, 0.0) / kLevelTrips;
+    };
+    const double halfway = levelBefore(kTrips / 2);
+    const double end = levelBefore(kTrips);
+    EXPECT_LT(end - halfway, kLevelMb) << "the heap grew from " << halfway << " MB to " << end << " MB over the last "
+                                       << kTrips / 2 << " trips";
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors logged, the first: " << errors.front();
 }
