@@ -162,7 +162,7 @@ TEST_F(MatchPlay, TheMapsShowTeamMatesAlwaysEnemiesWhenTheyFireAndTheFallen)
         const Material& skin = *ours.avik->smr->body->material;
         EXPECT_TRUE(ours.IsInvincible);
         EXPECT_EQ(skin.shader, Shader::Outlined) << "a cyan glow while they cannot be hurt";
-        EXPECT_EQ(skin.outlineColor, Color(0, 1, 1, 1));
+        EXPECT_EQ(skin.outlineColor, (Color{0, 1, 1, 1}));
         RunFor(6.0f);
         EXPECT_FALSE(ours.IsInvincible);
         EXPECT_EQ(ours.avik->smr->body->material->shader, Shader::Diffuse);

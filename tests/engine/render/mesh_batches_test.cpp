@@ -40,7 +40,7 @@ TEST(MeshBatchesTest, EachRunOfABatchDrawsVerticesThatLieTogether)
             const auto run = std::span(batched.indices).subspan(batch.first, count);
             std::vector<uint32_t> used(run.begin(), run.end());
             std::ranges::sort(used);
-            used.erase(std::ranges::unique(used).begin(), used.end());
+            used.erase(std::unique(used.begin(), used.end()), used.end());
             EXPECT_EQ(used.back() - used.front() + 1, used.size()) << "from index " << batch.first << ", " << count;
         }
     }

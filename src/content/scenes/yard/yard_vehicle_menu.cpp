@@ -157,9 +157,9 @@ void AddReadout(VehicleMenu& menu, Driving& driving, Canvas& screen)
     menu.rpmMeter = AddMeter(meters, "Rpm meter", "Engine", kOrange, 0);
     menu.boostMeter = AddMeter(meters, "Boost meter", "Boost", kBlue, 1);
     Stack& gears = Column(row, "Gear buttons", Sized(110, 0), 2);
-    for (const auto& [button, key] : {std::pair{kGearUp, Key::E}, {kGearDown, Key::Q}})
-        PushButton(gears, std::string(button), Sized(110, 28), {.text = std::string(button), .key = key},
-                   [button] { PressVirtualButton(button); });
+    for (const auto& [name, key] : {std::pair{kGearUp, Key::E}, {kGearDown, Key::Q}})
+        PushButton(gears, std::string(name), Sized(110, 28), {.text = std::string(name), .key = key},
+                   [button = name] { PressVirtualButton(button); });
     PushButton(row, "On foot", Sized(150, 44), {.text = "On foot", .color = kOrange, .key = Key::F},
                Call(driving, &Driving::GetOut));
 
