@@ -263,7 +263,7 @@ TEST_F(DrivingPlay, TheChaseCameraStaysOutOfTheHillsAtSpeed)
         RunFor(0.1f);
         leastClearance = std::min(leastClearance, camera.Position().y - groundAt(camera.Position()));
         fastest = std::max(fastest, car->Get<Body>()->Speed());
-        if (std::abs(time - 3.0f) < 0.05f)
+        if (std::abs(time - 1.2f) < 0.05f)
             Picture("down-the-hill");
     }
     Release(Key::W);
