@@ -120,11 +120,13 @@ std::string WhatHolds()
 std::string Longest(const std::map<std::string, float>& seconds)
 {
     std::vector<std::pair<float, std::string>> longest;
+    longest.reserve(seconds.size());
     for (const auto& [what, time] : seconds)
         longest.emplace_back(time, what);
     std::ranges::sort(longest, std::greater{});
     longest.resize(std::min<std::size_t>(longest.size(), 3));
     std::vector<std::string> said;
+    said.reserve(longest.size());
     for (const auto& [time, what] : longest)
         said.push_back(fmt::format("{} ({:.0f} s)", what, time));
     return fmt::format("{}", fmt::join(said, ", "));

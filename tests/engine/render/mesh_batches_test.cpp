@@ -28,7 +28,7 @@ TEST(MeshBatchesTest, EachRunOfABatchDrawsVerticesThatLieTogether)
 {
     Mesh mesh;
     for (int i = 0; i < 120; ++i)
-        AddPanel(mesh, {i % 2 * 80 + i / 2 * 0.3f, 0, 0}, i % 3 == 0 ? 1.5f : 0.1f);
+        AddPanel(mesh, {i % 2 * 80 + static_cast<float>(i / 2) * 0.3f, 0, 0}, i % 3 == 0 ? 1.5f : 0.1f);
 
     const BatchedMesh batched = SortIntoBatches(mesh);
     ASSERT_GT(batched.batches.size(), 1u);
