@@ -27,8 +27,10 @@ std::vector<Corners> TrianglesOf(const std::vector<Vertex>& vertices, const std:
 TEST(MeshBatchesTest, EachRunOfABatchDrawsVerticesThatLieTogether)
 {
     Mesh mesh;
-    for (int i = 0; i < 120; ++i)
-        AddPanel(mesh, {i % 2 * 80 + static_cast<float>(i / 2) * 0.3f, 0, 0}, i % 3 == 0 ? 1.5f : 0.1f);
+    for (int i = 0; i < 120; ++i) {
+        const int pair = i / 2; // the two of a pair lie at one offset, each in its cluster
+        AddPanel(mesh, {i % 2 * 80 + pair * 0.3f, 0, 0}, i % 3 == 0 ? 1.5f : 0.1f);
+    }
 
     const BatchedMesh batched = SortIntoBatches(mesh);
     ASSERT_GT(batched.batches.size(), 1u);
