@@ -27,7 +27,8 @@
 #endif
 #endif
 #if VEXMOOR_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+/// The address sanitizer's own allocator keeps this count; the C library's figures say nothing then.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace vex {
