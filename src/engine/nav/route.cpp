@@ -127,7 +127,7 @@ Route::Waypoint Route::NextWaypoint()
         return {PointAt(corridor.getTarget()), true};
     }
     cornerFoundIn = CorridorStart();
-    const Waypoint next{corners[0], (flags[0] & DT_STRAIGHTPATH_END) != 0};
+    Waypoint next{corners[0], (flags[0] & DT_STRAIGHTPATH_END) != 0};
     if (count > 1)
         corridor.optimizePathVisibility(&corners[1].x, kShortcutReach, &mesh->Query(), &filter);
     // A shortcut changes the corridor, and with it the corner that the next frame finds.
