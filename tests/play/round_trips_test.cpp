@@ -15,6 +15,7 @@
 #include "support/match_game.h"
 #include "support/play_test.h"
 
+#include <cstddef>
 #include <fstream>
 #include <malloc.h>
 #include <numeric>
@@ -27,7 +28,8 @@
 #endif
 #endif
 #if VEXMOOR_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count of the heap; declared here, since not every compiler installs its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace vex {
