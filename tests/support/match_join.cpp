@@ -72,7 +72,9 @@ void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& n
         info.maxPlayers = static_cast<std::uint8_t>(setup.players);
         info.matchTime = setup.seconds;
     }
-    play.Click(MapDisplayName(setup.map));
+    // The city, which has no arena's name, is shown by its own.
+    const std::string_view map = MapDisplayName(setup.map);
+    play.Click(map.empty() ? "Zorp City" : map);
     constexpr const char* kModes[] = {"Free for all", "Team deathmatch", "Sandbox"};
     play.Click(kModes[setup.mode - kFreeForAll]);
     play.Click("Play");
