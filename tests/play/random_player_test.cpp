@@ -44,12 +44,26 @@ constexpr int kStreetMap = 1;
 constexpr int kCityMap = 3;
 /// Real seconds elsewhere before the player is taken back.
 constexpr float kLookRound = 30.0f;
+/// How often, before an act in a match under way, the online player turns on another.
+constexpr float kShootChance = 0.2f;
+constexpr float kShootingDistance = 4.0f;
+constexpr int kShotsAtAnother = 6;
+/// Longer than the pistol takes to be ready again.
+constexpr int kFramesBetweenShots = 20;
 /// Escapes and clicks that a player tries before giving up on leaving a match.
 constexpr int kLeaveAttempts = 6;
 /// Times as long, paused, slowed or elsewhere, before a soak gives up.
 constexpr float kMostIdle = 10.0f;
 /// Real seconds more than that which the other game of an online soak is given to live.
 constexpr int kPeerGrace = 300;
+
+/// A line of the soak's story, told at once.
+template <class... Args>
+void Say(fmt::format_string<Args...> format, Args&&... args)
+{
+    fmt::print("{}\n", fmt::format(format, std::forward<Args>(args)...));
+    std::fflush(stdout);
+}
 
 /// The scene, the time scale and whether the loading screen is up.
 std::string WhatHolds()
@@ -91,6 +105,39 @@ protected:
 
     bool IsInCity() const { return scenes::ActiveIndex() == kCityScene; }
 
+    /// Turns up a few metres from the nearest of the other players, facing them, and fires the pistol at them, so
+    /// that shots land, players die and come back, and team matches are seldom tied.
+    void ShootAnother()
+    {
+        MPPlayerController& mine = *MPGameManager::Instance->playerAvatar;
+        if (!mine.IsAlive || !mine.look)
+            return;
+        std::optional<Vec3> nearest;
+        for (const Ref<MPPlayerController>& other : scenes::FindAll<MPPlayerController>())
+            if (!other->IsMine() && (!nearest || Distance(mine.Owner().Position(), other->Owner().Position()) <
+                                                     Distance(mine.Owner().Position(), *nearest)))
+                nearest = other->Owner().Position();
+        if (!nearest)
+            return;
+        const float side = rng.Range(0.0f, 2.0f * kPi);
+        const Vec3 from = *nearest + Vec3(std::sin(side), 0, std::cos(side)) * kShootingDistance;
+        const float yaw = glm::degrees(std::atan2(nearest->x - from.x, nearest->z - from.z));
+        // The avatar is held there while it settles and between the shots, as the other's copy slips about.
+        const auto hold = [&] {
+            for (int frame = 0; frame < kFramesBetweenShots; ++frame) {
+                mine.Owner().SetPose(from, Euler(0, yaw, 0));
+                mine.look->SetPitchYaw(0, yaw);
+                RunFrames();
+            }
+        };
+        hold();
+        Press(Key::Digit2);
+        for (int shot = 0; shot < kShotsAtAnother && mine.IsAlive; ++shot) {
+            hold();
+            Press(Key::MouseLeft);
+        }
+    }
+
     /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Main menu at the end, or
     /// the pause menu's Leave match.
     void LeaveTheMatch()
@@ -122,8 +169,10 @@ protected:
 
     /// What a player online went through.
     struct Online {
-        int rounds = 0; ///< Rounds that it saw end.
-        int joins = 0;  ///< Times it came into a match through the menus.
+        int rounds = 0;     ///< Rounds that it saw end.
+        int joins = 0;      ///< Times it came into a match through the menus.
+        int kills = 0;      ///< Kills in the rounds that it saw end.
+        int extraTimes = 0; ///< Times that a tied team match was given extra time.
     };
     /// What else an online soak asks of its player.
     struct OnlineGround {
@@ -235,7 +284,7 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
 
 /// Seconds of the server's clock that a round of the online soaks lasts: short, so that even a short soak sees the
 /// end, the result and the winners' dance, the way back to the menu and the next round.
-constexpr int kRoundSeconds = 10;
+constexpr int kRoundSeconds = 16;
 /// Game minutes of a short online soak, after which it plays on to the end of a round and into the next.
 constexpr float kShortOnline = 0.25f;
 /// Stepped seconds that a player looks at the result before leaving for the next round.
@@ -272,7 +321,8 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
             LeaveTheMatch();
         JoinAMatch(*this, setup, nickname, server);
         ++played.joins;
-        fmt::print("{} joins a match at {:.0f} s\n", nickname, RealTime());
+        Say("{} joins a match at {:.0f} s, {}", nickname, RealTime(),
+            RoomService::IsMasterClient() ? "as its master" : "as a guest");
     };
     // The server's clock, which ends the rounds, is the wall's: the game is held to its pace.
     const auto wallStart = std::chrono::steady_clock::now();
@@ -283,19 +333,30 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
                                           std::chrono::duration<double>(Stage::SteppedSeconds() - steppedStart)));
     };
     bool wasOver = false;
+    bool wasExtra = false;
     float overSince = 0.0f;
     const auto beforeAct = [&] {
         ground.eachAct();
+        // Whichever way the player comes to make a room, its rounds are as short.
+        setup.Apply();
+        const bool extra = InMatch() && MPGameManager::Instance->playingExtraTime;
+        played.extraTimes += extra && !wasExtra ? 1 : 0;
+        wasExtra = extra;
         const bool over = InMatch() && MPGameManager::Instance->gameEnded;
         if (over && !wasOver) {
             ++played.rounds;
+            played.kills += MPGameManager::Instance->playerAvatar->l_ks;
             overSince = RealTime();
-            fmt::print("{} sees round {} end at {:.0f} s\n", nickname, played.rounds, RealTime());
+            Say("{} sees round {} end at {:.0f} s, with {} kills", nickname, played.rounds, RealTime(),
+                MPGameManager::Instance->playerAvatar->l_ks);
         }
         wasOver = over;
         if (over && RealTime() - overSince > kAfterTheEnd)
             join();
         keepPace();
+        if (InMatch() && MPGameManager::Instance->gameStarted && !MPGameManager::Instance->gameEnded &&
+            rng.Chance(kShootChance))
+            ShootAnother();
     };
     join();
     Soak(minutes, {.isThere = InMatch,
@@ -334,13 +395,16 @@ void RandomPlayer::SoakOnline(int map, int mode, float minutes)
         (void)other->Fact("rounds"); // Keeps its output flowing.
     };
     details["minutes"] = std::to_string(minutes * kMostIdle);
-    const Online played = PlayOnline(
-        setup, "ANNA", {}, minutes,
-        {.isEnough = [](const Online& so) { return so.rounds > 0 && so.joins > 1; }, .eachAct = watchTheOther});
+    const Online played =
+        PlayOnline(setup, "ANNA", {}, minutes,
+                   // A tied team match plays on for as long as it stays tied: its time-up is enough.
+                   {.isEnough = [](const Online& so) { return (so.rounds > 0 && so.joins > 1) || so.extraTimes > 0; },
+                    .eachAct = watchTheOther});
     other->Tell("done");
     EXPECT_TRUE(other->AwaitEnd(kSceneLoadSeconds)) << "the other game's own checks";
-    fmt::print("{} rounds ended here, {} there; {} joins here, {} there\n", played.rounds,
-               other->Fact("rounds").value_or("?"), played.joins, other->Fact("joins").value_or("?"));
+    fmt::print("{} rounds ended here, {} there; {} joins here, {} there; {} kills here, {} there; {} extra times\n",
+               played.rounds, other->Fact("rounds").value_or("?"), played.joins, other->Fact("joins").value_or("?"),
+               played.kills, other->Fact("kills").value_or("?"), played.extraTimes);
 }
 
 /// The other game of an online soak: it plays at random until it is told it is done.
@@ -356,6 +420,7 @@ TEST_F(RandomPlayer, PeerGame)
                                      {.isOver = [] { return PeerSide::Heard("done").has_value(); }});
     PeerSide::Tell("rounds", std::to_string(played.rounds));
     PeerSide::Tell("joins", std::to_string(played.joins));
+    PeerSide::Tell("kills", std::to_string(played.kills));
 }
 
 TEST_F(RandomPlayer, BreaksNothingInAFreeForAll)

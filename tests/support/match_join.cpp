@@ -1,5 +1,6 @@
 #include "support/match_join.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "game/core/state/loader.h"
@@ -26,6 +27,16 @@ std::map<std::string, std::string> MatchSetup::Details() const
             {"mode", std::to_string(mode)},
             {"players", std::to_string(players)},
             {"seconds", std::to_string(seconds)}};
+}
+
+void MatchSetup::Apply() const
+{
+    if (!NetManager::Instance)
+        return;
+    for (MPMapInfo& info : NetManager::Instance->mapInfos) {
+        info.maxPlayers = static_cast<std::uint8_t>(players);
+        info.matchTime = seconds;
+    }
 }
 
 MatchSetup MatchSetup::From(const PeerRole& role)
@@ -62,16 +73,14 @@ void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& n
     if (!RunUntilReal(
             play,
             [&] {
+                // Its close button answers to Escape too.
                 if (play.Sees("Close advert"))
-                    play.Click("Close advert");
+                    play.Press(Key::Escape);
                 return !play.Sees("Advert");
             },
             kSceneSeconds))
         throw std::runtime_error("The advert never went.");
-    for (MPMapInfo& info : NetManager::Instance->mapInfos) {
-        info.maxPlayers = static_cast<std::uint8_t>(setup.players);
-        info.matchTime = setup.seconds;
-    }
+    setup.Apply();
     // The city, which has no arena's name, is shown by its own.
     const std::string_view map = MapDisplayName(setup.map);
     play.Click(map.empty() ? "Zorp City" : map);

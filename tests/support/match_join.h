@@ -17,6 +17,8 @@ struct MatchSetup {
     int seconds = 40;
 
     std::map<std::string, std::string> Details() const;
+    /// Sets the room's size and the match's length of every arena in this game, as they stand until its next scene.
+    void Apply() const;
     static MatchSetup From(const PeerRole& role);
 };
 
