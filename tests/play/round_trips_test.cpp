@@ -15,7 +15,6 @@
 #include "support/match_game.h"
 #include "support/play_test.h"
 
-#include <cstddef>
 #include <fstream>
 #include <malloc.h>
 #include <numeric>
@@ -28,7 +27,7 @@
 #endif
 #endif
 #if VEXMOOR_ADDRESS_SANITIZER
-// The address sanitizer's own count of the heap; declared here, since not every compiler installs its header.
+/// The address sanitizer's own allocator keeps this count; the C library's figures say nothing then.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
