@@ -542,8 +542,9 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     const int pistol = MatchHub().shooter->currentGun;
 
     const int clara = games.Join("CLARA");
-    EXPECT_EQ(games.Of(clara).Fact("arrived"), "playing true false") << "straight into the match";
-    EXPECT_EQ(games.Of(clara).Fact("countdown-seen"), "no");
+    // The newcomer tells these just after its actor number, which is all that joining waits for.
+    EXPECT_EQ(games.Of(clara).Await("arrived"), "playing true false") << "straight into the match";
+    EXPECT_EQ(games.Of(clara).Await("countdown-seen"), "no");
     games.AwaitTheStart();
     EXPECT_EQ(games.Order(clara, fmt::format("gun-of {} {}", anna, pistol)), std::to_string(pistol))
         << "the newcomer is told the gun in hand";

@@ -217,6 +217,21 @@ private:
     }
 };
 
+/// Where the match stands, as this game sees it, and what the screen offers.
+std::string WhatTheMatchIs()
+{
+    const MPGameManager& hub = *MPGameManager::Instance;
+    std::vector<std::string> shown;
+    for (const Ref<Control>& control : scenes::FindAll<Control>())
+        if (IsOnScreen(*control->Get<Widget>()))
+            shown.push_back(control->Owner().name);
+    return fmt::format(
+        "{}; {} players, {}; waiting {}, in progress {}, started {}, ended {}, {:.0f} s left; it shows {}", WhatHolds(),
+        RoomService::Client().Players().size(), RoomService::IsMasterClient() ? "the master" : "a guest",
+        hub.waitingForPlayers, hub.MatchInProgress, hub.gameStarted, hub.gameEnded, hub.decTimer,
+        fmt::join(shown, ", "));
+}
+
 /// The three that took longest, with their seconds.
 std::string Longest(const std::map<std::string, float>& seconds)
 {
@@ -287,6 +302,11 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
 constexpr int kRoundSeconds = 16;
 /// Game minutes of a short online soak, after which it plays on to the end of a round and into the next.
 constexpr float kShortOnline = 0.25f;
+/// Stepped seconds in a match without a round's end or its extra time, after which the soak fails: longer than a
+/// round, its countdown and the wait for a second player.
+constexpr float kLongestRound = 180.0f;
+/// Stepped seconds from the end of a round until the result and the winner's dance are up.
+constexpr float kResultShown = 3.0f;
 /// Stepped seconds that a player looks at the result before leaving for the next round.
 constexpr float kAfterTheEnd = 5.0f;
 
@@ -313,6 +333,7 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
                                               const std::string& server, float minutes, const OnlineGround& ground)
 {
     Online played;
+    float lastNews = 0.0f; ///< When the player last joined, or saw a round end or its extra time.
     const auto join = [&] {
         // A join under way ends in the match.
         if (RoomService::InRoom() && !InMatch())
@@ -321,6 +342,7 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
             LeaveTheMatch();
         JoinAMatch(*this, setup, nickname, server);
         ++played.joins;
+        lastNews = RealTime();
         Say("{} joins a match at {:.0f} s, {}", nickname, RealTime(),
             RoomService::IsMasterClient() ? "as its master" : "as a guest");
     };
@@ -334,16 +356,24 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
     };
     bool wasOver = false;
     bool wasExtra = false;
+    bool pictured = false;
     float overSince = 0.0f;
     const auto beforeAct = [&] {
         ground.eachAct();
         // Whichever way the player comes to make a room, its rounds are as short.
         setup.Apply();
         const bool extra = InMatch() && MPGameManager::Instance->playingExtraTime;
-        played.extraTimes += extra && !wasExtra ? 1 : 0;
+        if (extra && !wasExtra) {
+            ++played.extraTimes;
+            lastNews = RealTime();
+        }
         wasExtra = extra;
+        if (InMatch() && RealTime() - lastNews > kLongestRound)
+            throw std::runtime_error(
+                fmt::format("{}'s round has not moved on in {:.0f} s: {}", nickname, kLongestRound, WhatTheMatchIs()));
         const bool over = InMatch() && MPGameManager::Instance->gameEnded;
         if (over && !wasOver) {
+            lastNews = RealTime();
             ++played.rounds;
             played.kills += MPGameManager::Instance->playerAvatar->l_ks;
             overSince = RealTime();
@@ -351,8 +381,14 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
                 MPGameManager::Instance->playerAvatar->l_ks);
         }
         wasOver = over;
-        if (over && RealTime() - overSince > kAfterTheEnd)
+        if (over && !pictured && RealTime() - overSince > kResultShown) {
+            Picture(fmt::format("round-{}-result", played.rounds));
+            pictured = true;
+        }
+        if (over && RealTime() - overSince > kAfterTheEnd) {
+            pictured = false;
             join();
+        }
         keepPace();
         if (InMatch() && MPGameManager::Instance->gameStarted && !MPGameManager::Instance->gameEnded &&
             rng.Chance(kShootChance))
