@@ -415,6 +415,10 @@ void RandomPlayer::SoakOnline(int map, int mode, float minutes)
     const MatchSetup setup{.map = map, .mode = mode, .players = 2, .seconds = kRoundSeconds};
     std::map<std::string, std::string> details = setup.Details();
     details["seed"] = std::to_string(seed + 1);
+    // The service that this game hosts goes with the soak, after the other game.
+    const struct ServiceGoes {
+        ~ServiceGoes() { RoomService::Reset(); }
+    } serviceGoes;
     std::optional<PeerGame> other;
     const auto watchTheOther = [&] {
         // The other game comes once this one hosts the service, and must last the soak.
