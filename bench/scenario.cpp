@@ -40,6 +40,13 @@ double PeakResidentMb()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+/// `VEXMOOR_BENCH_UNDRAWN` leaves drawing out of any scenario, so that a count of the simulation's instructions is
+/// not buried under the software renderer's.
+Bench::Drawing Chosen(Bench::Drawing drawing)
+{
+    return std::getenv("VEXMOOR_BENCH_UNDRAWN") ? Bench::Drawing::Off : drawing;
+}
+
 } // namespace
 
 Scenario::Scenario(std::string name, Bench::Drawing drawing, void (*play)(Bench&)) : drawing(drawing), play(play)
@@ -55,8 +62,8 @@ std::map<std::string, const Scenario*>& Scenario::All()
 
 Bench::Bench(const std::string& name, Drawing drawing)
     : Playthrough("bench-" + name,
-                  drawing == Drawing::On ? EngineOptions::Video::Offscreen : EngineOptions::Video::None),
-      name(name), drawing(drawing)
+                  Chosen(drawing) == Drawing::On ? EngineOptions::Video::Offscreen : EngineOptions::Video::None),
+      name(name), drawing(Chosen(drawing))
 {
 }
 
@@ -65,7 +72,7 @@ void Bench::Measure(float seconds, const std::function<void(float)>& beforeFrame
     TheQuality().renderScale = 1.0f;
     constexpr int kWarmUpFrames = 15;
     // A player's first frames, in which the driver compiles its shaders, are drawn behind the loading screen.
-    for (int i = 0; i < kWarmUpFrames && frameMs.empty(); ++i)
+    for (int i = 0; i < kWarmUpFrames && frameMs.empty() && drawing == Drawing::On; ++i)
         engine->Draw();
     for (long frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
         if (beforeFrame)
@@ -75,11 +82,13 @@ void Bench::Measure(float seconds, const std::function<void(float)>& beforeFrame
         engine->Simulate(kFrame);
         simulationMs.push_back(NowMs() - start);
         simulationThreadMs.push_back(ThreadMs() - threadStart);
-        engine->Draw();
+        if (drawing == Drawing::On)
+            engine->Draw();
         engine->FinishFrame();
         frameMs.push_back(NowMs() - start);
         frameThreadMs.push_back(ThreadMs() - threadStart);
-        triangles.push_back(Renderer::Current().TriangleCount());
+        if (drawing == Drawing::On)
+            triangles.push_back(Renderer::Current().TriangleCount());
     }
 }
 

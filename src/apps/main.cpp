@@ -1,8 +1,10 @@
 #include "apps/launch.h"
 #include "engine/base/fatal_error.h"
+#include "engine/base/log_file.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/storage/storage.h"
 #include "services/config/configuration.h"
 
 #include <CLI/CLI.hpp>
@@ -83,6 +85,7 @@ int Main(int argc, char** argv)
 
     try {
         Engine engine(options.engine);
+        const LogFile log(PersistentFolder() / kLogFile);
         LaunchGame(options.scene);
         if (!options.server.empty())
             Config().servers = {{"default", options.server}};

@@ -28,7 +28,7 @@ has_changed() { [ "$(ground)" != "$before" ]; }
 
 wait_for "the window" find_window
 xdotool windowfocus --sync "$window"
-wait_for "the yard" grep -q "The yard is open" "$folder/log"
+wait_for "the yard" grep -q "The yard is open" "$folder/data/vexmoor.log"
 wait_for "the picture come to rest" is_still
 xdotool keydown w
 wait_for "the picture change while W was held" has_changed
@@ -36,4 +36,6 @@ xdotool keyup w
 
 kill -TERM $game
 wait $game
-! grep -q '^error: ' "$folder/log"
+if grep -q '^error: ' "$folder/log"; then echo "The game logged an error." && exit 1; fi
+# The terminal is kept for what went wrong: the running commentary stays in the log file.
+if grep -q "The yard is open" "$folder/log"; then echo "The game's commentary went to the terminal." && exit 1; fi

@@ -1,9 +1,11 @@
 #include "content/scenes/city/places.h"
 #include "content/templates/vehicles/vehicle_catalogue.h"
 #include "engine/physics/body.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_manager.h"
+#include "game/core/layers.h"
 #include "game/core/saves/bank.h"
 #include "game/player/character/player_controller.h"
 #include "game/vehicles/cameras/camera_control.h"
@@ -229,6 +231,44 @@ TEST_F(DrivingPlay, TheCameraKeyCyclesTheThreeViews)
     RunFor(0.5f);
     EXPECT_EQ(camera.angle, CameraAngle::Far);
     Release(Key::W);
+}
+
+TEST_F(DrivingPlay, TheChaseCameraStaysOutOfTheHillsAtSpeed)
+{
+    StartOnTheRunway(*this);
+    // High on the hill north of the town, facing down it, so that the slope rises behind the car.
+    const auto groundAt = [](Vec3 point) {
+        const auto hit = CastRay(point + kUp * 300.0f, -kUp, 600.0f, mask::kGround);
+        return hit ? hit->point.y : -kEndless;
+    };
+    const Vec3 top{270, 0, 290};
+    const Ref<VehicleParent> car =
+        Clone(*Hub().garageCars[vehicle_id::kRaceCar], {top.x, groundAt(top) + 1.5f, top.z}, Euler(0, 180, 0))
+            .Get<VehicleParent>();
+    RunFor(0.5f);
+    Vec3 door = car->Position() - car->Right() * 3.0f;
+    door.y = groundAt(door) + 1.0f;
+    Teleport(door, YawOf(car->Position() - door));
+    RunFor(0.3f);
+    if (!SeesText("Drive"))
+        WalkTo(car->Position(), 1.5f);
+    Press(Key::F);
+    RunFor(0.5f);
+    ASSERT_TRUE(Hub().InTheCar);
+    const Camera& camera = *Camera::Main();
+    float leastClearance = kEndless;
+    float fastest = 0.0f;
+    Hold(Key::W);
+    for (float time = 0; time < 6.0f; time += 0.1f) {
+        RunFor(0.1f);
+        leastClearance = std::min(leastClearance, camera.Position().y - groundAt(camera.Position()));
+        fastest = std::max(fastest, car->Get<Body>()->Speed());
+        if (std::abs(time - 1.2f) < 0.05f)
+            Picture("down-the-hill");
+    }
+    Release(Key::W);
+    EXPECT_GT(fastest, 20.0f) << "the car came down at speed";
+    EXPECT_GT(leastClearance, camera.nearClip) << "the near plane stays above the ground";
 }
 
 TEST_F(DrivingPlay, AHandBrakeTurnLeavesSkidMarks)

@@ -1,7 +1,9 @@
+#include "content/scenes/city/places.h"
 #include "engine/input/input.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui.h"
 #include "game/core/effects/fx_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
@@ -128,6 +130,42 @@ TEST_F(CityPlay, BothMapsCentreOnThePlayerAndAClickMarksThePlaceUnderIt)
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_FALSE(Sees("Map") || Sees("Pause"));
     EXPECT_TRUE(IsPointerCaptured());
+}
+
+TEST_F(CityPlay, TheFullMapsCaptionsNeverRunIntoEachOtherAtAnyZoom)
+{
+    StartInCity();
+    Teleport(SpotOf(Place::Garage).position, 0.0f); // The garage, the car studio and the dealer are neighbours.
+    RunFor(0.5f);
+    Press(Key::M);
+    for (int i = 0; i < 10; ++i)
+        Scroll(-1.0f);
+    const auto captions = [] {
+        std::vector<Rect> shown;
+        for (const Object* pin : Hud().mapImage->Owner().FindChild("World")->Children()) {
+            const Ref<Object> name = pin->FindChild("Name");
+            if (!name || !name->IsActive() || name->Get<Label>()->text.empty())
+                continue;
+            const Rect box = name->Get<Widget>()->ScreenRect();
+            const float width = name->Get<Label>()->TextSize().x * Canvas::ScreenScale();
+            if (IsOnScreen(*name->Get<Widget>()))
+                shown.push_back(Rect::Around(box.Center(), {width, box.Size().y}));
+        }
+        return shown;
+    };
+    int most = 0;
+    for (int step = 0; step < 10; ++step) {
+        const std::vector<Rect> shown = captions();
+        most = std::max(most, static_cast<int>(shown.size()));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "two captions overlap at zoom step " << step;
+        if (step == 4)
+            Picture("map-middle");
+        Scroll(1.0f);
+    }
+    Picture("map-nearest");
+    EXPECT_GT(most, 3) << "captions are shown where there is room";
 }
 
 TEST_F(CityPlay, SlowMotionOutlastsPausesAndNoKeyRestartsTimeBehindOne)

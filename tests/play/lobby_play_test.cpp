@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "game/core/ads/ad_manager.h"
 #include "game/core/figure.h"
 #include "game/core/state/progress_manager.h"
 #include "game/core/state/scene_index.h"
@@ -215,6 +216,31 @@ TEST_F(LobbyPlay, ARegionLastsUntilTheMenuLoadsAgain)
     Click("Multiplayer");
     WaitForLobby(*this);
     EXPECT_TRUE(RunUntilOnline(*this, [&] { return TextOf("Region text") == "Europe"; }));
+}
+
+TEST_F(LobbyPlay, AClickOnTheMainMenuButtonUnderTheAdvertAfterAMatchStillLeaves)
+{
+    Settings().SetInt("CNST", 1);
+    Launch();
+    // As a match leaves it, on the way back to the multiplayer menu.
+    ProgressManager::Instance->show_menu_ad = true;
+    Click("Multiplayer");
+    WaitForLobby(*this);
+    ASSERT_TRUE(Sees("Advert"));
+    Picture("advert-over-the-menu");
+    ClickAt(PointOn("Main menu"));
+    WaitForScene(kMenuScene);
+    EXPECT_FALSE(Sees("Advert"));
+    EXPECT_EQ(TimeScale(), 1.0f);
+
+    // A click on the poster itself is for the advert, and a video is not given up by a stray click.
+    AdManager::Instance->network.Show(AdKind::RewardedVideo, "test");
+    RunFrames(2);
+    ClickAt(PointOn("Multiplayer"));
+    ClickAt(PointOn("Advert", {0.02f, 0.02f}));
+    RunFrames(2);
+    EXPECT_TRUE(Sees("Advert"));
+    EXPECT_EQ(scenes::ActiveIndex(), kMenuScene);
 }
 
 TEST_F(LobbyPlay, WhenTheServerGoesTheRetryButtonBringsItBack)

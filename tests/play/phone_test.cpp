@@ -335,6 +335,21 @@ TEST_F(PhonePlay, ASelfieIsSavedPreviewedAndShared)
     EXPECT_TRUE(Sees("Status"));
 }
 
+TEST_F(PhonePlay, EscapeClosesThePhotoPreviewAndGoesBackToTheCamera)
+{
+    StartInCity();
+    OpenApp(*this, "Camera");
+    Press(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return Sees("Photo"); }, 2.0f));
+    Press(Key::Escape);
+    RunFor(0.5f);
+    Picture("after-escape");
+    EXPECT_FALSE(Sees("Photo"));
+    EXPECT_FALSE(Sees("Pause"));
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_TRUE(Sees("Shutter"));
+}
+
 TEST_F(PhonePlay, APhotoThatCannotBeSavedIsReportedAndNotPreviewed)
 {
     StartInCity();

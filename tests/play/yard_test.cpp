@@ -230,6 +230,9 @@ TEST_F(YardPlay, TheVehicleMenuPutsOutVehiclesToDriveAndSendsChaseCarsAfterThem)
     const Object& zippy = Find("Zippy(Clone)");
     HoldFor(Key::W, 1.5f);
     Picture("vehicle-driven");
+    EXPECT_FALSE(
+        Find("Console").Get<Widget>()->ScreenRect().Overlaps(Find("Vehicle readout").Get<Widget>()->ScreenRect()))
+        << "the console's last line is clear of the readout";
     EXPECT_GT(std::stoi(TextOf("Speed")), 10);
     EXPECT_NE(TextOf("Gear"), "Gear: 1");
     EXPECT_GT(Find("Rpm meter").Get<Slider>()->Value(), 0.2f);

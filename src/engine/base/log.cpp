@@ -24,9 +24,13 @@ void Log(LogLevel level, std::string_view line)
         currentSink(level, line);
         return;
     }
+    std::fputs(LogText(level, line).c_str(), stderr); // Unlike fmt::print, it does not throw on a full disk.
+}
+
+std::string LogText(LogLevel level, std::string_view line)
+{
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-    std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line).c_str(),
-               stderr); // Unlike fmt::print, it does not throw on a full disk.
+    return fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line);
 }
 
 } // namespace vex

@@ -16,6 +16,9 @@ LogSink SetLogSink(LogSink sink);
 
 void Log(LogLevel level, std::string_view line);
 
+/// The line as a terminal or a file shows it: after its level's prefix, and ended.
+std::string LogText(LogLevel level, std::string_view line);
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args)
 {

@@ -11,6 +11,11 @@ constexpr int kMostPolygons = 256;
 /// The next leg is planned while this much of the present one is left, so that the agent never has to wait.
 constexpr float kPlanAhead = 24.0f;
 
+/// Nearer than this to its next corner, an agent looks for the corner again each frame, as it may be turning it.
+constexpr float kCornerReach = 1.0f;
+/// A move that falls this far short of where it was aimed has met the mesh's edge, and the corner is looked for again.
+constexpr float kStoppedShort = 1e-3f;
+
 Vec3 PointAt(const float* xyz)
 {
     return {xyz[0], xyz[1], xyz[2]};
@@ -35,6 +40,7 @@ void Route::Place(NavKind newKind, Vec3 point)
     mesh = &land->MeshFor(kind);
     const Spot spot = mesh->Nearest(point, filter, TiledMesh::Unbuilt::Build).value_or(Spot{0, point});
     corridor.reset(spot.polygon, &spot.point.x);
+    corner.reset();
     FindGround(spot.point.y);
     awaited.reset();
     SetGoal(std::exchange(goal, std::nullopt));
@@ -43,6 +49,8 @@ void Route::Place(NavKind newKind, Vec3 point)
 void Route::MoveTo(Vec3 point)
 {
     corridor.movePosition(&point.x, &mesh->Query(), &filter);
+    if (LengthSquared(Flat(PointAt(corridor.getPos()) - point)) > Square(kStoppedShort))
+        corner.reset();
     FindGround(position.y);
 }
 
@@ -68,6 +76,7 @@ void Route::Halt()
 {
     const Spot here = Here();
     corridor.reset(here.polygon, &here.point.x);
+    corner.reset();
     awaited.reset();
 }
 
@@ -89,20 +98,41 @@ float Route::RemainingDistance() const
     return distance + Distance(reached, isFinal ? PointAt(corridor.getTarget()) : *goal);
 }
 
+std::array<dtPolyRef, 3> Route::CorridorStart() const
+{
+    const int count = corridor.getPathCount();
+    const dtPolyRef* path = corridor.getPath();
+    return {count > 0 ? path[0] : 0, count > 1 ? path[1] : 0, static_cast<dtPolyRef>(count)};
+}
+
+bool Route::IsCornerCurrent() const
+{
+    return corner && cornerFoundIn == CorridorStart() &&
+           LengthSquared(Flat(corner->point - position)) > Square(kCornerReach);
+}
+
 Route::Waypoint Route::NextWaypoint()
 {
     constexpr int kCorners = 3; // The first is where it stands.
     constexpr float kShortcutReach = 24.0f;
+    if (IsCornerCurrent())
+        return *corner;
     std::array<Vec3, kCorners> corners;
     std::array<unsigned char, kCorners> flags{};
     std::array<dtPolyRef, kCorners> polygons{};
     const int count =
         corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kCorners, &mesh->Query(), &filter);
-    if (count == 0)
+    if (count == 0) {
+        corner.reset();
         return {PointAt(corridor.getTarget()), true};
+    }
+    cornerFoundIn = CorridorStart();
+    const Waypoint next{corners[0], (flags[0] & DT_STRAIGHTPATH_END) != 0};
     if (count > 1)
         corridor.optimizePathVisibility(&corners[1].x, kShortcutReach, &mesh->Query(), &filter);
-    return {corners[0], (flags[0] & DT_STRAIGHTPATH_END) != 0};
+    // A shortcut changes the corridor, and with it the corner that the next frame finds.
+    corner = cornerFoundIn == CorridorStart() ? std::optional(next) : std::nullopt;
+    return next;
 }
 
 bool Route::WantsPlan() const
@@ -129,6 +159,7 @@ bool Route::Plan()
         mesh->Query().closestPointOnPoly(path.polygons.back(), &goal->x, &path.end.x, nullptr);
     }
     corridor.setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));
+    corner.reset();
     awaited = path.next;
     if (awaited)
         mesh->Foresee(*awaited);

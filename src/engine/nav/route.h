@@ -32,6 +32,7 @@ public:
         bool isLast; ///< Of what has been planned.
     };
 
+    /// The next corner of the way, kept until the agent comes near it, is stopped short or its corridor changes.
     Waypoint NextWaypoint();
     bool IsFullyPlanned() const { return isFinal; }
 
@@ -46,6 +47,10 @@ private:
     Spot Here() const;
     void Halt();
     void FindGround(float from);
+    /// Whether the kept corner is still the next: the agent is not near it, and the corridor starts as it did when
+    /// the corner was found, in the same two polygons and with as many in all.
+    bool IsCornerCurrent() const;
+    std::array<dtPolyRef, 3> CorridorStart() const;
 
     std::shared_ptr<Land> land;
     TiledMesh* mesh = nullptr;
@@ -59,6 +64,9 @@ private:
     bool isGoalNew = false;
     bool isFinal = false;
     std::uint64_t plannedInFrame = 0;
+
+    std::optional<Waypoint> corner; ///< The kept next corner, if any.
+    std::array<dtPolyRef, 3> cornerFoundIn{};
 };
 
 } // namespace vex::nav

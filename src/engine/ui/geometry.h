@@ -22,6 +22,11 @@ struct Rect {
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
 };
 
 /// Maps one plane onto another: scale, rotation and offset.

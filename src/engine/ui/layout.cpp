@@ -110,7 +110,7 @@ void Layout::PlaceChildren(const Object& parent, const PlacedWidget& inherited, 
         if (Widget* widget = WidgetOf(*child); !widget) {
             placed.placement = inherited.placement * PlacementOf(*child);
             PlaceChildren(*child, placed, hover);
-        } else if (!dynamic_cast<const Canvas*>(widget)) {
+        } else if (!widget->IsCanvas()) {
             placed.placement = inherited.placement * widget->PlacementWithin(inherited.area);
             placed.area = widget->AreaWithin(inherited.area);
             Place(*widget, placed, hover);

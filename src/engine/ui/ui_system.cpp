@@ -225,6 +225,22 @@ Ref<Object> WidgetAt(Vec2 screenPoint)
     return hit ? &hit->widget->Owner() : nullptr;
 }
 
+void ClickAt(Vec2 screenPoint)
+{
+    Layout layout;
+    layout.Rebuild();
+    const PlacedWidget* hit = layout.HitBy(screenPoint);
+    if (!hit || !hit->isInteractable)
+        return;
+    hit->widget->Owner().Notify<Control>([&](Control& control) {
+        if (!control.IsRunning())
+            return;
+        control.OnPointerDown({screenPoint});
+        control.OnPointerUp({screenPoint});
+        control.OnClick();
+    });
+}
+
 void DrawLabel(Vec2 topLeft, std::string text, float fontSize)
 {
     looseLabels.push_back({topLeft, std::move(text), fontSize});

@@ -19,8 +19,8 @@ Rect AreaOfParent(const Object& object)
 Affine ToCanvas(const Object& object)
 {
     const Widget* widget = WidgetOf(object);
-    if (const auto* canvas = dynamic_cast<const Canvas*>(widget))
-        return canvas->Placement();
+    if (widget && widget->IsCanvas())
+        return static_cast<const Canvas*>(widget)->Placement();
     const Affine own = widget ? widget->PlacementWithin(AreaOfParent(object)) : PlacementOf(object);
     return object.Parent() ? ToCanvas(*object.Parent()) * own : own;
 }

@@ -61,6 +61,9 @@ public:
     void SetScreenPosition(Vec2 point);
     Rect ScreenRect() const;
 
+    /// The root of its tree of widgets. Asked of every widget each frame, where a cast would cost more.
+    virtual bool IsCanvas() const { return false; }
+
     /// Runs before each use of the layout, after the children's.
     virtual void Arrange() {}
     virtual void Paint(Brush&, const Rect& /*area*/) const {}
@@ -92,6 +95,7 @@ public:
     Vec2 FromScreen(Vec2 point) const;
 
     Rect AreaWithin(const Rect& parentArea) const override;
+    bool IsCanvas() const override { return true; }
     void OnEnable() override { Shown().Add(*this, seat); }
     void OnDisable() override { Shown().Remove(seat); }
 

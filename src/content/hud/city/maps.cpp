@@ -174,6 +174,7 @@ void AddFullMap(UIManager& hud, Parent parent)
     Widget& layer = Add(*hud.mapImage, "World", Centered(kMapOrigin, {}));
     AddLand(layer, UIManager::kMapScale);
     AddNamedLandmarks(hud, layer);
+    layer.Owner().Add<MapCaptions>();
 
     hud.marker = AddPin(layer, "Map marker", {});
     Icon(*hud.marker, "Marker pin", Centered({0, 22}, {52, 52}), "map-marker", kRed);

@@ -1,4 +1,5 @@
 #include "content/hud/city/parts.h"
+#include "content/hud/game_over.h"
 #include "services/config/configuration.h"
 #include "services/device/device.h"
 
@@ -43,12 +44,8 @@ void AddPause(UIManager& hud, Parent parent)
 
 void AddGameOver(UIManager& hud, Parent parent)
 {
-    Image& screen = Faded(Shape(parent, "Game over", Fill(), Color::Hex(0x3A0A18, 0.55f)));
-    screen.claim = Claim::Keyboard;
-    Text(screen, "Game over title", Centered({0, 130}, {900, 130}), "GAME OVER", 112, kRed)
-        .Owner()
-        .SetLocalEulerAngles({0, 0, 3});
-    hud.gameOverTxt = Text(screen, "Last words", Centered({0, 26}, {1000, 44}), "", 34);
+    const auto [screen, lastWords] = GameOverScreen(parent);
+    hud.gameOverTxt = lastWords;
     hud.gameOverMsgs = {"Have you tried not doing that?", "Well, that went splendidly.",
                         "Gravity sends its regards.",     "It's only a flesh wound. Everywhere.",
                         "The doctor would like a word.",  "Ten out of ten for style.",

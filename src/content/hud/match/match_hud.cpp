@@ -199,7 +199,8 @@ StateMachinePtr Build(bool phone)
         builder.While("ShowMob",
                       Shown("Sandbox phone").Show("Sandbox phone", {{0, 1}}).Move("Sandbox phone", {{0, {0, 40}}}),
                       0.2f);
-    return builder.While("MatchOver", Shown("Result").Move("Result card", {{0, {0, -80}}, {0.4f, {0, 0}}}), 0.4f)
+    return builder.While("GameOver", Shown("Game over"), 0.6f)
+        .While("MatchOver", Shown("Result").Move("Result card", {{0, {0, -80}}, {0.4f, {0, 0}}}), 0.4f)
         .OneShot("ShowMsg", PopUp("Message", "Message", 3.5f))
         .OneShot("ShowNtf", PopUp("Notification", "Notification", 4.0f))
         .OneShot("Notif", PopUp("NTimer", "Notification", 6.0f))

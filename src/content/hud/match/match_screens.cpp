@@ -1,3 +1,4 @@
+#include "content/hud/game_over.h"
 #include "content/hud/match/parts.h"
 #include "game/core/sharing/share_intent.h"
 #include "game/multiplayer/match/mp_game_manager.h"
@@ -161,6 +162,16 @@ void AddPrivateMatchSettings(MPUIManager& hud, Parent parent)
     hud.privateMatchSettings = settings.Owner();
 }
 
+void AddGameOver(MPUIManager& hud, Parent parent)
+{
+    const auto [screen, lastWords] = GameOverScreen(parent);
+    hud.gameOverTxt = lastWords;
+    hud.gameOverMsgs = {"The scoreboard will remember this.", "Somebody bring a mop.", "Outplayed, and outdressed.",
+                        "That was a tactical lie-down.", "Spectating is a sport too."};
+    PushButton(screen, "Game over leave", Centered({0, -90}, {300, 60}), {"Leave match", "close", kRed, Key::Backspace},
+               Call(hud, &MPUIManager::GoToMenu));
+}
+
 } // namespace
 
 void AddScreens(MPUIManager& hud, Parent parent)
@@ -170,6 +181,7 @@ void AddScreens(MPUIManager& hud, Parent parent)
     AddLayoutEditor(hud, parent);
     AddPause(hud, parent);
     AddResult(hud, parent);
+    AddGameOver(hud, parent);
 }
 
 } // namespace vex::ui::match

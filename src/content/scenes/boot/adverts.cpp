@@ -75,7 +75,9 @@ void AddFullScreenAdverts(Canvas& canvas, AdScreen& screen)
     auto& jingle = panel.Owner().Add<SoundSource>();
     jingle.clip = sounds::HappyTune();
     jingle.playsOnEnable = true;
+    panel.Owner().Add<AdSurround>().screen = screen;
     Image& frame = Card(panel, "Frame", Sized(kPosterSize.x, kPosterSize.y));
+    frame.blocksPointer = true; // A click on the poster is for the advert.
     for (const Advert& advert : kAdverts)
         screen.adverts.emplace_back(AddPoster(frame, advert));
     Text(frame, "Heading", At(side::kTopLeft, {6, 50}, {600, 36}), "A word from our imaginary sponsors", 24, kPaper,

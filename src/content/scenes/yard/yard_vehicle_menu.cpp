@@ -150,7 +150,7 @@ void AddReadout(VehicleMenu& menu, Driving& driving, Canvas& screen)
 {
     using namespace ui;
     Image& glass = Glass(screen, "Vehicle readout", At(side::kBottom, {0, 16}, {780, 112}));
-    Stack& row = Row(glass, "Readings", At(side::kTop, {0, -10}, {760, 0}), 14);
+    Stack& row = Row(glass, "Readings", At(side::kTop, {0, -10}, {760, 56}), 14);
     menu.speedText = Text(row, "Speed", Sized(130, 48), "0 MPH", 30);
     menu.gearText = Text(row, "Gear", Sized(140, 48), "", 24);
     Stack& meters = Column(row, "Meters", Sized(240, 0), 6);
@@ -163,7 +163,7 @@ void AddReadout(VehicleMenu& menu, Driving& driving, Canvas& screen)
     PushButton(row, "On foot", Sized(150, 44), {.text = "On foot", .color = kOrange, .key = Key::F},
                Call(driving, &Driving::GetOut));
 
-    Stack& words = Row(glass, "Stunt readings", At(side::kBottom, {0, 8}, {760, 0}), 14);
+    Stack& words = Row(glass, "Stunt readings", At(side::kBottom, {0, 8}, {760, 30}), 14);
     menu.propertySetterText = Text(words, "Steering", Sized(270, 30), "", 20, kWhite, side::kRight);
     // Shown with the text, for a vehicle that has steering modes.
     PushButton(*menu.propertySetterText, "Steering mode", At(side::kLeft, {0, 0}, {100, 28}),

@@ -271,7 +271,7 @@ void AddWorkshopPanel(ToolViews& views, MeshCombineTester& welder, CutSceneActio
                Call(frames, &PerformanceStats::Restart));
     auto& console = stats.Add<BuildConsole>();
     console.errotxt =
-        Paragraph(screen, "Console", At(side::kBottomLeft, {180, 8}, {700, 28}), "", 16, kWhite, side::kLeft);
+        Paragraph(screen, "Console", At(side::kTopLeft, {260, -14}, {680, 28}), "", 16, kWhite, side::kLeft);
     stats.Add<SlappyHands>();
     stats.Add<ScreenShot>();
 }

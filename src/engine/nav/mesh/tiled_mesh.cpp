@@ -54,15 +54,15 @@ void TiledMesh::Add(Tile tile, std::vector<unsigned char> bytes)
         LogWarning("The navigation mesh has no room for tile ({}, {}).", tile.x, tile.z);
 }
 
-void TiledMesh::Foresee(Tile tile)
+bool TiledMesh::Foresee(Tile tile)
 {
     // A guess that was never asked for is not made again, or the worker would build the same tiles over and over.
     if (IsBuilt(tile) || guessed.contains(tile))
-        return;
+        return true;
     const std::scoped_lock lock(mutex);
     if (foreseen.size() == kMostForeseen) {
         if (foreseen.front()->state == Foreseen::State::Building)
-            return;
+            return false;
         foreseen.pop_front(); // The oldest guess has most likely been passed by.
     }
     guessed.insert(tile);
@@ -70,10 +70,16 @@ void TiledMesh::Foresee(Tile tile)
     if (!worker.joinable())
         worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     hasWork.notify_one();
+    return true;
 }
 
 void TiledMesh::ForeseeAround(Vec3 point, float reach)
 {
+    // Tiles only ever leave the unbuilt and unguessed, so a pass from the same tile could add no more than a tile or
+    // two at the edge of its reach. It is made again once the point has moved on, or when guesses found no room.
+    const std::pair around{Tile::At(point), reach};
+    if (std::exchange(foreseenAround, around) == around)
+        return;
     const Tile first = Tile::At(point - Vec3{reach});
     const Tile last = Tile::At(point + Vec3{reach});
     std::vector<std::pair<float, Tile>> unbuilt;
@@ -85,8 +91,10 @@ void TiledMesh::ForeseeAround(Vec3 point, float reach)
         }
     }
     std::ranges::sort(unbuilt, {}, &std::pair<float, Tile>::first);
-    for (const auto& [distance, tile] : unbuilt)
-        Foresee(tile);
+    for (const auto& [distance, tile] : unbuilt) {
+        if (!Foresee(tile))
+            foreseenAround.reset();
+    }
 }
 
 void TiledMesh::Work(const std::stop_token& stop)

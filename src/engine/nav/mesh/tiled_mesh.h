@@ -29,8 +29,10 @@ public:
     void Build(Tile tile);
     /// Has the mesh's worker thread build a tile that is likely to be wanted soon. It joins the mesh only when
     /// Build asks for it, so the mesh grows just as it would without; the main thread is only spared the work.
-    void Foresee(Tile tile);
-    /// Foresees the unbuilt tiles within `reach` of a point, nearest first, as far as there is room.
+    /// Returns false when there was no room for the guess.
+    bool Foresee(Tile tile);
+    /// Foresees the unbuilt tiles within `reach` of a point, nearest first, as far as there is room. Asked again
+    /// from within the same tile, after a pass that found room for all, it returns at once.
     void ForeseeAround(Vec3 point, float reach);
 
     enum class Unbuilt { Skip, Build };
@@ -58,7 +60,9 @@ private:
     dtNavMesh polygons;
     dtNavMeshQuery query;
     std::set<Tile> guessed; ///< Every tile ever foreseen.
-    std::mutex mutex;       ///< Guards `foreseen`.
+    /// Where the last ForeseeAround stood and how far it looked, when it found room for every guess.
+    std::optional<std::pair<Tile, float>> foreseenAround;
+    std::mutex mutex; ///< Guards `foreseen`.
     std::condition_variable_any hasWork;
     std::condition_variable_any hasBuilt;
     std::deque<std::unique_ptr<Foreseen>> foreseen; ///< Oldest first.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "game/core/ads/ad_manager.h"
 
 namespace vex {
@@ -23,6 +24,22 @@ void AdScreen::OnLateFrame()
 void AdScreen::Skip()
 {
     AdManager::Instance->network.Close();
+}
+
+void AdScreen::ClickAround(Vec2 screenPoint)
+{
+    AdNetwork& network = AdManager::Instance->network;
+    if (!network.OnScreen() || network.OnScreen()->kind != AdKind::Interstitial)
+        return;
+    network.Close();
+    Close();
+    ClickAt(screenPoint);
+}
+
+void AdSurround::OnClick()
+{
+    if (screen)
+        screen->ClickAround(pressedAt);
 }
 
 void AdScreen::Open()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/ui/control.h"
 
 namespace vex {
 
@@ -23,6 +23,9 @@ public:
 
     /// The close button. A video closed early earns nothing.
     void Skip();
+    /// A click around the poster of an advert that pays nothing closes it, and goes on to what the advert covers: a
+    /// player who meant to leave a menu just as it opened with an advert still leaves.
+    void ClickAround(Vec2 screenPoint);
 
 private:
     void Open();
@@ -31,6 +34,18 @@ private:
 
     size_t shownCount = 0;
     float resumedTimeScale = 1.0f;
+};
+
+/// The surround of the full-screen advert, which hands its clicks to the screen.
+class AdSurround : public Control {
+public:
+    Ref<AdScreen> screen;
+
+    void OnPointerDown(const PointerEvent& event) override { pressedAt = event.position; }
+    void OnClick() override;
+
+private:
+    Vec2 pressedAt{};
 };
 
 } // namespace vex

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud/ui_manager.h"
@@ -75,6 +76,37 @@ void MapPin::OnLateFrame()
         caption->SetActive(zoom >= captionZoom);
     if (keepsUpright)
         Owner().SetRotation({});
+}
+
+void MapCaptions::OnLateFrame()
+{
+    struct Pin {
+        Ref<Object> caption;
+        Rect badge;
+    };
+    std::vector<Pin> pins;
+    for (const Object* child : Owner().Children()) {
+        const Ref<MapPin> pin = child->Get<MapPin>();
+        if (!pin || !child->IsActive() || !pin->caption || !child->Child(0))
+            continue;
+        pins.push_back({pin->caption, child->Child(0)->Get<Widget>()->ScreenRect()});
+    }
+    std::vector<Rect> shown;
+    for (const Pin& pin : pins) {
+        if (!pin.caption->IsActiveSelf())
+            continue;
+        const Ref<Label> label = pin.caption->Get<Label>();
+        const Rect box = pin.caption->Get<Widget>()->ScreenRect();
+        const Rect text = Rect::Around(box.Center(), {label->TextSize().x * Canvas::ScreenScale(), box.Size().y});
+        const auto hits = [&](const Rect& other) { return text.Overlaps(other); };
+        const bool fits = std::ranges::none_of(shown, hits) && std::ranges::none_of(pins, [&](const Pin& other) {
+                              return other.caption != pin.caption && hits(other.badge);
+                          });
+        if (fits)
+            shown.push_back(text);
+        else
+            pin.caption->SetActive(false);
+    }
 }
 
 void PoliceLocatorUI::OnLateFrame()

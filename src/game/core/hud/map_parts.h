@@ -59,6 +59,15 @@ public:
     void OnLateFrame() override;
 };
 
+/// On the layer of a map's pins, after they have been zoomed: hides each caption that would run into one shown before
+/// it or into another pin's badge, so that every caption shown can be read. Pins are taken in the layer's order.
+class MapCaptions : public Component {
+public:
+    static constexpr int kOrder = MapPin::kOrder + 1;
+
+    void OnLateFrame() override;
+};
+
 /// On a police car: keeps its icon on the minimap.
 class PoliceLocatorUI : public Component {
 public:

@@ -426,6 +426,8 @@ void MPGameManager::GameOver()
 {
     if (MPAudioManager* audio = MPAudioManager::Instance.Ptr())
         audio->PlayGlobalAudio(audio->wasted);
+    if (MPUIManager* hud = MPUIManager::Instance.Ptr())
+        hud->GameOver(true);
 }
 
 } // namespace vex

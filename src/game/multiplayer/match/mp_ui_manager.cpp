@@ -401,6 +401,14 @@ void MPUIManager::Flash()
         anim->SetTrigger("Flash");
 }
 
+void MPUIManager::GameOver(bool show)
+{
+    if (anim)
+        anim->SetBool("GameOver", show);
+    if (show && !gameOverMsgs.empty())
+        gameOverTxt->text = Random().Pick(gameOverMsgs);
+}
+
 void MPUIManager::HideUI(float alpha)
 {
     if (const Ref<Widget> root = Get<Widget>()) {

@@ -112,6 +112,8 @@ public:
     Ref<Label> actionText;
     Ref<Label> respawnText;
     Ref<Label> eliminatedTxt;
+    Ref<Label> gameOverTxt;
+    std::vector<std::string> gameOverMsgs;
     Ref<Label> killerText;
     Ref<Label> matchStatusTxt;
     Ref<Label> timerTxt;
@@ -273,6 +275,8 @@ public:
     void ShowOtherMessage(const std::string& s);
     void ShowActionMessage(bool headShot);
     void Flash();
+    /// The game-over panel, with a random line of `gameOverMsgs`.
+    void GameOver(bool show);
     void HideUI(float alpha);
     void ShowFpsUI(bool show);
     void ShowDriveButton(bool show);

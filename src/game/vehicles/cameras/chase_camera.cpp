@@ -117,8 +117,17 @@ void ChaseCamera::TurnLooker()
 
 Vec3 ChaseCamera::ClearOfScenery(Vec3 subject, Vec3 wanted) const
 {
-    const auto wall = CastLine(subject, wanted, castMask);
-    return wall ? wall->point + Normalized(subject - wanted) * (cam->nearClip + kWallMargin) : wanted;
+    // The near plane lies before the eye, and would cut open whatever the eye stands closer to than that.
+    const float clearance = cam->nearClip + kWallMargin;
+    Vec3 eye = wanted;
+    // Back along the line and off the surface: on a slope that the line only grazes, the first alone would leave the
+    // eye against the ground.
+    if (const auto wall = CastLine(subject, wanted, castMask))
+        eye = wall->point + (Normalized(subject - wanted) + wall->normal) * clearance;
+    // Ground that rises behind the car can pass just under the line.
+    if (const auto ground = CastRay(eye + kUp * clearance, -kUp, 2.0f * clearance, castMask))
+        eye.y = std::max(eye.y, ground->point.y + clearance);
+    return eye;
 }
 
 void ChaseCamera::Zoom(float degrees, float rate)
