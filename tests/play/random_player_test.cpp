@@ -368,9 +368,15 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
             lastNews = RealTime();
         }
         wasExtra = extra;
-        if (InMatch() && RealTime() - lastNews > kLongestRound)
-            throw std::runtime_error(
-                fmt::format("{}'s round has not moved on in {:.0f} s: {}", nickname, kLongestRound, WhatTheMatchIs()));
+        if (InMatch() && RealTime() - lastNews > kLongestRound) {
+            // Alone, the player has waited long enough, as when both made rooms at once or chose other regions, and
+            // looks for a match again; with company, the round should have come to something.
+            if (RoomService::Client().Players().size() < 2)
+                join();
+            else
+                throw std::runtime_error(fmt::format("{}'s round has not moved on in {:.0f} s: {}", nickname,
+                                                     kLongestRound, WhatTheMatchIs()));
+        }
         const bool over = InMatch() && MPGameManager::Instance->gameEnded;
         if (over && !wasOver) {
             lastNews = RealTime();

@@ -60,11 +60,12 @@ bool RunUntilReal(Playthrough& play, const std::function<bool()>& condition, flo
 void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& nickname, const std::string& server)
 {
     Settings().SetString("NAME", nickname);
-    // A player who has just left a match is back in the multiplayer menu, once it has come, and picks again there.
+    // A player who has just left a match is back in the multiplayer menu, once it has come, and picks again there;
+    // one who went to another region's rooms starts afresh, where the menu takes them to Europe.
     (void)RunUntilReal(
         play, [] { return !Loader::Instance || !Loader::Instance->IsLoading; }, kSceneSeconds);
-    const bool inLobby =
-        scenes::ActiveIndex() == kMultiplayerMenuScene && RoomService::Client().IsConnected() && !RoomService::InRoom();
+    const bool inLobby = scenes::ActiveIndex() == kMultiplayerMenuScene && RoomService::Client().IsConnected() &&
+                         !RoomService::InRoom() && RoomService::Client().Region() == RoomService::kDefaultRegion;
     if (inLobby)
         play.WaitForScene(kMultiplayerMenuScene);
     else
