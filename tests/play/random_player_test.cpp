@@ -138,19 +138,29 @@ protected:
         }
     }
 
-    /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Main menu at the end, or
-    /// the pause menu's Leave match.
+    /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Leave round at the end,
+    /// or the pause menu's Leave match, after closing the phone's camera if it is up. Escape closes whatever else
+    /// covers them.
     void LeaveTheMatch()
     {
-        constexpr const char* kWaysOut[] = {"Leave", "Main menu", "Leave match"};
+        constexpr const char* kWaysOut[] = {"Close camera", "Leave", "Leave round", "Main menu", "Leave match"};
         for (int attempt = 0; attempt < kLeaveAttempts && RoomService::InRoom(); ++attempt) {
             const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) { return Sees(way); });
-            if (wayOut == std::end(kWaysOut)) {
-                Press(Key::Escape);
+            bool clicked = false;
+            if (wayOut != std::end(kWaysOut)) {
+                try {
+                    Click(*wayOut);
+                    clicked = true;
+                } catch (const std::runtime_error&) {
+                    // Something lies over it.
+                }
+            }
+            if (!clicked || wayOut == std::begin(kWaysOut)) {
+                if (!clicked)
+                    Press(Key::Escape);
                 RunFor(0.5f);
                 continue;
             }
-            Click(*wayOut);
             if (RunUntilReal(
                     *this, [] { return !RoomService::InRoom(); }, kSceneLoadSeconds))
                 return;
