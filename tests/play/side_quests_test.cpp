@@ -71,7 +71,9 @@ TEST_F(StoryPlay, MaxTalksThenSendsThePlayerForHisGnomesAndVazuzForHisSocks)
 {
     StartInCity({.money = 0});
     GoToGiver(*this, Place::FirstQuestGiver);
-    RunFor(119);
+    // Two minutes from the start of the game, not of the wait here: the walk to the giver took a few seconds.
+    ASSERT_LT(GameTime(), 119.0f);
+    RunFor(119.0f - GameTime());
     EXPECT_FALSE(Sees("Quest button")) << "the first offer comes two minutes in at the earliest";
     WaitForOffer(*this, Place::FirstQuestGiver);
     EXPECT_TRUE(Logged("Max: True | vazuz True"));

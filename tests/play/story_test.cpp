@@ -357,6 +357,11 @@ void FreeVaroraAndBringHerHome(Playthrough& game)
     game.Picture("five-stars-for-varora");
 
     ASSERT_TRUE(LoseThePolice(game));
+    // The helicopters stay and roam, and two that meet bring each other down, which earns the player strikes and,
+    // with officers at hand, an arrest at any later moment. The finale is played without them.
+    for (const Ref<Object>& heli : AIManager::Instance->activeHelis)
+        if (heli)
+            Destroy(*heli);
     EXPECT_EQ(Story().currGoal, MissionControl::kVarorasHouse);
     EXPECT_EQ(game.TextOf("Mission text"), Story().missionGoals[MissionControl::kVarorasHouse]);
     const Object& house = *Story().varoraHouseTrigger;

@@ -4,12 +4,10 @@
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
-#include "game/core/game_manager.h"
 #include "game/core/state/progress_manager.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/vehicles/drivetrain/motor.h"
 #include "game/vehicles/hover/hover_wheel.h"
-#include "game/vehicles/input/mobile_input_get.h"
 #include "game/vehicles/suspension/suspension.h"
 #include "game/vehicles/wheels/wheel.h"
 #include "game/world/traffic/follow_ai.h"
@@ -182,10 +180,7 @@ void VehicleParent::SleepWhenStill()
     const auto isOnBody = [](const auto& wheel) {
         return wheel->grounded && wheel->contactPoint.col && wheel->contactPoint.col->AttachedBody();
     };
-    // The car on offer to the player stays awake, ready for the door and the driver.
-    const Ref<GameManager> hub = GameManager::Instance;
-    const bool isOnOffer = hub && hub->carToDrive && &hub->carToDrive->Owner() == &Owner();
-    const bool isStill = groundedWheels > 0 && !isOnOffer && !HasInput() && velMag < kStillSpeed &&
+    const bool isStill = groundedWheels > 0 && !HasInput() && velMag < kStillSpeed &&
                          Length(rb->AngularVelocity()) < kStillSpin && !rb->IsKinematic() &&
                          std::ranges::none_of(wheels, isOnBody) && std::ranges::none_of(hoverWheels, isOnBody);
     stillTime = isStill ? stillTime + PhysicsStep() : 0.0f;
