@@ -2,7 +2,6 @@
 // each driven by input and telling what it sees.
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "game/core/state/scene_index.h"
 #include "game/multiplayer/match/mp_game_manager.h"
@@ -15,6 +14,7 @@
 #include "game/player/look/look.h"
 #include "services/config/configuration.h"
 #include "support/loopback_relay.h"
+#include "support/match_join.h"
 #include "support/peer_game.h"
 #include "support/play_test.h"
 
@@ -32,41 +32,6 @@ constexpr float kSceneSeconds = 90.0f; ///< Real seconds for a scene to build on
 constexpr float kShotSeconds = 25.0f;  ///< Real seconds for a shooter to bring its target down.
 /// Stepped seconds that a player may wait for its next order: longer than it lives, since its time limit ends it.
 constexpr float kLongestWait = 3600.0f;
-
-/// What every game of a match is set up with alike: the arena, the mode, the room's size and the match's length.
-struct MatchSetup {
-    int map = 0;
-    int mode = kFreeForAll;
-    int players = 3;
-    int seconds = 40;
-
-    std::map<std::string, std::string> Details() const
-    {
-        return {{"map", std::to_string(map)},
-                {"mode", std::to_string(mode)},
-                {"players", std::to_string(players)},
-                {"seconds", std::to_string(seconds)}};
-    }
-    static MatchSetup From(const PeerRole& role)
-    {
-        return {std::stoi(role.Detail("map")), std::stoi(role.Detail("mode")), std::stoi(role.Detail("players")),
-                std::stoi(role.Detail("seconds"))};
-    }
-};
-
-/// Runs the game, with a little real time for the network each frame, until `condition` holds or `seconds` of real
-/// time have passed.
-bool RunUntilReal(Playthrough& play, const std::function<bool()>& condition, float seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        play.RunFrames();
-    }
-    return false;
-}
 
 MPGameManager& MatchHub()
 {
@@ -92,30 +57,6 @@ MPPlayerController* AvatarOf(int actor)
 float YawTowards(Vec3 from, Vec3 to)
 {
     return std::atan2(to.x - from.x, to.z - from.z) * 180.0f / std::numbers::pi_v<float>;
-}
-
-/// The player comes as a player does: the main menu, the multiplayer menu, an arena and a mode, and Play, which
-/// joins an open match of them or makes one. The room's size and the match's length are set alike in every game.
-void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& nickname, const std::string& server = {})
-{
-    Settings().SetString("NAME", nickname);
-    EnterLobby(play, server);
-    for (MPMapInfo& info : NetManager::Instance->mapInfos) {
-        info.maxPlayers = static_cast<std::uint8_t>(setup.players);
-        info.matchTime = setup.seconds;
-    }
-    play.Click(MapDisplayName(setup.map));
-    play.Click(setup.mode == kFreeForAll ? "Free for all" : "Team deathmatch");
-    play.Click("Play");
-    if (!RunUntilReal(
-            play,
-            [] {
-                return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance &&
-                       MPGameManager::Instance->playerAvatar;
-            },
-            kSceneSeconds))
-        throw std::runtime_error("The match scene never came.");
-    play.RunFor(0.5f);
 }
 
 /// Holds the avatar at `spot`, turned to `yaw`, while it settles.
@@ -189,6 +130,18 @@ void Shoot(Playthrough& play, int actor, Vec3 spot, float side)
         play.Picture("never-shot-dead");
         throw std::runtime_error(fmt::format("Player {} was never shot dead.", actor));
     }
+}
+
+/// The moment, in seconds of the server's clock, that the HUD's clock counts down to. It is read as the clock next
+/// changes, when what it shows has just been worked out, however seldom a busy machine lets the game's frames come.
+double ShownEnd(Playthrough& play)
+{
+    const std::string before = play.TextOf("Timer");
+    if (!RunUntilReal(
+            play, [&] { return play.TextOf("Timer") != before; }, kShotSeconds))
+        throw std::runtime_error("The clock stands still.");
+    const std::string shown = play.TextOf("Timer");
+    return MPGameManager::ServerNow() / 1000.0 + std::stoi(shown) * 60 + std::stoi(shown.substr(shown.find(':') + 1));
 }
 
 /// Waits for the end and the result list, and tells how it ended as this game sees it: each player's kills and
@@ -297,6 +250,9 @@ std::string Obey(Playthrough& play, const std::string& order)
         play.RunFor(3.0f); // The HUD's clock, which first ticks 2.5 s after arrival, and its bars catch up.
         play.Picture(name);
         return play.TextOf("Timer");
+    }
+    if (verb == "clock") {
+        return fmt::format("{:.3f}", ShownEnd(play));
     }
     if (verb == "end") {
         float seconds = 0;
@@ -586,18 +542,17 @@ TEST_F(MatchPlay, ALateJoinerComesStraightIntoTheFightKnowsTheGunsAndCounts)
     const int pistol = MatchHub().shooter->currentGun;
 
     const int clara = games.Join("CLARA");
-    EXPECT_EQ(games.Of(clara).Fact("arrived"), "playing true false") << "straight into the match";
-    EXPECT_EQ(games.Of(clara).Fact("countdown-seen"), "no");
+    // The newcomer tells these just after its actor number, which is all that joining waits for.
+    EXPECT_EQ(games.Of(clara).Await("arrived"), "playing true false") << "straight into the match";
+    EXPECT_EQ(games.Of(clara).Await("countdown-seen"), "no");
     games.AwaitTheStart();
     EXPECT_EQ(games.Order(clara, fmt::format("gun-of {} {}", anna, pistol)), std::to_string(pistol))
         << "the newcomer is told the gun in hand";
     games.Order(clara, "stand 1620 0.1 1540 0");
     const std::string clock = games.Order(clara, "picture arena-playground");
     EXPECT_EQ(clock.find(':'), 1U) << "the late joiner's clock runs: " << clock;
-    // It shows the time left of the match that was under way, as the master's does.
-    RunFor(1.0f);
-    const auto seconds = [](const std::string& text) { return std::stoi(text) * 60 + std::stoi(text.substr(2)); };
-    EXPECT_NEAR(seconds(clock), seconds(TextOf("Timer")), 2) << clock << " and " << TextOf("Timer");
+    // It shows the time left of the match that was under way, as the master's does: both point to one end.
+    EXPECT_NEAR(std::stod(games.Order(clara, "clock")), ShownEnd(*this), 2.0);
 
     games.Kill(clara, boris, playground, 0.0f);
     games.Kill(anna, clara, playground + Vec3(6, 0, 0), 0.0f);

@@ -321,7 +321,10 @@ TEST_F(MatchPlay, AShotOnTheHeadCountsDoubleAndOneOnTheBodyOnce)
     }
 
     // A shot into the ground leaves a hole, and the others are told where it struck and with what.
+    // However long the rifle has been ready, the shot waits for the eyes to come down: the look turns them in the
+    // frame after it is set, and a shot in between still flies at the guest's chest.
     mine.look->SetPitchYaw(35, mine.look->yaw);
+    match.Require([&] { return mine.lookCamera->Forward().y < -0.5f; }, "the look on the ground");
     match.Require([&] { return rifle.CanShoot && shooter.timer == MPShooter::kReady; }, "the rifle ready");
     match.guest.seen.clear();
     Press(Key::MouseLeft);

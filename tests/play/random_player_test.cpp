@@ -13,6 +13,8 @@
 #include "game/player/weapons/shooter.h"
 #include "game/player/weapons/weapon.h"
 #include "support/match_game.h"
+#include "support/match_join.h"
+#include "support/peer_game.h"
 
 #include <cstdlib>
 #include <map>
@@ -42,8 +44,33 @@ constexpr int kStreetMap = 1;
 constexpr int kCityMap = 3;
 /// Real seconds elsewhere before the player is taken back.
 constexpr float kLookRound = 30.0f;
+/// How often, before an act in a match under way, the online player turns on another.
+constexpr float kShootChance = 0.2f;
+constexpr float kShootingDistance = 4.0f;
+constexpr int kShotsAtAnother = 6;
+/// Longer than the pistol takes to be ready again.
+constexpr int kFramesBetweenShots = 20;
+/// Escapes and clicks that a player tries before giving up on leaving a match.
+constexpr int kLeaveAttempts = 6;
 /// Times as long, paused, slowed or elsewhere, before a soak gives up.
 constexpr float kMostIdle = 10.0f;
+/// Real seconds more than that which the other game of an online soak is given to live.
+constexpr int kPeerGrace = 300;
+
+/// A line of the soak's story, told at once.
+template <class... Args>
+void Say(fmt::format_string<Args...> format, Args&&... args)
+{
+    fmt::print("{}\n", fmt::format(format, std::forward<Args>(args)...));
+    std::fflush(stdout);
+}
+
+/// The scene, the time scale and whether the loading screen is up.
+std::string WhatHolds()
+{
+    return fmt::format("scene {} at speed {:.2f}{}", scenes::ActiveIndex(), TimeScale(),
+                       Loader::Instance && Loader::Instance->IsLoading ? " behind the loading screen" : "");
+}
 
 /// Where a soak is played, and how the player is brought back there.
 struct Ground {
@@ -53,6 +80,10 @@ struct Ground {
     std::function<std::vector<Vec3>()> characters;
     /// Runs before each act.
     std::function<void()> beforeAct = [] {};
+    /// Whether the soak may end, once its minutes are played.
+    std::function<bool()> isEnough = [] { return true; };
+    /// Whether it must end now, whatever it has played.
+    std::function<bool()> isOver = [] { return false; };
 };
 
 /// Presses keys and buttons at random, and now and then turns up somewhere else with every gun unlocked.
@@ -73,13 +104,100 @@ protected:
     }
 
     bool IsInCity() const { return scenes::ActiveIndex() == kCityScene; }
+
+    /// Turns up a few metres from the nearest of the other players, facing them, and fires the pistol at them, so
+    /// that shots land, players die and come back, and team matches are seldom tied.
+    void ShootAnother()
+    {
+        MPPlayerController& mine = *MPGameManager::Instance->playerAvatar;
+        if (!mine.IsAlive || !mine.look)
+            return;
+        std::optional<Vec3> nearest;
+        for (const Ref<MPPlayerController>& other : scenes::FindAll<MPPlayerController>())
+            if (!other->IsMine() && (!nearest || Distance(mine.Owner().Position(), other->Owner().Position()) <
+                                                     Distance(mine.Owner().Position(), *nearest)))
+                nearest = other->Owner().Position();
+        if (!nearest)
+            return;
+        const float side = rng.Range(0.0f, 2.0f * kPi);
+        const Vec3 from = *nearest + Vec3(std::sin(side), 0, std::cos(side)) * kShootingDistance;
+        const float yaw = glm::degrees(std::atan2(nearest->x - from.x, nearest->z - from.z));
+        // The avatar is held there while it settles and between the shots, as the other's copy slips about.
+        const auto hold = [&] {
+            for (int frame = 0; frame < kFramesBetweenShots; ++frame) {
+                mine.Owner().SetPose(from, Euler(0, yaw, 0));
+                mine.look->SetPitchYaw(0, yaw);
+                RunFrames();
+            }
+        };
+        hold();
+        Press(Key::Digit2);
+        for (int shot = 0; shot < kShotsAtAnother && mine.IsAlive; ++shot) {
+            hold();
+            Press(Key::MouseLeft);
+        }
+    }
+
+    /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Leave round at the end,
+    /// or the pause menu's Leave match, after closing the phone's camera if it is up. Escape closes whatever else
+    /// covers them.
+    void LeaveTheMatch()
+    {
+        constexpr const char* kWaysOut[] = {"Close camera", "Leave", "Leave round", "Main menu", "Leave match"};
+        for (int attempt = 0; attempt < kLeaveAttempts && RoomService::InRoom(); ++attempt) {
+            const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) { return Sees(way); });
+            bool clicked = false;
+            if (wayOut != std::end(kWaysOut)) {
+                try {
+                    Click(*wayOut);
+                    clicked = true;
+                } catch (const std::runtime_error&) {
+                    // Something lies over it.
+                }
+            }
+            if (!clicked || wayOut == std::begin(kWaysOut)) {
+                if (!clicked)
+                    Press(Key::Escape);
+                RunFor(0.5f);
+                continue;
+            }
+            if (RunUntilReal(
+                    *this, [] { return !RoomService::InRoom(); }, kSceneLoadSeconds))
+                return;
+        }
+        if (!RoomService::InRoom())
+            return;
+        std::vector<std::string> shown;
+        for (const Ref<Control>& control : scenes::FindAll<Control>())
+            if (IsOnScreen(*control->Get<Widget>()))
+                shown.push_back(control->Owner().name);
+        throw std::runtime_error(
+            fmt::format("No way out of the match from {}; it shows {}", WhatHolds(), fmt::join(shown, ", ")));
+    }
     void Soak(float minutes, const Ground& ground);
     void SoakOnline(int map, int mode, float minutes);
 
+    /// What a player online went through.
+    struct Online {
+        int rounds = 0;     ///< Rounds that it saw end.
+        int joins = 0;      ///< Times it came into a match through the menus.
+        int kills = 0;      ///< Kills in the rounds that it saw end.
+        int extraTimes = 0; ///< Times that a tied team match was given extra time.
+    };
+    /// What else an online soak asks of its player.
+    struct OnlineGround {
+        std::function<bool(const Online&)> isEnough = [](const Online&) { return true; };
+        std::function<bool()> isOver = [] { return false; };
+        std::function<void()> eachAct = [] {};
+    };
+    Online PlayOnline(const MatchSetup& setup, const std::string& nickname, const std::string& server, float minutes,
+                      const OnlineGround& ground);
+
     /// Game minutes: `otherwise`, or those that VEXMOOR_SOAK_MINUTES asks for.
-    static float Minutes(int otherwise)
+    static float Minutes(float otherwise)
     {
-        return static_cast<float>(FromEnvironment("VEXMOOR_SOAK_MINUTES", otherwise));
+        const char* value = std::getenv("VEXMOOR_SOAK_MINUTES");
+        return value ? std::stof(value) : otherwise;
     }
 
     Rng rng;
@@ -109,11 +227,19 @@ private:
     }
 };
 
-/// The scene, the time scale and whether the loading screen is up.
-std::string WhatHolds()
+/// Where the match stands, as this game sees it, and what the screen offers.
+std::string WhatTheMatchIs()
 {
-    return fmt::format("scene {} at speed {:.2f}{}", scenes::ActiveIndex(), TimeScale(),
-                       Loader::Instance && Loader::Instance->IsLoading ? " behind the loading screen" : "");
+    const MPGameManager& hub = *MPGameManager::Instance;
+    std::vector<std::string> shown;
+    for (const Ref<Control>& control : scenes::FindAll<Control>())
+        if (IsOnScreen(*control->Get<Widget>()))
+            shown.push_back(control->Owner().name);
+    return fmt::format(
+        "{}; {} players, {}; waiting {}, in progress {}, started {}, ended {}, {:.0f} s left; it shows {}", WhatHolds(),
+        RoomService::Client().Players().size(), RoomService::IsMasterClient() ? "the master" : "a guest",
+        hub.waitingForPlayers, hub.MatchInProgress, hub.gameStarted, hub.gameEnded, hub.decTimer,
+        fmt::join(shown, ", "));
 }
 
 /// The three that took longest, with their seconds.
@@ -140,7 +266,7 @@ void RandomPlayer::Soak(float minutes, const Ground& ground)
     float timeThere = 0.0f;
     float lastThere = 0.0f;
     std::map<std::string, float> idleBy; ///< Real seconds not at full speed there, by what the game showed.
-    for (int act = 0; timeThere < 60.0f * minutes; ++act) {
+    for (int act = 0; !ground.isOver() && (timeThere < 60.0f * minutes || !ground.isEnough()); ++act) {
         const float before = GameTime();
         const float realBefore = RealTime();
         const bool wasThere = ground.isThere();
@@ -183,66 +309,194 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
                       .characters = [&] { return std::vector<Vec3>{Player().Position()}; }});
 }
 
-/// A long round on `map` in `mode` between this game and a bare client on a server of the test's own, over loopback;
-/// the other player walks round this one, and a fresh round starts whenever this game has left for long.
-void RandomPlayer::SoakOnline(int map, int mode, float minutes)
+/// Seconds of the server's clock that a round of the online soaks lasts: short, so that even a short soak sees the
+/// end, the result and the winners' dance, the way back to the menu and the next round.
+constexpr int kRoundSeconds = 16;
+/// Game minutes of a short online soak, after which it plays on to the end of a round and into the next.
+constexpr float kShortOnline = 0.25f;
+/// Stepped seconds in a match without a round's end or its extra time, after which the soak fails: longer than a
+/// round, its countdown and the wait for a second player.
+constexpr float kLongestRound = 180.0f;
+/// Stepped seconds from the end of a round until the result and the winner's dance are up.
+constexpr float kResultShown = 3.0f;
+/// Stepped seconds that a player looks at the result before leaving for the next round.
+constexpr float kAfterTheEnd = 5.0f;
+
+/// Whether the player is in a match scene with an avatar.
+bool InMatch()
 {
-    rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
-    // Seconds of the server's clock, which is real time: longer than the soak takes.
-    const int roundTime = static_cast<int>(minutes * 60.0f * kMostIdle);
-    std::optional<Match> match;
+    return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance && MPGameManager::Instance->playerAvatar;
+}
+
+/// The avatars of the match, the player's own and the copies of the others'.
+std::vector<Vec3> Avatars()
+{
+    std::vector<Vec3> all;
+    for (const Ref<MPPlayerController>& avatar : scenes::FindAll<MPPlayerController>())
+        all.push_back(avatar->Owner().Position());
+    return all;
+}
+
+/// Plays online at random on `setup`'s arena in its mode, through the room service at `server` or one of its own,
+/// for `minutes` of game time in the match and then until the ground's `isEnough`, or until its `isOver`. Comes back
+/// through the menus whenever the player has been elsewhere a while, and leaves for the next round when one has been
+/// over a while.
+RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std::string& nickname,
+                                              const std::string& server, float minutes, const OnlineGround& ground)
+{
+    Online played;
+    float lastNews = 0.0f; ///< When the player last joined, or saw a round end or its extra time.
     const auto join = [&] {
-        match.reset();
-        match.emplace(*this);
-        match->ConnectGame(map, mode);
-        match->Net().mapInfos[map].matchTime = roundTime;
-        match->Net().CreateRoom();
-        match->EnterMatchScene();
-        match->GuestJoins();
-        match->GuestArrives(match->Me() + Vec3(3, 0, 0));
-        match->Require([&] { return match->Hub().gameStarted; }, "the start of the round", kSceneLoadSeconds);
+        // A join under way ends in the match.
+        if (RoomService::InRoom() && !InMatch())
+            RunUntilReal(*this, InMatch, kSceneLoadSeconds);
+        if (InMatch())
+            LeaveTheMatch();
+        JoinAMatch(*this, setup, nickname, server);
+        ++played.joins;
+        lastNews = RealTime();
+        Say("{} joins a match at {:.0f} s, {}", nickname, RealTime(),
+            RoomService::IsMasterClient() ? "as its master" : "as a guest");
     };
-    const auto inMatch = [] {
-        return scenes::ActiveIndex() == kMatchScene && MPGameManager::Instance && MPGameManager::Instance->playerAvatar;
+    // The server's clock, which ends the rounds, is the wall's: the game is held to its pace.
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double steppedStart = Stage::SteppedSeconds();
+    const auto keepPace = [&] {
+        std::this_thread::sleep_until(wallStart +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(Stage::SteppedSeconds() - steppedStart)));
     };
-    float heading = 0.0f;
-    const auto guestWalks = [&] {
-        match->guest.Service();
-        if (!inMatch() || !match->guest.client.InRoom() || match->guest.avatar == 0)
-            return;
-        heading += 0.2f;
-        const Vec3 at = match->Me() + Vec3(std::sin(heading), 0, std::cos(heading)) * 4.0f;
-        const float yaw = glm::degrees(heading);
-        match->guest.Moves(at, Euler(0, yaw, 0), {1, 0, 0, kFullHealth, yaw});
-        // The network keeps the clock of the wall.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    };
-    const auto characters = [] {
-        std::vector<Vec3> all;
-        for (const Ref<MPPlayerController>& avatar : scenes::FindAll<MPPlayerController>())
-            all.push_back(avatar->Owner().Position());
-        return all;
+    bool wasOver = false;
+    bool wasExtra = false;
+    bool pictured = false;
+    float overSince = 0.0f;
+    const auto beforeAct = [&] {
+        ground.eachAct();
+        // Whichever way the player comes to make a room, its rounds are as short.
+        setup.Apply();
+        const bool extra = InMatch() && MPGameManager::Instance->playingExtraTime;
+        if (extra && !wasExtra) {
+            ++played.extraTimes;
+            lastNews = RealTime();
+        }
+        wasExtra = extra;
+        if (InMatch() && RealTime() - lastNews > kLongestRound) {
+            // Alone, the player has waited long enough, as when both made rooms at once or chose other regions, and
+            // looks for a match again; with company, the round should have come to something.
+            if (RoomService::Client().Players().size() < 2)
+                join();
+            else
+                throw std::runtime_error(fmt::format("{}'s round has not moved on in {:.0f} s: {}", nickname,
+                                                     kLongestRound, WhatTheMatchIs()));
+        }
+        const bool over = InMatch() && MPGameManager::Instance->gameEnded;
+        if (over && !wasOver) {
+            lastNews = RealTime();
+            ++played.rounds;
+            played.kills += MPGameManager::Instance->playerAvatar->l_ks;
+            overSince = RealTime();
+            Say("{} sees round {} end at {:.0f} s, with {} kills", nickname, played.rounds, RealTime(),
+                MPGameManager::Instance->playerAvatar->l_ks);
+        }
+        wasOver = over;
+        if (over && !pictured && RealTime() - overSince > kResultShown) {
+            Picture(fmt::format("round-{}-result", played.rounds));
+            pictured = true;
+        }
+        if (over && RealTime() - overSince > kAfterTheEnd) {
+            pictured = false;
+            join();
+        }
+        keepPace();
+        if (InMatch() && MPGameManager::Instance->gameStarted && !MPGameManager::Instance->gameEnded &&
+            rng.Chance(kShootChance))
+            ShootAnother();
     };
     join();
-    Soak(minutes, {.isThere = inMatch, .goBack = join, .characters = characters, .beforeAct = guestWalks});
+    Soak(minutes, {.isThere = InMatch,
+                   .goBack = join,
+                   .characters = Avatars,
+                   .beforeAct = beforeAct,
+                   .isEnough = [&] { return ground.isEnough(played); },
+                   .isOver = ground.isOver});
+    return played;
+}
+
+/// Rounds of `mode` on `map` between this game, which hosts the room service on loopback, and a second game in a
+/// process of its own that plays at random as well, so that each side's shots, kills, departures and returns meet the
+/// other's code. This game plays `minutes` and at least one whole round and the next join; then the other stops, and
+/// must have passed its own checks.
+void RandomPlayer::SoakOnline(int map, int mode, float minutes)
+{
+    const int seed = FromEnvironment("VEXMOOR_SOAK_SEED", 1);
+    rng = Rng(seed);
+    const MatchSetup setup{.map = map, .mode = mode, .players = 2, .seconds = kRoundSeconds};
+    std::map<std::string, std::string> details = setup.Details();
+    details["seed"] = std::to_string(seed + 1);
+    // The service that this game hosts goes with the soak, after the other game.
+    const struct ServiceGoes {
+        ~ServiceGoes() { RoomService::Reset(); }
+    } serviceGoes;
+    std::optional<PeerGame> other;
+    const auto watchTheOther = [&] {
+        // The other game comes once this one hosts the service, and must last the soak.
+        if (!other) {
+            const auto limit = std::chrono::seconds(static_cast<int>(60.0f * minutes * kMostIdle) + kPeerGrace);
+            other.emplace(*this, "RandomPlayer.PeerGame",
+                          PeerRole{.name = "random",
+                                   .server = fmt::format("127.0.0.1:{}", RoomService::localPort),
+                                   .details = details},
+                          "other", limit);
+        }
+        if (other->HasEnded())
+            throw std::runtime_error("The other game ended in the middle of the soak.");
+        (void)other->Fact("rounds"); // Keeps its output flowing.
+    };
+    details["minutes"] = std::to_string(minutes * kMostIdle);
+    const Online played =
+        PlayOnline(setup, "ANNA", {}, minutes,
+                   // A tied team match plays on for as long as it stays tied: its time-up is enough.
+                   {.isEnough = [](const Online& so) { return (so.rounds > 0 && so.joins > 1) || so.extraTimes > 0; },
+                    .eachAct = watchTheOther});
+    other->Tell("done");
+    EXPECT_TRUE(other->AwaitEnd(kSceneLoadSeconds)) << "the other game's own checks";
+    fmt::print("{} rounds ended here, {} there; {} joins here, {} there; {} kills here, {} there; {} extra times\n",
+               played.rounds, other->Fact("rounds").value_or("?"), played.joins, other->Fact("joins").value_or("?"),
+               played.kills, other->Fact("kills").value_or("?"), played.extraTimes);
+}
+
+/// The other game of an online soak: it plays at random until it is told it is done.
+TEST_F(RandomPlayer, PeerGame)
+{
+    const std::optional<PeerRole> role = PeerRole::Mine();
+    ASSERT_TRUE(role) << "started without a role";
+    ASSERT_EQ(role->name, "random");
+    RoomService::localPort = role->Port();
+    rng = Rng(std::stoi(role->Detail("seed")));
+    // It plays on, however long, until the word comes.
+    const Online played = PlayOnline(MatchSetup::From(*role), "BORIS", role->server, std::stof(role->Detail("minutes")),
+                                     {.isOver = [] { return PeerSide::Heard("done").has_value(); }});
+    PeerSide::Tell("rounds", std::to_string(played.rounds));
+    PeerSide::Tell("joins", std::to_string(played.joins));
+    PeerSide::Tell("kills", std::to_string(played.kills));
 }
 
 TEST_F(RandomPlayer, BreaksNothingInAFreeForAll)
 {
     HostOnAPortOfOurOwn();
-    SoakOnline(kTownMap, kFreeForAll, Minutes(2));
+    SoakOnline(kTownMap, kFreeForAll, Minutes(kShortOnline));
 }
 
 TEST_F(RandomPlayer, BreaksNothingInATeamMatch)
 {
     HostOnAPortOfOurOwn();
-    SoakOnline(kStreetMap, kTeamDeathMatch, Minutes(2));
+    SoakOnline(kStreetMap, kTeamDeathMatch, Minutes(kShortOnline));
 }
 
 TEST_F(RandomPlayer, BreaksNothingInTheSandbox)
 {
     HostOnAPortOfOurOwn();
-    SoakOnline(kCityMap, kSandboxMode, Minutes(2));
+    SoakOnline(kCityMap, kSandboxMode, Minutes(kShortOnline));
 }
 
 } // namespace

@@ -135,7 +135,8 @@ std::optional<PeerRole> PeerRole::Decode(std::string_view text)
     return role;
 }
 
-PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& role, std::string_view folder)
+PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& role, std::string_view folder,
+                   std::chrono::seconds timeLimit)
     : beside(beside)
 {
     // Everything the child needs is made before it is forked: a threaded process may only call the simplest
@@ -176,7 +177,7 @@ PeerGame::PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& rol
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
-        alarm(static_cast<unsigned>(kTimeLimit.count()));
+        alarm(static_cast<unsigned>(timeLimit.count()));
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
         // Nothing of the parent's, such as its sockets, stays open in the peer.

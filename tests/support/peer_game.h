@@ -35,8 +35,9 @@ public:
     static constexpr std::chrono::seconds kTimeLimit{150};
 
     /// Starts `peerCase` ("Suite.Case") in `role`, beside the game that `beside` runs. When pictures are kept, the
-    /// peer keeps its own in the folder `folder` of that stage's.
-    PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& role, std::string_view folder = "peer");
+    /// peer keeps its own in the folder `folder` of that stage's. It is killed after `timeLimit`.
+    PeerGame(Stage& beside, std::string_view peerCase, const PeerRole& role, std::string_view folder = "peer",
+             std::chrono::seconds timeLimit = kTimeLimit);
     ~PeerGame();
     PeerGame(const PeerGame&) = delete;
     PeerGame& operator=(const PeerGame&) = delete;

@@ -5,6 +5,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "game/core/layers.h"
@@ -175,8 +176,14 @@ std::string Playthrough::TextOf(std::string_view name) const
 Vec2 Playthrough::PointOn(std::string_view name, Vec2 fraction) const
 {
     const Ref<Widget> widget = ShownWidget(name);
-    if (!widget)
-        throw std::runtime_error(fmt::format("'{}' is not on the screen.", name));
+    if (!widget) {
+        std::vector<std::string> shown;
+        for (const Ref<Control>& control : scenes::FindAll<Control>())
+            if (IsOnScreen(*control->Get<Widget>()))
+                shown.push_back(control->Owner().name);
+        throw std::runtime_error(fmt::format("'{}' is not on the screen of scene {}, which shows {}.", name,
+                                             scenes::ActiveIndex(), fmt::join(shown, ", ")));
+    }
     const Rect rect = widget->ScreenRect();
     return rect.min + (rect.max - rect.min) * fraction;
 }
