@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/state/loader.h"
 #include "game/core/state/scene_index.h"
+#include "game/multiplayer/net/map_info.h"
 #include "game/player/character/player_controller.h"
 #include "game/player/weapons/shooter.h"
 #include "game/player/weapons/weapon.h"
@@ -39,9 +40,6 @@ int FromEnvironment(const char* name, int otherwise)
 
 constexpr float kUnderTheWorld = -30.0f;
 constexpr float kFullHealth = 100.0f;
-constexpr int kTownMap = 0;
-constexpr int kStreetMap = 1;
-constexpr int kCityMap = 3;
 /// Real seconds elsewhere before the player is taken back.
 constexpr float kLookRound = 30.0f;
 /// How often, before an act in a match under way, the online player turns on another.
@@ -175,7 +173,7 @@ protected:
             fmt::format("No way out of the match from {}; it shows {}", WhatHolds(), fmt::join(shown, ", ")));
     }
     void Soak(float minutes, const Ground& ground);
-    void SoakOnline(int map, int mode, float minutes);
+    void SoakOnline(MapName map, int mode, float minutes);
 
     /// What a player online went through.
     struct Online {
@@ -426,11 +424,11 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
 /// process of its own that plays at random as well, so that each side's shots, kills, departures and returns meet the
 /// other's code. This game plays `minutes` and at least one whole round and the next join; then the other stops, and
 /// must have passed its own checks.
-void RandomPlayer::SoakOnline(int map, int mode, float minutes)
+void RandomPlayer::SoakOnline(MapName map, int mode, float minutes)
 {
     const int seed = FromEnvironment("VEXMOOR_SOAK_SEED", 1);
     rng = Rng(seed);
-    const MatchSetup setup{.map = map, .mode = mode, .players = 2, .seconds = kRoundSeconds};
+    const MatchSetup setup{.map = static_cast<int>(map), .mode = mode, .players = 2, .seconds = kRoundSeconds};
     std::map<std::string, std::string> details = setup.Details();
     details["seed"] = std::to_string(seed + 1);
     // The service that this game hosts goes with the soak, after the other game.
@@ -484,19 +482,19 @@ TEST_F(RandomPlayer, PeerGame)
 TEST_F(RandomPlayer, BreaksNothingInAFreeForAll)
 {
     HostOnAPortOfOurOwn();
-    SoakOnline(kTownMap, kFreeForAll, Minutes(kShortOnline));
+    SoakOnline(MapName::NoobTown, kFreeForAll, Minutes(kShortOnline));
 }
 
 TEST_F(RandomPlayer, BreaksNothingInATeamMatch)
 {
     HostOnAPortOfOurOwn();
-    SoakOnline(kStreetMap, kTeamDeathMatch, Minutes(kShortOnline));
+    SoakOnline(MapName::JackStreet, kTeamDeathMatch, Minutes(kShortOnline));
 }
 
 TEST_F(RandomPlayer, BreaksNothingInTheSandbox)
 {
     HostOnAPortOfOurOwn();
-    SoakOnline(kCityMap, kSandboxMode, Minutes(kShortOnline));
+    SoakOnline(MapName::ZorpCity, kSandboxMode, Minutes(kShortOnline));
 }
 
 } // namespace
