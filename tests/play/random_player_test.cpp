@@ -137,24 +137,26 @@ protected:
     }
 
     /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Leave round at the end,
-    /// or the pause menu's Leave match, after closing the phone's camera if it is up. Escape closes whatever else
-    /// covers them.
+    /// or the pause menu's Leave match, after closing the phone's camera if it is up. The first of them that a click
+    /// reaches is taken: the end of a round lies over the camera's close button. Escape closes whatever else covers
+    /// them.
     void LeaveTheMatch()
     {
         constexpr const char* kWaysOut[] = {"Close camera", "Leave", "Leave round", "Main menu", "Leave match"};
         for (int attempt = 0; attempt < kLeaveAttempts && RoomService::InRoom(); ++attempt) {
-            const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) { return Sees(way); });
-            bool clicked = false;
-            if (wayOut != std::end(kWaysOut)) {
+            const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) {
+                if (!Sees(way))
+                    return false;
                 try {
-                    Click(*wayOut);
-                    clicked = true;
+                    Click(way);
+                    return true;
                 } catch (const std::runtime_error&) {
-                    // Something lies over it.
+                    // Something lies over it, or the pointer is still captured.
+                    return false;
                 }
-            }
-            if (!clicked || wayOut == std::begin(kWaysOut)) {
-                if (!clicked)
+            });
+            if (wayOut == std::end(kWaysOut) || wayOut == std::begin(kWaysOut)) {
+                if (wayOut == std::end(kWaysOut))
                     Press(Key::Escape);
                 RunFor(0.5f);
                 continue;
