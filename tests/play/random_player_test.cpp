@@ -107,13 +107,14 @@ protected:
     /// that shots land, players die and come back, and team matches are seldom tied.
     void ShootAnother()
     {
-        MPPlayerController& mine = *MPGameManager::Instance->playerAvatar;
-        if (!mine.IsAlive || !mine.look)
+        // Held by a handle: the frames below may end the match and take the avatar with its scene.
+        const Ref<MPPlayerController> mine = MPGameManager::Instance->playerAvatar;
+        if (!mine->IsAlive || !mine->look)
             return;
         std::optional<Vec3> nearest;
         for (const Ref<MPPlayerController>& other : scenes::FindAll<MPPlayerController>())
-            if (!other->IsMine() && (!nearest || Distance(mine.Owner().Position(), other->Owner().Position()) <
-                                                     Distance(mine.Owner().Position(), *nearest)))
+            if (!other->IsMine() && (!nearest || Distance(mine->Owner().Position(), other->Owner().Position()) <
+                                                     Distance(mine->Owner().Position(), *nearest)))
                 nearest = other->Owner().Position();
         if (!nearest)
             return;
@@ -122,18 +123,18 @@ protected:
         const float yaw = glm::degrees(std::atan2(nearest->x - from.x, nearest->z - from.z));
         // The avatar is held there while it settles and between the shots, as the other's copy slips about.
         const auto hold = [&] {
-            for (int frame = 0; frame < kFramesBetweenShots; ++frame) {
-                mine.Owner().SetPose(from, Euler(0, yaw, 0));
-                mine.look->SetPitchYaw(0, yaw);
+            for (int frame = 0; frame < kFramesBetweenShots && mine; ++frame) {
+                mine->Owner().SetPose(from, Euler(0, yaw, 0));
+                mine->look->SetPitchYaw(0, yaw);
                 RunFrames();
             }
+            return static_cast<bool>(mine);
         };
-        hold();
+        if (!hold())
+            return;
         Press(Key::Digit2);
-        for (int shot = 0; shot < kShotsAtAnother && mine.IsAlive; ++shot) {
-            hold();
+        for (int shot = 0; shot < kShotsAtAnother && hold() && mine->IsAlive; ++shot)
             Press(Key::MouseLeft);
-        }
     }
 
     /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Leave round at the end,
@@ -235,11 +236,16 @@ std::string WhatTheMatchIs()
     for (const Ref<Control>& control : scenes::FindAll<Control>())
         if (IsOnScreen(*control->Get<Widget>()))
             shown.push_back(control->Owner().name);
-    return fmt::format(
-        "{}; {} players, {}; waiting {}, in progress {}, started {}, ended {}, {:.0f} s left; it shows {}", WhatHolds(),
-        RoomService::Client().Players().size(), RoomService::IsMasterClient() ? "the master" : "a guest",
-        hub.waitingForPlayers, hub.MatchInProgress, hub.gameStarted, hub.gameEnded, hub.decTimer,
-        fmt::join(shown, ", "));
+    const RoomClient& client = RoomService::Client();
+    std::vector<int> actors;
+    for (const NetPlayer& player : client.Players())
+        actors.push_back(player.actorNumber);
+    return fmt::format("{}; room {}, players {}, master {}, this one {}{}; waiting {}, in progress {}, started {}, "
+                       "ended {}, {:.0f} s left; it shows {}",
+                       WhatHolds(), client.CurrentRoom().name, fmt::join(actors, " "), client.MasterActor(),
+                       client.LocalPlayer().actorNumber, hub.playerManager ? "" : ", with no player manager",
+                       hub.waitingForPlayers, hub.MatchInProgress, hub.gameStarted, hub.gameEnded, hub.decTimer,
+                       fmt::join(shown, ", "));
 }
 
 /// The three that took longest, with their seconds.
