@@ -351,7 +351,8 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
                                               const std::string& server, float minutes, const OnlineGround& ground)
 {
     Online played;
-    float lastNews = 0.0f; ///< When the player last joined, or saw a round end or its extra time.
+    float lastNews = 0.0f;    ///< When the player last joined, or saw a round end or its extra time.
+    Ref<MPGameManager> match; ///< That of the match scene that the player last came into.
     const auto join = [&] {
         // A join under way ends in the match.
         if (RoomService::InRoom() && !InMatch())
@@ -361,6 +362,7 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
         JoinAMatch(*this, setup, nickname, server);
         ++played.joins;
         lastNews = RealTime();
+        match = MPGameManager::Instance;
         Say("{} joins a match at {:.0f} s, {}", nickname, RealTime(),
             RoomService::IsMasterClient() ? "as its master" : "as a guest");
     };
@@ -380,6 +382,14 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
         ground.eachAct();
         // Whichever way the player comes to make a room, its rounds are as short.
         setup.Apply();
+        // Random clicks lead through the menus into other matches too, whose rounds are timed from their arrival.
+        if (InMatch() && match != MPGameManager::Instance.Ptr()) {
+            match = MPGameManager::Instance;
+            lastNews = RealTime();
+            Say("{} comes into a match by the keys at {:.0f} s, {}, on map {} in mode {}", nickname, RealTime(),
+                RoomService::IsMasterClient() ? "as its master" : "as a guest", NetManager::Instance->selectedMapId,
+                NetManager::Instance->selected_game_mode);
+        }
         const bool extra = InMatch() && MPGameManager::Instance->playingExtraTime;
         if (extra && !wasExtra) {
             ++played.extraTimes;
