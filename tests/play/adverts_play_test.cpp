@@ -78,6 +78,17 @@ TEST_F(CityPlay, ARestartShowsAnAdvertAndNoSlowMotionLeaksOutOfTheCity)
     EXPECT_FALSE(Sees("Top banner"));
 }
 
+TEST_F(CityPlay, ThePauseMenusBannerLeavesTheKeyHintsAlongTheFootOfTheScreenToBeRead)
+{
+    StartInCity();
+    Press(Key::Escape);
+    RunFor(0.5f);
+    ASSERT_TRUE(Sees("Bottom banner"));
+    ASSERT_TRUE(Sees("Hints"));
+    EXPECT_GT(PointOn("Bottom banner", {0.5f, 0.0f}).y, PointOn("Hints", {0.5f, 1.0f}).y);
+    Picture("pause-with-banner");
+}
+
 TEST_F(CityPlay, TheLastGiftAskedForIsGrantedOnceIfItsReceiverIsStillThere)
 {
     StartInCity();

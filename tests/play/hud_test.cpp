@@ -132,7 +132,7 @@ TEST_F(CityPlay, BothMapsCentreOnThePlayerAndAClickMarksThePlaceUnderIt)
     EXPECT_TRUE(IsPointerCaptured());
 }
 
-TEST_F(CityPlay, TheFullMapsCaptionsNeverRunIntoEachOtherAtAnyZoom)
+TEST_F(CityPlay, TheFullMapsBadgesAndCaptionsNeverRunIntoEachOtherAtAnyZoom)
 {
     StartInCity();
     Teleport(SpotOf(Place::Garage).position, 0.0f); // The garage, the car studio and the dealer are neighbours.
@@ -153,13 +153,26 @@ TEST_F(CityPlay, TheFullMapsCaptionsNeverRunIntoEachOtherAtAnyZoom)
         }
         return shown;
     };
+    const auto badges = [] {
+        std::vector<Rect> shown;
+        for (const Object* pin : Hud().mapImage->Owner().FindChild("World")->Children()) {
+            const Ref<Object> badge = pin->FindChild("Badge");
+            if (badge && badge->IsActive() && IsOnScreen(*badge->Get<Widget>()))
+                shown.push_back(badge->Get<Widget>()->ScreenRect());
+        }
+        return shown;
+    };
+    const auto expectApart = [](const std::vector<Rect>& shown, std::string_view what, int step) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "two " << what << " overlap at zoom step " << step;
+    };
     int most = 0;
     for (int step = 0; step < 10; ++step) {
         const std::vector<Rect> shown = captions();
         most = std::max(most, static_cast<int>(shown.size()));
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            for (std::size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "two captions overlap at zoom step " << step;
+        expectApart(shown, "captions", step);
+        expectApart(badges(), "badges", step);
         if (step == 4)
             Picture("map-middle");
         Scroll(1.0f);

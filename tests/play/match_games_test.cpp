@@ -587,7 +587,8 @@ TEST_F(MatchPlay, WhenTheMasterLeavesMidMatchTheOthersPlayOnToTheEnd)
 
 TEST_F(MatchPlay, AMatchThroughALinkThatDelaysAndLosesPacketsEndsAsEverywhereElse)
 {
-    Games games(*this, {.map = 1, .mode = kFreeForAll, .players = 3, .seconds = 50});
+    // Three kills over a slow link take most of a minute on a busy machine; the match must outlast them.
+    Games games(*this, {.map = 1, .mode = kFreeForAll, .players = 3, .seconds = 90});
     const LoopbackRelay relay(RoomService::localPort,
                               {.delay = std::chrono::milliseconds(150), .loss = 0.05, .seed = 7});
     games.JoinFirst("ANNA");

@@ -3,6 +3,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/audio/playlist.h"
 #include "engine/audio/speakers.h"
+#include "engine/base/cores.h"
 #include "engine/base/log.h"
 
 #include <utility>
@@ -80,6 +81,7 @@ void Audio::Open(AudioOutput output)
 {
     state.speakers.reset();
     if (output != AudioOutput::Silent) {
+        const OffGameCore mixingThread;
         state.speakers = Speakers::Open(output);
         if (!state.speakers)
             LogWarning("No sound device could be opened; the game will be silent.");

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/cores.h"
+
 namespace vex {
 
 struct ClipData {
@@ -67,8 +69,10 @@ public:
 
     void StartWorker()
     {
-        if (!worker.joinable())
+        if (!worker.joinable()) {
+            const OffGameCore offGameCore;
             worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+        }
     }
 
 private:

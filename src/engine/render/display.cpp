@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include "engine/base/cores.h"
 #include "engine/base/fatal_error.h"
 #include "engine/render/gl/gl.h"
 
@@ -127,8 +128,10 @@ void Display::Open()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The world is drawn into a target with its own.
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, WindowFlags(options));
-    if (window)
+    if (window) {
+        const OffGameCore driverThreads;
         context = SDL_GL_CreateContext(window);
+    }
     if (!context)
         Fail("The graphics driver does not offer OpenGL ES 3.0");
 

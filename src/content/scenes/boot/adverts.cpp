@@ -90,11 +90,11 @@ void AddFullScreenAdverts(Canvas& canvas, AdScreen& screen)
     screen.panel = Hidden(panel);
 }
 
-Object& AddBanner(Canvas& canvas, std::string name, Vec2 edge, const Advert& advert)
+/// `gap` is how far the banner stands in from its edge of the screen.
+Object& AddBanner(Canvas& canvas, std::string name, Vec2 edge, float gap, const Advert& advert)
 {
-    constexpr float kMargin = 8.0f;
     Image& banner =
-        Card(canvas, std::move(name), At(edge, (side::kCenter - edge) * 2.0f * kMargin, {500, 64}), advert.color);
+        Card(canvas, std::move(name), At(edge, (side::kCenter - edge) * 2.0f * gap, {500, 64}), advert.color);
     Photo(banner, "Product", At(side::kLeft, {10, 0}, {54, 54}), ProductShot(advert, 128));
     Text(banner, "Name", Fill(74, 30, 50, 4), advert.product, 24, kYellow, side::kLeft);
     Text(banner, "Slogan", Fill(74, 8, 14, 34), advert.slogan, 17, kWhite, side::kLeft);
@@ -108,8 +108,10 @@ void AddAdScreen(Object& root)
 {
     Canvas& canvas = AddScreen(root, kAdvertOrder);
     auto& screen = root.Add<AdScreen>();
-    screen.topBanner = AddBanner(canvas, "Top banner", side::kTop, kAdverts[1]);
-    screen.bottomBanner = AddBanner(canvas, "Bottom banner", side::kBottom, kAdverts[2]);
+    constexpr float kGap = 16.0f;
+    constexpr float kAboveKeyHints = 48.0f; // The row of key hints runs along the foot of the screen.
+    screen.topBanner = AddBanner(canvas, "Top banner", side::kTop, kGap, kAdverts[1]);
+    screen.bottomBanner = AddBanner(canvas, "Bottom banner", side::kBottom, kAboveKeyHints, kAdverts[2]);
     AddFullScreenAdverts(canvas, screen);
 }
 

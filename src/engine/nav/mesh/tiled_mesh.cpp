@@ -1,5 +1,6 @@
 #include "engine/nav/mesh/tiled_mesh.h"
 
+#include "engine/base/cores.h"
 #include "engine/base/log.h"
 #include "engine/nav/mesh/land.h"
 
@@ -10,8 +11,15 @@ namespace {
 constexpr int kMostTiles = 1 << 12;
 constexpr int kMostPolygonsPerTile = 1 << 10;
 
-/// Guesses kept. The oldest makes way for a new one unless it is being built.
+/// Guesses waiting for the worker or being built. A pass that finds no room is made again on a later frame.
 constexpr std::size_t kMostForeseen = 32;
+/// Tiles built ahead and not yet asked for. The oldest makes way, and may then be foreseen again.
+constexpr std::size_t kMostBuiltAhead = 128;
+
+float DistanceToTile(Vec3 point, Tile tile)
+{
+    return Distance(Flat((Vec3(tile.x, 0, tile.z) + 0.5f) * kTileSize), Flat(point));
+}
 
 } // namespace
 
@@ -28,20 +36,23 @@ void TiledMesh::Build(Tile tile)
     if (IsBuilt(tile))
         return;
     std::unique_lock lock(mutex);
-    const auto early = std::ranges::find(foreseen, tile, [](const auto& guess) { return guess->tile; });
-    if (early == foreseen.end() || (*early)->state == Foreseen::State::Waiting) {
-        if (early != foreseen.end())
-            foreseen.erase(early); // The worker has not reached it: building it here is quicker than waiting.
-        lock.unlock();
-        Add(tile, BuildTile(land, kind, tile));
-        return;
+    for (;;) {
+        if (const auto ready = builtAhead.find(tile); ready != builtAhead.end()) {
+            std::vector<unsigned char> bytes = std::move(ready->second);
+            builtAhead.erase(ready);
+            std::erase(builtAheadOrder, tile);
+            lock.unlock();
+            return Add(tile, std::move(bytes));
+        }
+        const auto early = std::ranges::find(foreseen, tile, &Foreseen::tile);
+        if (early == foreseen.end() || early->state == Foreseen::State::Waiting) {
+            if (early != foreseen.end())
+                foreseen.erase(early); // The worker has not reached it: building it here is quicker than waiting.
+            lock.unlock();
+            return Add(tile, BuildTile(land, kind, tile));
+        }
+        hasBuilt.wait(lock);
     }
-    Foreseen& guess = **early;
-    hasBuilt.wait(lock, [&] { return guess.state == Foreseen::State::Done; });
-    std::vector<unsigned char> bytes = std::move(guess.bytes);
-    std::erase_if(foreseen, [&](const auto& other) { return other.get() == &guess; });
-    lock.unlock();
-    Add(tile, std::move(bytes));
 }
 
 void TiledMesh::Add(Tile tile, std::vector<unsigned char> bytes)
@@ -56,19 +67,23 @@ void TiledMesh::Add(Tile tile, std::vector<unsigned char> bytes)
 
 bool TiledMesh::Foresee(Tile tile)
 {
-    // A guess that was never asked for is not made again, or the worker would build the same tiles over and over.
+    // A tile foreseen is not foreseen again while its guess lasts, or the worker would build the same tiles over and
+    // over.
     if (IsBuilt(tile) || guessed.contains(tile))
         return true;
     const std::scoped_lock lock(mutex);
-    if (foreseen.size() == kMostForeseen) {
-        if (foreseen.front()->state == Foreseen::State::Building)
-            return false;
-        foreseen.pop_front(); // The oldest guess has most likely been passed by.
+    for (; builtAhead.size() > kMostBuiltAhead; builtAheadOrder.pop_front()) {
+        builtAhead.erase(builtAheadOrder.front());
+        guessed.erase(builtAheadOrder.front());
     }
+    if (foreseen.size() == kMostForeseen)
+        return false;
     guessed.insert(tile);
-    foreseen.push_back(std::make_unique<Foreseen>(Foreseen{.tile = tile}));
-    if (!worker.joinable())
+    foreseen.push_back({.tile = tile});
+    if (!worker.joinable()) {
+        const OffGameCore offGameCore;
         worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    }
     hasWork.notify_one();
     return true;
 }
@@ -80,41 +95,55 @@ void TiledMesh::ForeseeAround(Vec3 point, float reach)
     const std::pair around{Tile::At(point), reach};
     if (std::exchange(foreseenAround, around) == around)
         return;
+    {
+        // Guesses that the point has left behind make way for those ahead of it.
+        const std::scoped_lock lock(mutex);
+        std::erase_if(foreseen, [&](const Foreseen& guess) {
+            const bool isPassed = guess.state == Foreseen::State::Waiting && DistanceToTile(point, guess.tile) >= reach;
+            if (isPassed)
+                guessed.erase(guess.tile);
+            return isPassed;
+        });
+    }
     const Tile first = Tile::At(point - Vec3{reach});
     const Tile last = Tile::At(point + Vec3{reach});
     std::vector<std::pair<float, Tile>> unbuilt;
     for (int z = first.z; z <= last.z; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            const float distance = Distance(Flat((Vec3(x, 0, z) + 0.5f) * kTileSize), Flat(point));
+            const float distance = DistanceToTile(point, {x, z});
             if (distance < reach && !IsBuilt({x, z}) && !guessed.contains({x, z}))
                 unbuilt.emplace_back(distance, Tile{x, z});
         }
     }
     std::ranges::sort(unbuilt, {}, &std::pair<float, Tile>::first);
     for (const auto& [distance, tile] : unbuilt) {
-        if (!Foresee(tile))
+        if (!Foresee(tile)) {
             foreseenAround.reset();
+            return;
+        }
     }
 }
 
 void TiledMesh::Work(const std::stop_token& stop)
 {
-    const auto isWaiting = [](const auto& guess) { return guess->state == Foreseen::State::Waiting; };
+    const auto isWaiting = [](const Foreseen& guess) { return guess.state == Foreseen::State::Waiting; };
     for (;;) {
-        Foreseen* next = nullptr;
+        Tile tile;
         {
             std::unique_lock lock(mutex);
             if (!hasWork.wait(lock, stop, [&] { return std::ranges::any_of(foreseen, isWaiting); }))
                 return;
-            next = std::ranges::find_if(foreseen, isWaiting)->get();
+            const auto next = std::ranges::find_if(foreseen, isWaiting);
             next->state = Foreseen::State::Building;
+            tile = next->tile;
         }
         // A guess being built stays in the list, and the land and its shapes stay as they are while it lives.
-        std::vector<unsigned char> bytes = BuildTile(land, kind, next->tile);
+        std::vector<unsigned char> bytes = BuildTile(land, kind, tile);
         {
             const std::scoped_lock lock(mutex);
-            next->bytes = std::move(bytes);
-            next->state = Foreseen::State::Done;
+            std::erase_if(foreseen, [&](const Foreseen& guess) { return guess.tile == tile; });
+            builtAhead[tile] = std::move(bytes);
+            builtAheadOrder.push_back(tile);
         }
         hasBuilt.notify_all();
     }

@@ -31,8 +31,9 @@ public:
     /// Build asks for it, so the mesh grows just as it would without; the main thread is only spared the work.
     /// Returns false when there was no room for the guess.
     bool Foresee(Tile tile);
-    /// Foresees the unbuilt tiles within `reach` of a point, nearest first, as far as there is room. Asked again
-    /// from within the same tile, after a pass that found room for all, it returns at once.
+    /// Foresees the unbuilt tiles within `reach` of a point, nearest first, as far as there is room, and forgets
+    /// the guesses not yet begun that are out of reach. Asked again from within the same tile, after a pass that
+    /// found room for all, it returns at once.
     void ForeseeAround(Vec3 point, float reach);
 
     enum class Unbuilt { Skip, Build };
@@ -42,13 +43,12 @@ public:
     dtNavMeshQuery& Query() { return query; }
 
 private:
-    /// A tile to be built ahead, being built, or built and waiting to be asked for.
+    /// A tile to be built ahead, or being built.
     struct Foreseen {
-        enum class State { Waiting, Building, Done };
+        enum class State { Waiting, Building };
 
         Tile tile;
         State state = State::Waiting;
-        std::vector<unsigned char> bytes;
     };
 
     void Add(Tile tile, std::vector<unsigned char> bytes);
@@ -59,14 +59,18 @@ private:
     std::map<Tile, std::vector<unsigned char>> tiles; ///< Holds the memory that `polygons` points into.
     dtNavMesh polygons;
     dtNavMeshQuery query;
-    std::set<Tile> guessed; ///< Every tile ever foreseen.
+    std::set<Tile> guessed; ///< Tiles foreseen, being built or built ahead.
     /// Where the last ForeseeAround stood and how far it looked, when it found room for every guess.
     std::optional<std::pair<Tile, float>> foreseenAround;
-    std::mutex mutex; ///< Guards `foreseen`.
+    std::mutex mutex; ///< Guards `foreseen`, `builtAhead` and `builtAheadOrder`.
     std::condition_variable_any hasWork;
     std::condition_variable_any hasBuilt;
-    std::deque<std::unique_ptr<Foreseen>> foreseen; ///< Oldest first.
-    std::jthread worker;                            ///< Last, so that it is stopped before anything it uses goes.
+    std::deque<Foreseen> foreseen; ///< Oldest first.
+    /// Built by the worker, waiting to be asked for; they join the mesh only then, so that the mesh grows just as it
+    /// would without foresight.
+    std::map<Tile, std::vector<unsigned char>> builtAhead;
+    std::deque<Tile> builtAheadOrder; ///< Oldest first.
+    std::jthread worker;              ///< Last, so that it is stopped before anything it uses goes.
 };
 
 } // namespace vex::nav

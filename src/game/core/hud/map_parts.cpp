@@ -80,16 +80,36 @@ void MapPin::OnLateFrame()
 
 void MapCaptions::OnLateFrame()
 {
+    constexpr float kBadgeGap = 2.0f; // Interface units between badges moved apart.
     struct Pin {
         Ref<Object> caption;
         Rect badge;
     };
+    const float scale = Canvas::ScreenScale();
     std::vector<Pin> pins;
     for (const Object* child : Owner().Children()) {
         const Ref<MapPin> pin = child->Get<MapPin>();
         if (!pin || !child->IsActive() || !pin->caption || !child->Child(0))
             continue;
-        pins.push_back({pin->caption, child->Child(0)->Get<Widget>()->ScreenRect()});
+        Widget& badge = *child->Child(0)->Get<Widget>();
+        Widget& caption = *pin->caption->Get<Widget>();
+        // Where the badge would be at the pin's own place, then as far to the right as clears those placed before.
+        const Rect home = badge.ScreenRect().Moved(-pin->aside * scale);
+        Vec2 aside{};
+        for (bool isCovering = true; isCovering;) {
+            isCovering = false;
+            for (const Pin& placed : pins) {
+                const Rect here = home.Moved(aside * scale);
+                if (here.Overlaps(placed.badge)) {
+                    aside.x += (placed.badge.max.x - here.min.x) / scale + kBadgeGap;
+                    isCovering = true;
+                }
+            }
+        }
+        const Vec2 change = aside - std::exchange(pin->aside, aside);
+        badge.SetAnchoredPosition(badge.AnchoredPosition() + change);
+        caption.SetAnchoredPosition(caption.AnchoredPosition() + change);
+        pins.push_back({pin->caption, home.Moved(aside * scale)});
     }
     std::vector<Rect> shown;
     for (const Pin& pin : pins) {

@@ -55,12 +55,16 @@ public:
     bool keepsUpright = true;
     Ref<Object> caption;      ///< Optional.
     float captionZoom = 5.0f; ///< Below it captions would run into each other, and are hidden.
+    /// How far, in interface units, MapCaptions has moved the pin's badge and caption aside from its place, so that
+    /// the badge does not cover another.
+    Vec2 aside;
 
     void OnLateFrame() override;
 };
 
-/// On the layer of a map's pins, after they have been zoomed: hides each caption that would run into one shown before
-/// it or into another pin's badge, so that every caption shown can be read. Pins are taken in the layer's order.
+/// On the layer of a map's pins, after they have been zoomed: moves each captioned pin's badge that would cover one
+/// placed before it aside to the right, then hides each caption that would run into one shown before it or into
+/// another pin's badge, so that every badge and every caption shown can be read. Pins are taken in the layer's order.
 class MapCaptions : public Component {
 public:
     static constexpr int kOrder = MapPin::kOrder + 1;
