@@ -48,8 +48,9 @@ constexpr float kShootingDistance = 4.0f;
 constexpr int kShotsAtAnother = 6;
 /// Longer than the pistol takes to be ready again.
 constexpr int kFramesBetweenShots = 20;
-/// Escapes and clicks that a player tries before giving up on leaving a match.
-constexpr int kLeaveAttempts = 6;
+/// Escapes and clicks that a player tries before giving up on leaving a match, half a second apart: enough for the
+/// end screen of a sandbox round, which comes two seconds into the end's slow motion, to come up and take the pointer.
+constexpr int kLeaveAttempts = 24;
 /// Times as long, paused, slowed or elsewhere, before a soak gives up.
 constexpr float kMostIdle = 10.0f;
 /// Real seconds more than that which the other game of an online soak is given to live.
@@ -144,6 +145,7 @@ protected:
     void LeaveTheMatch()
     {
         constexpr const char* kWaysOut[] = {"Close camera", "Leave", "Leave round", "Main menu", "Leave match"};
+        std::string refused; ///< Why the last click on a way out went nowhere.
         for (int attempt = 0; attempt < kLeaveAttempts && RoomService::InRoom(); ++attempt) {
             const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) {
                 if (!Sees(way))
@@ -151,8 +153,9 @@ protected:
                 try {
                     Click(way);
                     return true;
-                } catch (const std::runtime_error&) {
+                } catch (const std::runtime_error& error) {
                     // Something lies over it, or the pointer is still captured.
+                    refused = error.what();
                     return false;
                 }
             });
@@ -172,8 +175,8 @@ protected:
         for (const Ref<Control>& control : scenes::FindAll<Control>())
             if (IsOnScreen(*control->Get<Widget>()))
                 shown.push_back(control->Owner().name);
-        throw std::runtime_error(
-            fmt::format("No way out of the match from {}; it shows {}", WhatHolds(), fmt::join(shown, ", ")));
+        throw std::runtime_error(fmt::format("No way out of the match from {}; it shows {}; the last click: {}",
+                                             WhatHolds(), fmt::join(shown, ", "), refused));
     }
     void Soak(float minutes, const Ground& ground);
     void SoakOnline(MapName map, int mode, float minutes);
