@@ -95,6 +95,9 @@ void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& n
             },
             kSceneSeconds))
         throw std::runtime_error("The advert never went.");
+    // Random clicks may have left the voice lines open over the arenas.
+    if (play.Sees("Close voice"))
+        play.Click("Close voice");
     setup.Apply();
     // The city, which has no arena's name, is shown by its own.
     const std::string_view map = MapDisplayName(setup.map);
