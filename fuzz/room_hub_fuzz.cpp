@@ -58,6 +58,15 @@ float Number(FuzzInput& in)
     }
 }
 
+void AddOptions(FuzzInput& in, wire::RoomOptions& options)
+{
+    options.set_max_players(in.Below(40));
+    options.set_visible(in.Byte() % 2);
+    for (std::uint32_t i = in.Below(3); i > 0; --i)
+        options.add_lobby_keys(kKeys[in.Below(std::size(kKeys))]);
+    AddProperties(in, *options.mutable_properties());
+}
+
 wire::ClientMessage Message(FuzzInput& in)
 {
     wire::ClientMessage message;
@@ -74,17 +83,15 @@ wire::ClientMessage Message(FuzzInput& in)
     case 1: {
         wire::CreateRoom& create = *message.mutable_create_room();
         create.set_name(kRoomNames[in.Below(std::size(kRoomNames))]);
-        create.mutable_options()->set_max_players(in.Below(40));
-        create.mutable_options()->set_visible(in.Byte() % 2);
-        for (std::uint32_t i = in.Below(3); i > 0; --i)
-            create.mutable_options()->add_lobby_keys(kKeys[in.Below(std::size(kKeys))]);
-        AddProperties(in, *create.mutable_options()->mutable_properties());
+        AddOptions(in, *create.mutable_options());
         break;
     }
     case 2: message.mutable_join_room()->set_name(kRoomNames[in.Below(std::size(kRoomNames))]); break;
     case 3:
         AddProperties(in, *message.mutable_join_random()->mutable_filter());
         message.mutable_join_random()->set_max_players(in.Below(12));
+        if (in.Byte() % 2)
+            AddOptions(in, *message.mutable_join_random()->mutable_or_create());
         break;
     case 4: message.mutable_leave_room(); break;
     case 5: message.mutable_close_room(); break;

@@ -48,8 +48,9 @@ constexpr float kShootingDistance = 4.0f;
 constexpr int kShotsAtAnother = 6;
 /// Longer than the pistol takes to be ready again.
 constexpr int kFramesBetweenShots = 20;
-/// Escapes and clicks that a player tries before giving up on leaving a match.
-constexpr int kLeaveAttempts = 6;
+/// Escapes and clicks that a player tries before giving up on leaving a match, half a second apart: enough for the
+/// end screen of a sandbox round, which comes two seconds into the end's slow motion, to come up and take the pointer.
+constexpr int kLeaveAttempts = 24;
 /// Times as long, paused, slowed or elsewhere, before a soak gives up.
 constexpr float kMostIdle = 10.0f;
 /// Real seconds more than that which the other game of an online soak is given to live.
@@ -107,13 +108,14 @@ protected:
     /// that shots land, players die and come back, and team matches are seldom tied.
     void ShootAnother()
     {
-        MPPlayerController& mine = *MPGameManager::Instance->playerAvatar;
-        if (!mine.IsAlive || !mine.look)
+        // Held by a handle: the frames below may end the match and take the avatar with its scene.
+        const Ref<MPPlayerController> mine = MPGameManager::Instance->playerAvatar;
+        if (!mine->IsAlive || !mine->look)
             return;
         std::optional<Vec3> nearest;
         for (const Ref<MPPlayerController>& other : scenes::FindAll<MPPlayerController>())
-            if (!other->IsMine() && (!nearest || Distance(mine.Owner().Position(), other->Owner().Position()) <
-                                                     Distance(mine.Owner().Position(), *nearest)))
+            if (!other->IsMine() && (!nearest || Distance(mine->Owner().Position(), other->Owner().Position()) <
+                                                     Distance(mine->Owner().Position(), *nearest)))
                 nearest = other->Owner().Position();
         if (!nearest)
             return;
@@ -122,39 +124,43 @@ protected:
         const float yaw = glm::degrees(std::atan2(nearest->x - from.x, nearest->z - from.z));
         // The avatar is held there while it settles and between the shots, as the other's copy slips about.
         const auto hold = [&] {
-            for (int frame = 0; frame < kFramesBetweenShots; ++frame) {
-                mine.Owner().SetPose(from, Euler(0, yaw, 0));
-                mine.look->SetPitchYaw(0, yaw);
+            for (int frame = 0; frame < kFramesBetweenShots && mine; ++frame) {
+                mine->Owner().SetPose(from, Euler(0, yaw, 0));
+                mine->look->SetPitchYaw(0, yaw);
                 RunFrames();
             }
+            return static_cast<bool>(mine);
         };
-        hold();
+        if (!hold())
+            return;
         Press(Key::Digit2);
-        for (int shot = 0; shot < kShotsAtAnother && mine.IsAlive; ++shot) {
-            hold();
+        for (int shot = 0; shot < kShotsAtAnother && hold() && mine->IsAlive; ++shot)
             Press(Key::MouseLeft);
-        }
     }
 
     /// Leaves the match and its room as a player does: by the result's Leave, the sandbox's Leave round at the end,
-    /// or the pause menu's Leave match, after closing the phone's camera if it is up. Escape closes whatever else
-    /// covers them.
+    /// or the pause menu's Leave match, after closing the phone's camera if it is up. The first of them that a click
+    /// reaches is taken: the end of a round lies over the camera's close button. Escape closes whatever else covers
+    /// them.
     void LeaveTheMatch()
     {
         constexpr const char* kWaysOut[] = {"Close camera", "Leave", "Leave round", "Main menu", "Leave match"};
+        std::string refused; ///< Why the last click on a way out went nowhere.
         for (int attempt = 0; attempt < kLeaveAttempts && RoomService::InRoom(); ++attempt) {
-            const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) { return Sees(way); });
-            bool clicked = false;
-            if (wayOut != std::end(kWaysOut)) {
+            const auto* wayOut = std::ranges::find_if(kWaysOut, [&](const char* way) {
+                if (!Sees(way))
+                    return false;
                 try {
-                    Click(*wayOut);
-                    clicked = true;
-                } catch (const std::runtime_error&) {
-                    // Something lies over it.
+                    Click(way);
+                    return true;
+                } catch (const std::runtime_error& error) {
+                    // Something lies over it, or the pointer is still captured.
+                    refused = error.what();
+                    return false;
                 }
-            }
-            if (!clicked || wayOut == std::begin(kWaysOut)) {
-                if (!clicked)
+            });
+            if (wayOut == std::end(kWaysOut) || wayOut == std::begin(kWaysOut)) {
+                if (wayOut == std::end(kWaysOut))
                     Press(Key::Escape);
                 RunFor(0.5f);
                 continue;
@@ -169,8 +175,8 @@ protected:
         for (const Ref<Control>& control : scenes::FindAll<Control>())
             if (IsOnScreen(*control->Get<Widget>()))
                 shown.push_back(control->Owner().name);
-        throw std::runtime_error(
-            fmt::format("No way out of the match from {}; it shows {}", WhatHolds(), fmt::join(shown, ", ")));
+        throw std::runtime_error(fmt::format("No way out of the match from {}; it shows {}; the last click: {}",
+                                             WhatHolds(), fmt::join(shown, ", "), refused));
     }
     void Soak(float minutes, const Ground& ground);
     void SoakOnline(MapName map, int mode, float minutes);
@@ -233,11 +239,16 @@ std::string WhatTheMatchIs()
     for (const Ref<Control>& control : scenes::FindAll<Control>())
         if (IsOnScreen(*control->Get<Widget>()))
             shown.push_back(control->Owner().name);
-    return fmt::format(
-        "{}; {} players, {}; waiting {}, in progress {}, started {}, ended {}, {:.0f} s left; it shows {}", WhatHolds(),
-        RoomService::Client().Players().size(), RoomService::IsMasterClient() ? "the master" : "a guest",
-        hub.waitingForPlayers, hub.MatchInProgress, hub.gameStarted, hub.gameEnded, hub.decTimer,
-        fmt::join(shown, ", "));
+    const RoomClient& client = RoomService::Client();
+    std::vector<int> actors;
+    for (const NetPlayer& player : client.Players())
+        actors.push_back(player.actorNumber);
+    return fmt::format("{}; room {}, players {}, master {}, this one {}{}; waiting {}, in progress {}, started {}, "
+                       "ended {}, {:.0f} s left; it shows {}",
+                       WhatHolds(), client.CurrentRoom().name, fmt::join(actors, " "), client.MasterActor(),
+                       client.LocalPlayer().actorNumber, hub.playerManager ? "" : ", with no player manager",
+                       hub.waitingForPlayers, hub.MatchInProgress, hub.gameStarted, hub.gameEnded, hub.decTimer,
+                       fmt::join(shown, ", "));
 }
 
 /// The three that took longest, with their seconds.
@@ -343,7 +354,8 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
                                               const std::string& server, float minutes, const OnlineGround& ground)
 {
     Online played;
-    float lastNews = 0.0f; ///< When the player last joined, or saw a round end or its extra time.
+    float lastNews = 0.0f;    ///< When the player last joined, or saw a round end or its extra time.
+    Ref<MPGameManager> match; ///< That of the match scene that the player last came into.
     const auto join = [&] {
         // A join under way ends in the match.
         if (RoomService::InRoom() && !InMatch())
@@ -353,6 +365,7 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
         JoinAMatch(*this, setup, nickname, server);
         ++played.joins;
         lastNews = RealTime();
+        match = MPGameManager::Instance;
         Say("{} joins a match at {:.0f} s, {}", nickname, RealTime(),
             RoomService::IsMasterClient() ? "as its master" : "as a guest");
     };
@@ -372,6 +385,14 @@ RandomPlayer::Online RandomPlayer::PlayOnline(const MatchSetup& setup, const std
         ground.eachAct();
         // Whichever way the player comes to make a room, its rounds are as short.
         setup.Apply();
+        // Random clicks lead through the menus into other matches too, whose rounds are timed from their arrival.
+        if (InMatch() && match != MPGameManager::Instance.Ptr()) {
+            match = MPGameManager::Instance;
+            lastNews = RealTime();
+            Say("{} comes into a match by the keys at {:.0f} s, {}, on map {} in mode {}", nickname, RealTime(),
+                RoomService::IsMasterClient() ? "as its master" : "as a guest", NetManager::Instance->selectedMapId,
+                NetManager::Instance->selected_game_mode);
+        }
         const bool extra = InMatch() && MPGameManager::Instance->playingExtraTime;
         if (extra && !wasExtra) {
             ++played.extraTimes;

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "game/multiplayer/match/mp_game_manager.h"
 #include "game/multiplayer/match/mp_player_controller.h"
 #include "game/multiplayer/match/mp_ui_manager.h"
@@ -98,6 +99,31 @@ TEST_F(SandboxPlay, ThePhonesCameraTakesASelfieOfTheAvatarThatOthersSeeHoldingTh
     match.Require([&] { return !Sees("Shutter"); }, "the camera closed");
     EXPECT_FALSE(IZorp::instance->isSelfie);
     EXPECT_FALSE(me.selfieZorp->IsActive());
+}
+
+TEST_F(SandboxPlay, TheChatKeyWithTheCameraUpLeavesEscapeAndTheCamerasKeysWorking)
+{
+    Match match(*this);
+    match.OpenRoom(kSandboxMap, kSandboxMode);
+    match.GuestJoins();
+    match.GuestArrives(kPlaza + Vec3(0, 0, 6));
+    Press(Key::Tab);
+    Press(Key::C);
+    ASSERT_TRUE(Sees("Shutter"));
+    ASSERT_TRUE(IsPointerCaptured());
+
+    // The chat lies under the camera's screen, where its field could hear no key, so none goes to it.
+    Press(Key::Return);
+    EXPECT_FALSE(TextField::Focused());
+    Press(Key::Escape);
+    RunFor(0.5f);
+    EXPECT_TRUE(Sees("Leave match"));
+    Press(Key::Escape);
+    RunFor(0.5f);
+    Press(Key::Y);
+    RunFor(0.2f);
+    EXPECT_FALSE(Sees("Shutter"));
+    EXPECT_TRUE(Sees("Chat button"));
 }
 
 } // namespace

@@ -84,6 +84,32 @@ TEST_F(RoomsPlay, PlayersMeetByRandomJoinAndByNameAndAreToldApartWhenRefused)
     EXPECT_EQ(c.GetState(), RoomClient::State::OnMaster);
 }
 
+TEST_F(RoomsPlay, TwoPlayersLookingAtOnceMeetInTheRoomThatTheFirstOfThemMakes)
+{
+    RoomClient& a = Connected("A");
+    RoomClient& b = Connected("B");
+    RoomClient& c = Connected("C");
+    const NetProperties filter{{"mp", 1}, {"gm", 2}};
+    // Both ask before either hears back: a join that fails and a creation after it would make two rooms.
+    ASSERT_TRUE(a.JoinRandomRoom(filter, 2, kTwoPlayerRoom));
+    ASSERT_TRUE(b.JoinRandomRoom(filter, 2, kTwoPlayerRoom));
+    const JoinedRoom first = Await<JoinedRoom>(a);
+    const JoinedRoom second = Await<JoinedRoom>(b);
+    EXPECT_EQ(first.room.name, second.room.name);
+    EXPECT_NE(first.created, second.created);
+    EXPECT_EQ(first.room.customProperties, kTwoPlayerRoom.customProperties);
+    EXPECT_EQ(a.Players().size(), 2U);
+
+    // The room made in its place is refused as a creation would be.
+    RoomOptions none = kTwoPlayerRoom;
+    none.maxPlayers = 0;
+    c.JoinRandomRoom(filter, 2, none);
+    const JoinFailed refused = Await<JoinFailed>(c);
+    EXPECT_EQ(refused.failure, JoinFailure::BadRequest);
+    EXPECT_TRUE(refused.wasCreating);
+    EXPECT_EQ(c.GetState(), RoomClient::State::OnMaster);
+}
+
 TEST_F(RoomsPlay, HiddenAndClosedRoomsAreSkippedByRandomJoinButHiddenOnesJoinByName)
 {
     RoomClient& a = Connected("A");

@@ -9,6 +9,7 @@
 #include "game/multiplayer/net/map_info.h"
 #include "game/multiplayer/net/net_manager.h"
 #include "game/multiplayer/net/room_service.h"
+#include "services/config/configuration.h"
 #include "support/play_test.h"
 
 #include <chrono>
@@ -66,10 +67,23 @@ void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& n
         play, [] { return !Loader::Instance || !Loader::Instance->IsLoading; }, kSceneSeconds);
     const bool inLobby = scenes::ActiveIndex() == kMultiplayerMenuScene && RoomService::Client().IsConnected() &&
                          !RoomService::InRoom() && RoomService::Client().Region() == RoomService::kDefaultRegion;
-    if (inLobby)
+    if (inLobby) {
         play.WaitForScene(kMultiplayerMenuScene);
-    else
+    } else if (Loader::Instance) {
+        // The game is under way: back to the main menu as its own buttons for it go, off the room service, and in
+        // again. Launching once more would build a second boot object beside the first, with a second connection
+        // manager answering every callback and a second advert screen, which could leave the game stopped.
+        NetManager::Instance->DisconnectFromServer();
+        Loader::Instance->StartLoading(kMenuScene, 0);
+        play.WaitForScene(kMenuScene);
+        if (!server.empty())
+            Config().servers = {{"default", server}};
+        play.Click("Multiplayer");
+        WaitForLobby(play);
+        play.RunFor(kEuropeDelay);
+    } else {
         EnterLobby(play, server);
+    }
     // An advert may come between a match and the menu; the player closes it once it lets them.
     if (!RunUntilReal(
             play,
@@ -81,6 +95,9 @@ void JoinAMatch(Playthrough& play, const MatchSetup& setup, const std::string& n
             },
             kSceneSeconds))
         throw std::runtime_error("The advert never went.");
+    // Random clicks may have left the voice lines open over the arenas.
+    if (play.Sees("Close voice"))
+        play.Click("Close voice");
     setup.Apply();
     // The city, which has no arena's name, is shown by its own.
     const std::string_view map = MapDisplayName(setup.map);

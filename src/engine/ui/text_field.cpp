@@ -32,6 +32,8 @@ Ref<TextField> TextField::Focused()
 
 void TextField::Focus()
 {
+    if (!IsRunning())
+        return;
     if (focused)
         focused->Leave();
     focused = this;

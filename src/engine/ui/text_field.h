@@ -29,12 +29,15 @@ public:
 
     /// The field that has the keyboard, if any.
     static Ref<TextField> Focused();
+    /// Does nothing to a field that is not running: one that lies under a hidden panel would take every key and
+    /// hear none of them, Escape included.
     void Focus();
     void Leave();
 
     void OnPointerDown(const PointerEvent&) override { Focus(); }
     void OnUsable() override;
     void OnUnusable() override { Leave(); }
+    void OnDisable() override { Leave(); }
 
 private:
     void Handle(const InputEvent& event);

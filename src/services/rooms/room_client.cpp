@@ -89,6 +89,15 @@ void ToWire(const NetProperties& properties, google::protobuf::RepeatedPtrField<
     }
 }
 
+void ToWire(const RoomOptions& options, wire::RoomOptions& out)
+{
+    out.set_max_players(static_cast<std::uint32_t>(std::max(options.maxPlayers, 0)));
+    out.set_visible(options.isVisible);
+    for (const std::string& key : options.lobbyProperties)
+        out.add_lobby_keys(Fitted(key));
+    ToWire(options.customProperties, *out.mutable_properties());
+}
+
 void Apply(NetProperties& properties, const NetPropertyChanges& changes)
 {
     for (const auto& [key, value] : changes) {
@@ -312,13 +321,16 @@ void RoomClient::SetLocalPlayerProperties(const NetPropertyChanges& changes)
     Send(message.SerializeAsString(), true);
 }
 
-bool RoomClient::JoinRandomRoom(const NetProperties& filter, int maxPlayers)
+bool RoomClient::JoinRandomRoom(const NetProperties& filter, int maxPlayers, const std::optional<RoomOptions>& orCreate)
 {
     if (state != State::OnMaster)
         return false;
     wire::ClientMessage message;
-    ToWire(filter, *message.mutable_join_random()->mutable_filter());
-    message.mutable_join_random()->set_max_players(static_cast<std::uint32_t>(std::max(maxPlayers, 0)));
+    wire::JoinRandom& join = *message.mutable_join_random();
+    ToWire(filter, *join.mutable_filter());
+    join.set_max_players(static_cast<std::uint32_t>(std::max(maxPlayers, 0)));
+    if (orCreate)
+        ToWire(*orCreate, *join.mutable_or_create());
     Send(message.SerializeAsString(), true);
     state = State::Joining;
     return true;
@@ -331,11 +343,7 @@ bool RoomClient::CreateRoom(std::string_view name, const RoomOptions& options)
     wire::ClientMessage message;
     wire::CreateRoom& create = *message.mutable_create_room();
     create.set_name(Fitted(name));
-    create.mutable_options()->set_max_players(static_cast<std::uint32_t>(std::max(options.maxPlayers, 0)));
-    create.mutable_options()->set_visible(options.isVisible);
-    for (const std::string& key : options.lobbyProperties)
-        create.mutable_options()->add_lobby_keys(Fitted(key));
-    ToWire(options.customProperties, *create.mutable_options()->mutable_properties());
+    ToWire(options, *create.mutable_options());
     Send(message.SerializeAsString(), true);
     state = State::Joining;
     return true;

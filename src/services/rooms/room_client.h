@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,8 +132,9 @@ public:
     // Matchmaking. Each returns false, and sends nothing, when the client is not on the master server.
 
     /// A visible, open room with space whose properties hold the filter, and whose player limit is `maxPlayers`
-    /// unless that is 0.
-    bool JoinRandomRoom(const NetProperties& filter, int maxPlayers);
+    /// unless that is 0. Where none fits, a room of `orCreate` is made in the same step, if it is given, as CreateRoom
+    /// with no name makes one; otherwise the join fails.
+    bool JoinRandomRoom(const NetProperties& filter, int maxPlayers, const std::optional<RoomOptions>& orCreate = {});
     /// An empty name lets the server choose one.
     bool CreateRoom(std::string_view name, const RoomOptions& options);
     /// Finds hidden rooms too.

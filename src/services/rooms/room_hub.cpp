@@ -129,6 +129,15 @@ void CheckProperties(const google::protobuf::RepeatedPtrField<wire::Property>& p
     }
 }
 
+void CheckOptions(const wire::RoomOptions& options)
+{
+    CheckProperties(options.properties(), kMaxRoomProperties);
+    if (static_cast<std::size_t>(options.lobby_keys_size()) > kMaxLobbyProperties)
+        throw Breach{"too many lobby properties"};
+    for (const std::string& key : options.lobby_keys())
+        CheckString(key, "a lobby property");
+}
+
 /// Applies changes; returns false when the result would hold too many keys.
 bool ApplyChanges(std::map<std::string, int>& properties,
                   const google::protobuf::RepeatedPtrField<wire::Property>& changes, std::size_t limit)
@@ -401,21 +410,22 @@ struct RoomHub::State {
     void CreateRoom(Connection& c, const wire::CreateRoom& request)
     {
         CheckString(request.name(), "the room's name");
-        const wire::RoomOptions& options = request.options();
-        CheckProperties(options.properties(), kMaxRoomProperties);
-        if (static_cast<std::size_t>(options.lobby_keys_size()) > kMaxLobbyProperties)
-            throw Breach{"too many lobby properties"};
-        for (const std::string& key : options.lobby_keys())
-            CheckString(key, "a lobby property");
+        CheckOptions(request.options());
         if (c.room)
             return Refuse(c, wire::NOT_NOW, "Already in a room.", true, false);
-        const std::string name = request.name().empty() ? NewRoomName(c.region) : request.name();
+        MakeRoom(c, request.name(), request.options(), false);
+    }
+
+    /// Makes the room of `options` and enters `c`, its first member and master; an empty name asks for a new one.
+    void MakeRoom(Connection& c, const std::string& wantedName, const wire::RoomOptions& options, bool random)
+    {
+        const std::string name = wantedName.empty() ? NewRoomName(c.region) : wantedName;
         if (rooms.contains({c.region, name}))
-            return Refuse(c, wire::NAME_TAKEN, "A room of that name already exists.", true, false);
+            return Refuse(c, wire::NAME_TAKEN, "A room of that name already exists.", true, random);
         const int maxPlayers = static_cast<int>(options.max_players());
         if (maxPlayers < 1 || maxPlayers > kMaxPlayersPerRoom)
             return Refuse(c, wire::BAD_REQUEST, fmt::format("A room holds 1 to {} players.", kMaxPlayersPerRoom), true,
-                          false);
+                          random);
 
         auto room = std::make_unique<Room>();
         room->region = c.region;
@@ -459,6 +469,8 @@ struct RoomHub::State {
     void JoinRandom(Connection& c, const wire::JoinRandom& request)
     {
         CheckProperties(request.filter(), kMaxLobbyProperties);
+        if (request.has_or_create())
+            CheckOptions(request.or_create());
         if (c.room)
             return Refuse(c, wire::NOT_NOW, "Already in a room.", false, true);
         for (Room* room : roomOrder) {
@@ -474,6 +486,8 @@ struct RoomHub::State {
             if (fits)
                 return Enter(c, *room, false);
         }
+        if (request.has_or_create())
+            return MakeRoom(c, {}, request.or_create(), true);
         Refuse(c, wire::NO_MATCH, "No room fits.", false, true);
     }
 

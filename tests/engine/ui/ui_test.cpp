@@ -157,6 +157,16 @@ TEST_F(Ui, AFocusedFieldTakesAllKeysUntilItIsLeft)
     EXPECT_FALSE(KeyPressed(Key::Escape)) << "or leaving a field would pause the game";
     EXPECT_FALSE(TextField::Focused());
     EXPECT_EQ(clicks, 0);
+    Up(Key::Escape);
+
+    // A hidden field would take every key and hear none: hiding one leaves it, and a hidden one is not focused.
+    Click(field);
+    field.Owner().SetActive(false);
+    EXPECT_FALSE(TextField::Focused());
+    field.Focus();
+    EXPECT_FALSE(TextField::Focused());
+    Tap(Key::G);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Ui, ASliderFollowsThePointerAndItsKeys)

@@ -157,15 +157,17 @@ RoomOptions NetManager::OptionsForRoom(bool visible) const
             .customProperties = {{kMapKey, selectedMapId}, {kModeKey, selected_game_mode}}};
 }
 
+// Where no room fits, the service makes the room that CreateRoom would in the same step, so that two players who
+// press Play at once meet in one room instead of each making their own.
 void NetManager::JoinRandomSelectedMap()
 {
     RoomService::Client().JoinRandomRoom({{kMapKey, selectedMapId}, {kModeKey, selected_game_mode}},
-                                         GetMaxPlayerInMap());
+                                         GetMaxPlayerInMap(), OptionsForRoom(true));
 }
 
 void NetManager::JoinRandomMap()
 {
-    RoomService::Client().JoinRandomRoom({}, 0);
+    RoomService::Client().JoinRandomRoom({}, 0, OptionsForRoom(true));
 }
 
 void NetManager::CreateRoom()
