@@ -15,12 +15,9 @@ cpu_set_t CoresOf(pthread_t thread)
     return cores;
 }
 
-TEST(OffGameCore, ThreadsStartedMeanwhileKeepOffOneCoreAndTheCallerKeepsAll)
+TEST(OffGameCore, ThreadsStartedMeanwhileKeepOffOneCoreOfFourOrMoreAndTheCallerKeepsAll)
 {
     const cpu_set_t before = CoresOf(pthread_self());
-    if (CPU_COUNT(&before) < 4)
-        GTEST_SKIP() << "fewer than four cores to share";
-
     cpu_set_t worker;
     {
         const OffGameCore offGameCore;
@@ -28,8 +25,10 @@ TEST(OffGameCore, ThreadsStartedMeanwhileKeepOffOneCoreAndTheCallerKeepsAll)
     }
     cpu_set_t left;
     CPU_XOR(&left, &before, &worker);
-    EXPECT_EQ(CPU_COUNT(&worker), CPU_COUNT(&before) - 1);
-    EXPECT_EQ(CPU_COUNT(&left), 1);
+    // With fewer than four cores there is none to spare, and nothing changes.
+    const int kept = CPU_COUNT(&before) >= 4 ? 1 : 0;
+    EXPECT_EQ(CPU_COUNT(&worker), CPU_COUNT(&before) - kept);
+    EXPECT_EQ(CPU_COUNT(&left), kept);
 
     const cpu_set_t after = CoresOf(pthread_self());
     EXPECT_TRUE(CPU_EQUAL(&after, &before));
