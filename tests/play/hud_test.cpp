@@ -132,11 +132,29 @@ TEST_F(CityPlay, BothMapsCentreOnThePlayerAndAClickMarksThePlaceUnderIt)
     EXPECT_TRUE(IsPointerCaptured());
 }
 
-TEST_F(CityPlay, TheFullMapsBadgesAndCaptionsNeverRunIntoEachOtherAtAnyZoom)
+TEST_F(CityPlay, TheMapsBadgesAndCaptionsNeverRunIntoEachOtherAtAnyZoom)
 {
     StartInCity();
     Teleport(SpotOf(Place::Garage).position, 0.0f); // The garage, the car studio and the dealer are neighbours.
     RunFor(0.5f);
+    const auto badges = [](const Object& layer) {
+        std::vector<Rect> shown;
+        for (const Object* pin : layer.Children()) {
+            const Ref<Object> badge = pin->FindChild("Badge");
+            if (badge && badge->IsActive() && IsOnScreen(*badge->Get<Widget>()))
+                shown.push_back(badge->Get<Widget>()->ScreenRect());
+        }
+        return shown;
+    };
+    const auto expectApart = [](const std::vector<Rect>& shown, std::string_view what, int step) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "two " << what << " overlap at zoom step " << step;
+    };
+    const std::vector<Rect> onMinimap = badges(Hud().miniMap->Owner());
+    EXPECT_GE(onMinimap.size(), 3u);
+    expectApart(onMinimap, "minimap badges", 0);
+
     Press(Key::M);
     for (int i = 0; i < 10; ++i)
         Scroll(-1.0f);
@@ -153,26 +171,12 @@ TEST_F(CityPlay, TheFullMapsBadgesAndCaptionsNeverRunIntoEachOtherAtAnyZoom)
         }
         return shown;
     };
-    const auto badges = [] {
-        std::vector<Rect> shown;
-        for (const Object* pin : Hud().mapImage->Owner().FindChild("World")->Children()) {
-            const Ref<Object> badge = pin->FindChild("Badge");
-            if (badge && badge->IsActive() && IsOnScreen(*badge->Get<Widget>()))
-                shown.push_back(badge->Get<Widget>()->ScreenRect());
-        }
-        return shown;
-    };
-    const auto expectApart = [](const std::vector<Rect>& shown, std::string_view what, int step) {
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            for (std::size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "two " << what << " overlap at zoom step " << step;
-    };
     int most = 0;
     for (int step = 0; step < 10; ++step) {
         const std::vector<Rect> shown = captions();
         most = std::max(most, static_cast<int>(shown.size()));
         expectApart(shown, "captions", step);
-        expectApart(badges(), "badges", step);
+        expectApart(badges(*Hud().mapImage->Owner().FindChild("World")), "badges", step);
         if (step == 4)
             Picture("map-middle");
         Scroll(1.0f);

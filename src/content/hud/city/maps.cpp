@@ -84,6 +84,7 @@ Widget& AddPin(Parent layer, std::string name, Vec2 position)
 
 Image& AddBadge(Parent pin, const Landmark& landmark, float size)
 {
+    pin.object.Get<MapPin>()->isLandmark = true;
     Image& badge = Disc(pin, "Badge", Sized(size, size), landmark.color);
     badge.outline = size * 0.08f;
     Icon(badge, "Emblem", Sized(size * 0.64f, size * 0.64f), landmark.icon).outline = 0.0f;
@@ -155,6 +156,7 @@ void AddMiniMap(UIManager& hud, Parent parent)
     AddLand(*hud.miniMap, UIManager::kMiniMapScale);
     for (const Landmark& landmark : Landmarks())
         AddBadge(AddPin(*hud.miniMap, "Landmark", Ground(landmark.position) * UIManager::kMiniMapScale), landmark, 22);
+    hud.miniMap->Owner().Add<MapCaptions>();
 
     Disc(frame, "Rim", Fill(-2), kClear).outline = 6.0f;
     AddPlayerArrow(frame, 24);

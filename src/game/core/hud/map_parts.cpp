@@ -89,10 +89,9 @@ void MapCaptions::OnLateFrame()
     std::vector<Pin> pins;
     for (const Object* child : Owner().Children()) {
         const Ref<MapPin> pin = child->Get<MapPin>();
-        if (!pin || !child->IsActive() || !pin->caption || !child->Child(0))
+        if (!pin || !pin->isLandmark || !child->IsActive() || !child->Child(0))
             continue;
         Widget& badge = *child->Child(0)->Get<Widget>();
-        Widget& caption = *pin->caption->Get<Widget>();
         // Where the badge would be at the pin's own place, then as far to the right as clears those placed before.
         const Rect home = badge.ScreenRect().Moved(-pin->aside * scale);
         Vec2 aside{};
@@ -108,12 +107,15 @@ void MapCaptions::OnLateFrame()
         }
         const Vec2 change = aside - std::exchange(pin->aside, aside);
         badge.SetAnchoredPosition(badge.AnchoredPosition() + change);
-        caption.SetAnchoredPosition(caption.AnchoredPosition() + change);
+        if (pin->caption) {
+            Widget& caption = *pin->caption->Get<Widget>();
+            caption.SetAnchoredPosition(caption.AnchoredPosition() + change);
+        }
         pins.push_back({pin->caption, home.Moved(aside * scale)});
     }
     std::vector<Rect> shown;
     for (const Pin& pin : pins) {
-        if (!pin.caption->IsActiveSelf())
+        if (!pin.caption || !pin.caption->IsActiveSelf())
             continue;
         const Ref<Label> label = pin.caption->Get<Label>();
         const Rect box = pin.caption->Get<Widget>()->ScreenRect();

@@ -53,6 +53,7 @@ public:
     static constexpr int kOrder = 1;
 
     bool keepsUpright = true;
+    bool isLandmark = false;  ///< Its first child is a badge that MapCaptions keeps clear of the others.
     Ref<Object> caption;      ///< Optional.
     float captionZoom = 5.0f; ///< Below it captions would run into each other, and are hidden.
     /// How far, in interface units, MapCaptions has moved the pin's badge and caption aside from its place, so that
@@ -62,9 +63,10 @@ public:
     void OnLateFrame() override;
 };
 
-/// On the layer of a map's pins, after they have been zoomed: moves each captioned pin's badge that would cover one
-/// placed before it aside to the right, then hides each caption that would run into one shown before it or into
-/// another pin's badge, so that every badge and every caption shown can be read. Pins are taken in the layer's order.
+/// On the layer of a map's pins, after they have been zoomed: moves each landmark's badge that would cover one placed
+/// before it aside to the right, with its caption if it has one, then hides each caption that would run into one shown
+/// before it or into another pin's badge, so that every badge and every caption shown can be read. Pins are taken in
+/// the layer's order.
 class MapCaptions : public Component {
 public:
     static constexpr int kOrder = MapPin::kOrder + 1;
