@@ -312,9 +312,14 @@ TEST_F(RandomPlayer, BreaksNothingInTheCity)
 {
     rng = Rng(FromEnvironment("VEXMOOR_SOAK_SEED", 1));
     StartInCity({.money = 5000});
-    // This soak is the city's: back there after a look round elsewhere.
+    // This soak is the city's: back there after a look round elsewhere, the way the game's own buttons load it.
+    const auto goBack = [&] {
+        (void)RunUntil([] { return !Loader::Instance->IsLoading; });
+        Loader::Instance->StartLoading(kCityScene, 0);
+        WaitForScene(kCityScene);
+    };
     Soak(Minutes(4), {.isThere = [&] { return IsInCity(); },
-                      .goBack = [&] { StartInCity(); },
+                      .goBack = goBack,
                       .characters = [&] { return std::vector<Vec3>{Player().Position()}; }});
 }
 
