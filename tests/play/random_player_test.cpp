@@ -39,7 +39,6 @@ int FromEnvironment(const char* name, int otherwise)
 }
 
 constexpr float kUnderTheWorld = -30.0f;
-constexpr float kFullHealth = 100.0f;
 /// Real seconds elsewhere before the player is taken back.
 constexpr float kLookRound = 30.0f;
 /// How often, before an act in a match under way, the online player turns on another.
