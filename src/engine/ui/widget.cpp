@@ -15,14 +15,29 @@ Rect AreaOfParent(const Object& object)
     return above ? above->Area() : Rect{};
 }
 
-/// From an object's own space to that of its canvas.
-Affine ToCanvas(const Object& object)
+/// Where an object lies in its canvas, and the area of the nearest widget at or above it: the area that a child widget
+/// is laid out within.
+struct InCanvas {
+    Affine placement;
+    Rect area;
+};
+
+/// One walk up to the canvas. Asking each level for its parent's area instead would walk the rest of the way again.
+InCanvas PlaceInCanvas(const Object& object)
 {
     const Widget* widget = WidgetOf(object);
     if (widget && widget->IsCanvas())
-        return static_cast<const Canvas*>(widget)->Placement();
-    const Affine own = widget ? widget->PlacementWithin(AreaOfParent(object)) : PlacementOf(object);
-    return object.Parent() ? ToCanvas(*object.Parent()) * own : own;
+        return {static_cast<const Canvas*>(widget)->Placement(), widget->AreaWithin({})};
+    const InCanvas above = object.Parent() ? PlaceInCanvas(*object.Parent()) : InCanvas{};
+    if (!widget)
+        return {above.placement * PlacementOf(object), above.area};
+    return {above.placement * widget->PlacementWithin(above.area), widget->AreaWithin(above.area)};
+}
+
+/// From an object's own space to that of its canvas.
+Affine ToCanvas(const Object& object)
+{
+    return PlaceInCanvas(object).placement;
 }
 
 } // namespace
@@ -79,11 +94,13 @@ void Widget::SetScreenPosition(Vec2 point)
 
 Rect Widget::ScreenRect() const
 {
-    const Rect area = Area();
-    const Vec2 center = LocalToScreen(area.Center());
+    const InCanvas inCanvas = PlaceInCanvas(Owner());
+    const Canvas& canvas = *GetInParents<Canvas>();
+    const auto toScreen = [&](Vec2 point) { return canvas.ToScreen(inCanvas.placement(point)); };
+    const Vec2 center = toScreen(inCanvas.area.Center());
     Rect around{center, center};
-    for (const Vec2 corner : area.Corners()) {
-        const Vec2 point = LocalToScreen(corner);
+    for (const Vec2 corner : inCanvas.area.Corners()) {
+        const Vec2 point = toScreen(corner);
         around = {glm::min(around.min, point), glm::max(around.max, point)};
     }
     return around;
