@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/base/large_pages.h"
 #include "engine/input/input_system.h"
 #include "engine/math/random.h"
 #include "engine/nav/nav_agent.h"
@@ -27,6 +28,10 @@ constexpr float kLongestFrame = 0.1f;
 /// Bounds the work of a frame when the physics step has been made very short.
 constexpr int kMostStepsPerFrame = 12;
 
+/// Real seconds between passes that move memory onto large pages. The first comes this long after the start, by
+/// when the first scene has filled; later ones find the little that is new.
+constexpr double kPackingPeriod = 10.0;
+
 } // namespace
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
@@ -40,6 +45,10 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions))
     input::Reset();
     ui = std::make_unique<UiSystem>(*renderer);
     Audio::Open(options.sound ? AudioOutput::Device : AudioOutput::Silent);
+    if (options.tunesMachine) {
+        largePages = std::make_unique<LargePages>();
+        nextPacking = kPackingPeriod;
+    }
 }
 
 Engine::~Engine()
@@ -95,11 +104,19 @@ void Engine::Draw()
     const PoseSmoothing smoothing;
     renderer->Draw();
     display->Present();
+    // The driver starts its threads by the first frame; any started while the game thread kept to one core would
+    // share it.
+    if (options.tunesMachine && !onGameCore)
+        onGameCore.emplace();
 }
 
 void Engine::FinishFrame()
 {
     Scheduler::ResumeSequences(Scheduler::Moment::EndOfFrame);
+    if (largePages && engineClock.realTime >= nextPacking) {
+        nextPacking = engineClock.realTime + kPackingPeriod;
+        largePages->PackInBackground();
+    }
 }
 
 void Engine::AdvanceClock(float elapsed)

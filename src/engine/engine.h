@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/base/cores.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vex {
 
 class Display;
+class LargePages;
 class Renderer;
 class Storage;
 class UiSystem;
@@ -30,6 +34,11 @@ struct EngineOptions {
 
     /// Whether to open the sound device.
     bool sound = false;
+
+    /// Whether to tune the machine for a game that somebody plays: the game thread keeps to its own core once the
+    /// first frame is drawn, and memory in steady use moves onto large pages now and then. Tests, which start
+    /// threads of their own and many engines one after another, leave it off.
+    bool tunesMachine = false;
 };
 
 /// Starts the engine's systems, runs their frames, and leaves nothing behind when it goes. One exists at a time.
@@ -58,6 +67,9 @@ private:
     std::unique_ptr<Display> display;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<UiSystem> ui;
+    std::optional<OnGameCore> onGameCore;
+    std::unique_ptr<LargePages> largePages;
+    double nextPacking = 0.0; ///< Real seconds.
     double unsteppedTime = 0.0; ///< Scaled seconds that physics has still to cover.
 };
 

@@ -33,7 +33,8 @@ Ref<Widget> ShownWidget(std::string_view name)
 
 } // namespace
 
-Playthrough::Playthrough(const std::string& name, EngineOptions::Video video) : Stage(name, video)
+Playthrough::Playthrough(const std::string& name, EngineOptions::Video video, bool tunesMachine)
+    : Stage(name, video, tunesMachine)
 {
     // The wall clock starts at one fixed moment and keeps pace with the stepped frames.
     const double startedAt = SteppedSeconds();

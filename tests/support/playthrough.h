@@ -19,7 +19,7 @@ struct CitySetup {
 /// not on the screen, a walk that never arrives) throws, which fails the test with the reason.
 class Playthrough : public Stage {
 public:
-    Playthrough(const std::string& name, EngineOptions::Video video);
+    Playthrough(const std::string& name, EngineOptions::Video video, bool tunesMachine = false);
 
     // Starting. Change Settings() or Device() first to be a player with other settings or another machine.
 

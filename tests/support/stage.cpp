@@ -19,7 +19,7 @@ fs::path FolderFor(const std::string& name)
 
 } // namespace
 
-Stage::Stage(const std::string& name, EngineOptions::Video video) : folder(FolderFor(name))
+Stage::Stage(const std::string& name, EngineOptions::Video video, bool tunesMachine) : folder(FolderFor(name))
 {
     fs::remove_all(folder);
     fs::create_directories(DataDir());
@@ -29,6 +29,7 @@ Stage::Stage(const std::string& name, EngineOptions::Video video) : folder(Folde
             errors.emplace_back(line);
     });
     options.video = video;
+    options.tunesMachine = tunesMachine;
     options.dataDir = DataDir();
     engine.emplace(options);
 }

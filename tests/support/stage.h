@@ -13,7 +13,8 @@ class Stage {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    Stage(const std::string& name, EngineOptions::Video video);
+    /// `tunesMachine` as the game sets it, for a stage that measures the game as it is played.
+    Stage(const std::string& name, EngineOptions::Video video, bool tunesMachine = false);
     virtual ~Stage();
 
     void RunFrames(int count = 1);

@@ -7,24 +7,47 @@ namespace {
 
 constexpr int kFewestCoresToShare = 4;
 
-} // namespace
+struct GameCore {
+    bool isShared = false; ///< False when there are too few cores to set one aside.
+    cpu_set_t others{};    ///< Every core the process may use but the game's.
+    cpu_set_t own{};
+};
 
-OffGameCore::OffGameCore()
+/// Found by the game thread's first call, before it is narrowed.
+const GameCore& TheGameCore()
 {
-    static const int gameCore = sched_getcpu();
-    if (gameCore < 0 || pthread_getaffinity_np(pthread_self(), sizeof kept, &kept) != 0)
-        return;
-    if (CPU_COUNT(&kept) < kFewestCoresToShare || !CPU_ISSET(gameCore, &kept))
-        return;
-    cpu_set_t others = kept;
-    CPU_CLR(gameCore, &others);
-    isNarrowed = pthread_setaffinity_np(pthread_self(), sizeof others, &others) == 0;
+    static const GameCore found = [] {
+        GameCore game;
+        const int core = sched_getcpu();
+        if (core < 0 || pthread_getaffinity_np(pthread_self(), sizeof game.others, &game.others) != 0)
+            return game;
+        if (CPU_COUNT(&game.others) < kFewestCoresToShare || !CPU_ISSET(core, &game.others))
+            return game;
+        CPU_CLR(core, &game.others);
+        CPU_ZERO(&game.own);
+        CPU_SET(core, &game.own);
+        game.isShared = true;
+        return game;
+    }();
+    return found;
 }
 
-OffGameCore::~OffGameCore()
+} // namespace
+
+NarrowedThread::NarrowedThread(const cpu_set_t* cores)
+{
+    isNarrowed = cores && pthread_getaffinity_np(pthread_self(), sizeof kept, &kept) == 0 &&
+                 pthread_setaffinity_np(pthread_self(), sizeof *cores, cores) == 0;
+}
+
+NarrowedThread::~NarrowedThread()
 {
     if (isNarrowed)
         pthread_setaffinity_np(pthread_self(), sizeof kept, &kept);
 }
+
+OffGameCore::OffGameCore() : NarrowedThread(TheGameCore().isShared ? &TheGameCore().others : nullptr) {}
+
+OnGameCore::OnGameCore() : NarrowedThread(TheGameCore().isShared ? &TheGameCore().own : nullptr) {}
 
 } // namespace vex

@@ -1,5 +1,6 @@
 #include "services/device/device.h"
 
+#include "engine/base/cores.h"
 #include "engine/base/log.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void StartBrowser(std::string address)
     std::string opener = "xdg-open";
     char* const arguments[] = {opener.data(), address.data(), nullptr};
     pid_t child = 0;
+    const OffGameCore offGameCore;
     if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
         LogWarning("No browser could be started for {}: {}", address, std::strerror(error));
         return;

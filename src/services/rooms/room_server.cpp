@@ -1,4 +1,6 @@
 #include "services/rooms/room_server.h"
+
+#include "engine/base/cores.h"
 #include "services/config/version.h"
 #include "services/rooms/enet_use.h"
 #include "services/rooms/room_limits.h"
@@ -175,6 +177,7 @@ void RoomServer::Serve()
 
 void RoomServer::Start()
 {
+    const OffGameCore offGameCore;
     thread = std::thread([this] { Serve(); });
 }
 
