@@ -62,8 +62,7 @@ std::map<std::string, const Scenario*>& Scenario::All()
 
 Bench::Bench(const std::string& name, Drawing drawing)
     : Playthrough("bench-" + name,
-                  Chosen(drawing) == Drawing::On ? EngineOptions::Video::Offscreen : EngineOptions::Video::None,
-                  true),
+                  Chosen(drawing) == Drawing::On ? EngineOptions::Video::Offscreen : EngineOptions::Video::None, true),
       name(name), drawing(Chosen(drawing))
 {
 }

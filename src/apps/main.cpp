@@ -20,9 +20,11 @@ constexpr int kExitCannotRun = 1;
 constexpr int kExitUsage = 2;
 
 struct Options {
-    EngineOptions engine{
-        .seed = std::random_device{}(), .title = "Vexmoor", .video = EngineOptions::Video::Window, .sound = true,
-        .tunesMachine = true};
+    EngineOptions engine{.seed = std::random_device{}(),
+                         .title = "Vexmoor",
+                         .video = EngineOptions::Video::Window,
+                         .sound = true,
+                         .tunesMachine = true};
     std::optional<int> scene;
     std::string server; ///< The room service's address, in place of any configured.
 };

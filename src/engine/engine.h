@@ -69,7 +69,7 @@ private:
     std::unique_ptr<UiSystem> ui;
     std::optional<OnGameCore> onGameCore;
     std::unique_ptr<LargePages> largePages;
-    double nextPacking = 0.0; ///< Real seconds.
+    double nextPacking = 0.0;   ///< Real seconds.
     double unsteppedTime = 0.0; ///< Scaled seconds that physics has still to cover.
 };
 
