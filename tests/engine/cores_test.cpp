@@ -1,3 +1,4 @@
+#include <chrono>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/wait.h>
@@ -17,14 +18,44 @@ cpu_set_t CoresOf(pthread_t thread)
     return cores;
 }
 
+/// The cores of a thread that the calling thread starts under OffGameCore.
+cpu_set_t CoresOfAThreadStartedOffGameCore()
+{
+    const OffGameCore offGameCore;
+    cpu_set_t worker;
+    std::thread([&] { worker = CoresOf(pthread_self()); }).join();
+    return worker;
+}
+
+/// The core that a new process, started on `start`, claims of `cores`.
+int ClaimInAnotherProcess(int start, const cpu_set_t& cores)
+{
+    int answer[2];
+    if (pipe(answer) != 0)
+        return -2;
+    const pid_t child = fork();
+    if (child == 0) {
+        cpu_set_t on;
+        CPU_ZERO(&on);
+        CPU_SET(start, &on);
+        sched_setaffinity(0, sizeof on, &on);
+        const int claimed = ClaimGameCore(cores);
+        _exit(write(answer[1], &claimed, sizeof claimed) == sizeof claimed ? 0 : 1);
+    }
+    int claimed = -2;
+    if (child < 0 || read(answer[0], &claimed, sizeof claimed) != static_cast<ssize_t>(sizeof claimed))
+        claimed = -2;
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    close(answer[0]);
+    close(answer[1]);
+    return claimed;
+}
+
 TEST(OffGameCore, ThreadsStartedMeanwhileKeepOffOneCoreOfFourOrMoreAndTheCallerKeepsAll)
 {
     const cpu_set_t before = CoresOf(pthread_self());
-    cpu_set_t worker;
-    {
-        const OffGameCore offGameCore;
-        std::thread([&] { worker = CoresOf(pthread_self()); }).join();
-    }
+    const cpu_set_t worker = CoresOfAThreadStartedOffGameCore();
     cpu_set_t left;
     CPU_XOR(&left, &before, &worker);
     // With fewer than four cores, or with every core taken by other copies, there is none to spare.
@@ -44,11 +75,7 @@ TEST(OnGameCore, KeepsTheCallerToOneCoreThatThreadsStartedOffItNeverShare)
         {
             const OnGameCore onGameCore;
             const cpu_set_t game = CoresOf(pthread_self());
-            cpu_set_t worker;
-            {
-                const OffGameCore offGameCore;
-                std::thread([&] { worker = CoresOf(pthread_self()); }).join();
-            }
+            const cpu_set_t worker = CoresOfAThreadStartedOffGameCore();
             cpu_set_t shared;
             CPU_AND(&shared, &game, &worker);
             if (HasGameCore()) {
@@ -67,41 +94,23 @@ TEST(OnGameCore, KeepsTheCallerToOneCoreThatThreadsStartedOffItNeverShare)
 
 TEST(GameCore, TwoProcessesNeverClaimTheSameCore)
 {
-    const int own = ClaimGameCore(CoresOf(pthread_self()));
-    ASSERT_GE(own, 0);
-    cpu_set_t two;
-    CPU_ZERO(&two);
-    CPU_SET(own, &two);
+    // Other test programs running meanwhile hold claims of their own, and give them up when they end.
     const cpu_set_t all = CoresOf(pthread_self());
-    int other = -1;
-    for (int core = 0; core < CPU_SETSIZE && other < 0; ++core) {
-        if (core != own && CPU_ISSET(core, &all))
-            other = core;
+    int own = ClaimGameCore(all);
+    for (int wait = 0; own < 0 && wait < 600; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        own = ClaimGameCore(all);
     }
-    if (other < 0)
-        GTEST_SKIP() << "one core only";
-    CPU_SET(other, &two);
+    ASSERT_GE(own, 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(own, &one);
+    EXPECT_EQ(ClaimInAnotherProcess(own, one), -1);
 
-    // A second process starting on the claimed core moves on to the other.
-    int answer[2];
-    ASSERT_EQ(pipe(answer), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        cpu_set_t start;
-        CPU_ZERO(&start);
-        CPU_SET(own, &start);
-        sched_setaffinity(0, sizeof start, &start);
-        const int claimed = ClaimGameCore(two);
-        _exit(write(answer[1], &claimed, sizeof claimed) == sizeof claimed ? 0 : 1);
-    }
-    int claimed = -2;
-    ASSERT_EQ(read(answer[0], &claimed, sizeof claimed), static_cast<ssize_t>(sizeof claimed));
-    waitpid(child, nullptr, 0);
-    close(answer[0]);
-    close(answer[1]);
-    // Another copy may hold the other core already; then there is none left.
+    // Started on the claimed core, another process moves on to the next free one.
+    const int claimed = ClaimInAnotherProcess(own, all);
     EXPECT_NE(claimed, own);
-    EXPECT_TRUE(claimed == other || claimed == -1);
+    EXPECT_TRUE(claimed == -1 || CPU_ISSET(claimed, &all));
 }
 
 } // namespace

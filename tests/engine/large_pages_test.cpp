@@ -56,16 +56,14 @@ TEST(LargePages, MovesAStretchInUseAndLeavesOneMostlyEmptyAsItWas)
     char* probe = sparse + kStretch;
     probe[0] = 1;
     constexpr int kCollapse = 25;
-    if (madvise(probe, kStretch, kCollapse) != 0) {
-        munmap(mapped, length);
-        GTEST_SKIP() << "this system does not gather memory onto large pages";
-    }
-
+    const bool canGather = madvise(probe, kStretch, kCollapse) == 0;
     const long probed = LargeKilobytesAround(full);
 
     LargePages largePages;
-    EXPECT_GE(largePages.Pack(), 1);
-    EXPECT_EQ(LargeKilobytesAround(full) - probed, static_cast<long>(kStretch / 1024));
+    // Where the system cannot, a pass does nothing.
+    const int moved = largePages.Pack();
+    EXPECT_TRUE(canGather ? moved >= 1 : moved == 0);
+    EXPECT_EQ(LargeKilobytesAround(full) - probed, canGather ? static_cast<long>(kStretch / 1024) : 0);
     EXPECT_EQ(full[page], 1); // The contents come along.
     EXPECT_EQ(PagesInUse(sparse), sparseInUse);
     munmap(mapped, length);
