@@ -62,19 +62,12 @@ bool IsNearlyAllInUse(std::uintptr_t begin, std::vector<unsigned char>& pages)
 
 } // namespace
 
-LargePages::~LargePages()
-{
-    if (worker.joinable())
-        worker.join();
-}
-
 void LargePages::PackInBackground()
 {
     if (isBusy.exchange(true))
         return;
-    if (worker.joinable())
-        worker.join();
     const OffGameCore offGameCore;
+    // Assigning joins the pass before, which has ended.
     worker = std::jthread([this] {
         Pack();
         isBusy = false;

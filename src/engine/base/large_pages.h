@@ -16,7 +16,6 @@ namespace vex {
 class LargePages {
 public:
     LargePages() = default;
-    ~LargePages();
     LargePages(const LargePages&) = delete;
     LargePages& operator=(const LargePages&) = delete;
 
