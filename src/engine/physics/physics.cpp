@@ -50,7 +50,7 @@ void ResetPhysics()
     physics::World& world = TheWorld();
     world.gravity = kDefaultGravity;
     world.ignoredLayers = {};
-    world.tree = {};
+    world.broadPhase = {};
     world.reports = {};
 }
 

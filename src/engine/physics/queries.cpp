@@ -9,10 +9,10 @@ using physics::Rounded;
 
 namespace {
 
-const BoundsTree<Proxy*>& CurrentTree()
+const physics::BroadPhase& CurrentBroadPhase()
 {
     physics::TheWorld().Sync();
-    return physics::TheWorld().tree;
+    return physics::TheWorld().broadPhase;
 }
 
 bool IsWanted(const Proxy& proxy, LayerMask layers, Triggers triggers)
@@ -27,7 +27,7 @@ void ForEachHit(Vec3 origin, Vec3 direction, const float& reach, LayerMask layer
     const Ray ray{origin, Normalized(direction)};
     if (ray.direction == Vec3{} || !IsFinite(ray.At(1.0f)))
         return;
-    CurrentTree().ForEachAlong(ray, reach, [&](Proxy* proxy) {
+    CurrentBroadPhase().ForEachAlong(ray, reach, [&](Proxy* proxy) {
         if (!IsWanted(*proxy, layers, triggers))
             return;
         if (const auto hit = physics::Trace(ray, std::min(reach, kEndless), proxy->shape, proxy->pose)) {
@@ -67,7 +67,7 @@ std::vector<Ref<Collider>> CollidersInSphere(Vec3 center, float radius, LayerMas
     const physics::Piece ball = physics::Piece::Ball(physics::Precise(center), radius);
     const Bounds region = ball.Enclosure();
     std::vector<const Proxy*> found;
-    CurrentTree().ForEachIn(region, [&](const Proxy* proxy) {
+    CurrentBroadPhase().ForEachIn(region, [&](const Proxy* proxy) {
         if (!IsWanted(*proxy, layers, triggers))
             return;
         bool touches = false;

@@ -69,7 +69,7 @@ void Release::operator()(Actor* actor) const
     std::default_delete<Actor>()(actor);
 }
 
-Actor::Actor(Body& body) : body(body), rigid(1.0, nullptr, nullptr)
+Actor::Actor(Body& body) : serial(TheWorld().nextSerial++), body(body), rigid(1.0, nullptr, nullptr)
 {
     rigid.setFlags(0); // No gyroscopic force: it only unsettles.
     TheWorld().actors.Add(*this, seat);

@@ -24,6 +24,9 @@ public:
     Actor(const Actor&) = delete;
     ~Actor();
 
+    /// In the order in which bodies were enabled, which the steps keep to whatever else changes.
+    const std::uint64_t serial;
+
     /// Null for a disabled body.
     static Actor* Of(const Body& body) { return body.actor->get(); }
 

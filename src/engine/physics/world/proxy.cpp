@@ -63,7 +63,7 @@ void Proxy::Withdraw()
         std::erase(other.pairs, pair);
     }
     if (leaf != BoundsTree<Proxy*>::kNone)
-        world.tree.Remove(std::exchange(leaf, BoundsTree<Proxy*>::kNone));
+        Tree().Remove(std::exchange(leaf, BoundsTree<Proxy*>::kNone));
     world.jostled.Remove(jostledSeat);
     world.stirred.Remove(stirredSeat);
 }
@@ -135,20 +135,20 @@ void Proxy::Place(const btTransform& newPose, const btVector3& moved)
 
 void Proxy::Reserve()
 {
-    constexpr float kElbowRoom = 0.3f;
-    constexpr float kStepsAhead = 3.0f;
+    constexpr float kElbowRoom = 0.5f;
+    constexpr float kStepsAhead = 6.0f;
     const Bounds needed = Smeared(bounds, -Rounded(travel));
     const bool isListed = leaf != BoundsTree<Proxy*>::kNone;
     if (isListed && reserved.Contains(needed.min) && reserved.Contains(needed.max))
         return;
 
-    BoundsTree<Proxy*>& tree = TheWorld().tree;
     if (isListed)
-        tree.Remove(leaf);
+        Tree().Remove(leaf);
     // Scenery is not expected to move until it has done so once.
-    reserved = isListed || !IsScenery() ? Smeared(Grown(needed, kElbowRoom), Rounded(travel) * kStepsAhead) : needed;
-    tree.ForEachIn(reserved, [this](Proxy* other) { PairWith(*other); });
-    leaf = tree.Insert(reserved, this);
+    isInMovingTree = isListed || !IsScenery();
+    reserved = isInMovingTree ? Smeared(Grown(needed, kElbowRoom), Rounded(travel) * kStepsAhead) : needed;
+    TheWorld().broadPhase.ForEachIn(reserved, [this](Proxy* other) { PairWith(*other); });
+    leaf = Tree().Insert(reserved, this);
 }
 
 void Proxy::PairWith(Proxy& other)
@@ -160,7 +160,10 @@ void Proxy::PairWith(Proxy& other)
     if (std::ranges::any_of(lonelier.pairs, [&](const auto& pair) { return &pair->Other(lonelier) == busier; }))
         return;
     const bool hasTrigger = isTrigger || other.isTrigger;
-    pairs.push_back(std::make_shared<Pair>(Pair{.first = this, .second = &other, .hasTrigger = hasTrigger}));
+    // The elder comes first whichever found the other, so that the pair is the same however the tree is built.
+    Proxy* first = serial < other.serial ? this : &other;
+    Proxy* second = first == this ? &other : this;
+    pairs.push_back(std::make_shared<Pair>(Pair{.first = first, .second = second, .hasTrigger = hasTrigger}));
     other.pairs.push_back(pairs.back());
 }
 
@@ -170,6 +173,12 @@ void Proxy::ForgetContactPoints()
         for (Manifold& manifold : pair->manifolds)
             manifold.points.clearManifold();
     }
+}
+
+BoundsTree<Proxy*>& Proxy::Tree() const
+{
+    BroadPhase& broadPhase = TheWorld().broadPhase;
+    return isInMovingTree ? broadPhase.moving : broadPhase.settled;
 }
 
 btVector3 Proxy::Travel() const

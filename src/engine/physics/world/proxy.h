@@ -81,10 +81,13 @@ private:
     void Reserve();
     void PairWith(Proxy& other);
     void Withdraw();
+    /// The tree that holds its box, or will.
+    BoundsTree<Proxy*>& Tree() const;
 
     btVector3 travel = kZero;
     std::uint64_t travelledInStep = 0;
     int leaf = BoundsTree<Proxy*>::kNone;
+    bool isInMovingTree = false;
     bool isRooted = false;
 };
 

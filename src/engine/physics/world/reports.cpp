@@ -61,6 +61,7 @@ void Reports::Note(const Pair& pair, bool wasTouching)
 void Reports::Describe(const Pair& pair, Event& event)
 {
     Contact& contact = event.contact;
+    event.pair = {pair.first->serial, pair.second->serial};
     contact.own = pair.first->collider;
     contact.other = pair.second->collider;
     event.ownBody = pair.first->AttachedBody();
@@ -89,6 +90,8 @@ void Reports::Describe(const Pair& pair, Event& event)
 
 void Reports::Deliver()
 {
+    // Triggers are tested in the order in which their pairs were found, which follows the tree's shape.
+    std::ranges::stable_sort(events, {}, &Event::pair);
     for (Event& event : events) {
         // An earlier callback may have switched either off. Past this test both sides hear, whatever the first does.
         Contact& contact = event.contact;

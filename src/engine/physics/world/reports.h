@@ -2,6 +2,9 @@
 
 #include "engine/physics/contact.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace vex::physics {
 
 struct Pair;
@@ -21,6 +24,7 @@ private:
         Ref<Body> ownBody;
         size_t firstPoint = 0;
         size_t pointCount = 0;
+        std::pair<std::uint64_t, std::uint64_t> pair; ///< The serials of its two sides.
     };
 
     void Describe(const Pair& pair, Event& event);

@@ -92,6 +92,14 @@ void World::FindContacts()
         for (Proxy* proxy : moving[i]->proxies)
             FindContactsOf(*proxy);
     }
+    // Pairs are found in an order that follows the tree's shape. Solved in a fixed order instead, the bodies come
+    // out the same however the tree was built.
+    std::ranges::sort(contacts, {},
+                      [](const Pair* pair) { return std::pair(pair->first->serial, pair->second->serial); });
+    std::ranges::sort(moving, {}, &Actor::serial);
+    std::ranges::stable_sort(joints, {}, [](const Joint* joint) {
+        return std::pair(Actor::Of(*joint->OwnBody())->serial, Actor::Of(*joint->ConnectedBody())->serial);
+    });
 }
 
 void World::Enlist(Actor& actor)

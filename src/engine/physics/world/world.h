@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/world/actor.h"
+#include "engine/physics/world/broad_phase.h"
 #include "engine/physics/world/reports.h"
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -22,7 +23,7 @@ public:
     template <class Visit>
     void ForEachSolidPiece(const Proxy& mover, const Bounds& region, Visit&& visit) const
     {
-        tree.ForEachIn(region, [&](Proxy* other) {
+        broadPhase.ForEachIn(region, [&](Proxy* other) {
             if (other != &mover && !other->IsTrigger() && MayMeet(mover, *other))
                 ForEachPiece(other->shape, other->pose, region, [&](const Piece& piece) { visit(*other, piece); });
         });
@@ -31,7 +32,7 @@ public:
     Vec3 gravity = kDefaultGravity;
     std::array<LayerMask, kLayerCount> ignoredLayers{};
 
-    BoundsTree<Proxy*> tree;
+    BroadPhase broadPhase;
     btRigidBody ground{0.0, nullptr, nullptr}; ///< Stands in the solver for every collider without a body.
     std::uint64_t nextSerial = 0;
     Reports reports;

@@ -39,6 +39,16 @@ void ShowOneOf(const std::vector<Ref<Object>>& accessories)
         chosen->SetActive(true);
 }
 
+/// Looks are chosen once, so what was not chosen goes: a person in the crowd then carries a few objects instead of
+/// a wardrobe, and moves, wakes and draws that much faster.
+void DropTheUnworn(const std::vector<Ref<Object>>& accessories)
+{
+    for (const Ref<Object>& accessory : accessories) {
+        if (accessory && !accessory->IsActiveSelf())
+            Destroy(accessory);
+    }
+}
+
 } // namespace
 
 void ManAI::OnCreate()
@@ -208,10 +218,14 @@ void ManAI::StartRandomWalk()
 
 void ManAI::PickRandomLooks()
 {
-    if (Random().Chance(kCostumeChance))
-        return ShowOneOf(Costumes);
-    for (const auto* accessories : {&Headwear, &Eyewear, &Moustaches, &Beards})
-        ShowOneOf(*accessories);
+    if (Random().Chance(kCostumeChance)) {
+        ShowOneOf(Costumes);
+    } else {
+        for (const auto* accessories : {&Headwear, &Eyewear, &Moustaches, &Beards})
+            ShowOneOf(*accessories);
+    }
+    for (const auto* accessories : {&Costumes, &Headwear, &Eyewear, &Moustaches, &Beards})
+        DropTheUnworn(*accessories);
 }
 
 void ManAI::EnableAgent()
