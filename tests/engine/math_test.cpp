@@ -1,7 +1,9 @@
+#include "engine/math/bounds_tree.h"
 #include "engine/math/curve.h"
 #include "engine/math/random.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace vex {
 namespace {
@@ -39,6 +41,68 @@ TEST(Math, CurvesFollowTangentsAndHoldTheirEnds)
     EXPECT_EQ(line.Evaluate(-3), 0);
     EXPECT_EQ(line.Evaluate(20), 0);
     EXPECT_FLOAT_EQ((Curve{{0, 0}, {1, 1}}).Evaluate(0.25f), 0.15625f);
+}
+
+TEST(Math, ABoundsTreeFindsWhatABruteSearchFindsOfTheKindsAskedFor)
+{
+    Rng random(7);
+    const auto point = [&] { return Vec3(random.Range(-50, 50), random.Range(-5, 5), random.Range(-50, 50)); };
+    struct Entry {
+        Bounds bounds;
+        std::uint32_t kinds;
+        int leaf;
+    };
+    BoundsTree<int> tree;
+    std::vector<Entry> entries;
+    std::set<int> living;
+    for (int i = 0; i < 400; ++i) {
+        const Bounds bounds =
+            Bounds::Around(point(), Vec3(random.Range(0.1f, 6), random.Range(0.1f, 3), random.Range(0.1f, 6)));
+        const std::uint32_t kinds = 1u << random.Int(0, 6);
+        entries.push_back({bounds, kinds, tree.Insert(bounds, i, kinds)});
+        living.insert(i);
+    }
+    // Some go, and some change kind, which the branches above them must learn.
+    for (int i = 0; i < 400; i += 3) {
+        tree.Remove(entries[i].leaf);
+        living.erase(i);
+    }
+    for (int i = 1; i < 400; i += 5) {
+        entries[i].kinds = 1u << random.Int(0, 6);
+        tree.SetKinds(entries[i].leaf, entries[i].kinds);
+    }
+
+    for (int query = 0; query < 200; ++query) {
+        const std::uint32_t wanted =
+            query % 4 == 0 ? BoundsTree<int>::kAllKinds : (1u << random.Int(0, 6)) | (1u << random.Int(0, 6));
+        const Bounds region = Bounds::Around(point(), Vec3(random.Range(1, 20)));
+        std::set<int> expected, found;
+        for (const int i : living) {
+            if ((entries[i].kinds & wanted) != 0 && entries[i].bounds.Overlaps(region))
+                expected.insert(i);
+        }
+        tree.ForEachIn(
+            region, [&](int i) { EXPECT_TRUE(found.insert(i).second); }, wanted);
+        EXPECT_EQ(found, expected) << query;
+
+        const Ray ray{point(), Normalized(point() - point())};
+        const float reach = random.Range(5, 80);
+        std::set<int> met;
+        tree.ForEachAlong(
+            ray, reach, [&](int i) { met.insert(i); }, wanted);
+        for (const int i : living) {
+            const bool isWanted = (entries[i].kinds & wanted) != 0;
+            // The ray meets a box when a point along it lies inside.
+            bool isCrossed = false;
+            for (float along = 0; along <= reach && !isCrossed; along += 0.01f)
+                isCrossed = entries[i].bounds.Contains(ray.At(along));
+            if (isWanted && isCrossed) {
+                EXPECT_TRUE(met.contains(i)) << query << " misses " << i;
+            } else if (!isWanted) {
+                EXPECT_FALSE(met.contains(i)) << query << " finds " << i << ", of another kind";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -2,21 +2,27 @@
 
 #include "engine/math/bounds.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace vex {
 
 /// Finds items by their boxes in logarithmic time, whatever the order in which they come and go.
 /// It must not change during a visit.
+///
+/// Each item may be of some of 32 kinds, and a search may look for some kinds only: it then skips whole branches that
+/// hold none of them.
 template <class Item>
 class BoundsTree {
 public:
+    using Kinds = std::uint32_t;
     static constexpr int kNone = -1;
+    static constexpr Kinds kAllKinds = ~Kinds{0};
 
     /// Returns the leaf to remove it by.
-    int Insert(const Bounds& bounds, Item item)
+    int Insert(const Bounds& bounds, Item item, Kinds kinds = kAllKinds)
     {
-        const int leaf = Allocate({.bounds = bounds, .item = item});
+        const int leaf = Allocate({.bounds = bounds, .kinds = kinds, .item = item});
         if (root == kNone)
             return root = leaf;
         const int sibling = BestSibling(bounds);
@@ -40,21 +46,32 @@ public:
         RefitFrom(nodes[fork].parent);
     }
 
+    void SetKinds(int leaf, Kinds kinds)
+    {
+        nodes[leaf].kinds = kinds;
+        for (int index = nodes[leaf].parent; index != kNone; index = nodes[index].parent)
+            Fit(index);
+    }
+
     template <class Visit>
-    void ForEachIn(const Bounds& region, Visit&& visit) const
+    void ForEachIn(const Bounds& region, Visit&& visit, Kinds kinds = kAllKinds) const
     {
         if (root != kNone)
             Walk(
-                root, [&](const Bounds& bounds) { return bounds.Overlaps(region); }, visit);
+                root, [&](const Node& node) { return (node.kinds & kinds) != 0 && node.bounds.Overlaps(region); },
+                visit);
     }
 
     /// Visits the items whose boxes the ray meets within `reach`, which the visitor may shorten as it goes.
     template <class Visit>
-    void ForEachAlong(const Ray& ray, const float& reach, Visit&& visit) const
+    void ForEachAlong(const Ray& ray, const float& reach, Visit&& visit, Kinds kinds = kAllKinds) const
     {
         constexpr float kSlack = 0.002f; // Covers rounding far from the origin.
         const Vec3 inverse = glm::clamp(1.0f / ray.direction, -1e30f, 1e30f);
-        const auto isMet = [&](const Bounds& bounds) {
+        const auto isMet = [&](const Node& node) {
+            const Bounds& bounds = node.bounds;
+            if ((node.kinds & kinds) == 0)
+                return false;
             const Vec3 a = (bounds.min - ray.origin - kSlack) * inverse;
             const Vec3 b = (bounds.max - ray.origin + kSlack) * inverse;
             const Vec3 entries = glm::min(a, b);
@@ -70,6 +87,7 @@ private:
         Bounds bounds;
         int parent = kNone;
         int children[2] = {kNone, kNone};
+        Kinds kinds = kAllKinds; ///< Of its item, or of all below it.
         Item item{};
 
         bool IsLeaf() const { return children[0] == kNone; }
@@ -91,7 +109,7 @@ private:
     template <class Test, class Visit>
     void Walk(int index, const Test& test, Visit& visit) const
     {
-        for (; test(nodes[index].bounds); index = nodes[index].children[1]) {
+        for (; test(nodes[index]); index = nodes[index].children[1]) {
             if (nodes[index].IsLeaf()) {
                 visit(nodes[index].item);
                 return;
@@ -152,6 +170,7 @@ private:
     {
         Node& node = nodes[index];
         node.bounds = Union(nodes[node.children[0]].bounds, nodes[node.children[1]].bounds);
+        node.kinds = nodes[node.children[0]].kinds | nodes[node.children[1]].kinds;
     }
 
     /// Swaps a child with the grandchild for which that tightens the tree most. This keeps it shallow.

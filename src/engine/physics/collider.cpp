@@ -58,8 +58,7 @@ void Collider::OnReparented()
 
 void Collider::OnLayerChanged()
 {
-    (*proxy)->layer = Owner().Layer();
-    (*proxy)->Jostle();
+    (*proxy)->SetLayer(Owner().Layer());
 }
 
 void Collider::Reshape()

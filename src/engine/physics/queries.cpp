@@ -27,14 +27,17 @@ void ForEachHit(Vec3 origin, Vec3 direction, const float& reach, LayerMask layer
     const Ray ray{origin, Normalized(direction)};
     if (ray.direction == Vec3{} || !IsFinite(ray.At(1.0f)))
         return;
-    CurrentBroadPhase().ForEachAlong(ray, reach, [&](Proxy* proxy) {
-        if (!IsWanted(*proxy, layers, triggers))
-            return;
-        if (const auto hit = physics::Trace(ray, std::min(reach, kEndless), proxy->shape, proxy->pose)) {
-            visit(RayHit{proxy->collider, proxy->AttachedBody(), Rounded(hit->point), Rounded(hit->normal),
-                         static_cast<float>(hit->distance)});
-        }
-    });
+    CurrentBroadPhase().ForEachAlong(
+        ray, reach,
+        [&](Proxy* proxy) {
+            if (!IsWanted(*proxy, layers, triggers))
+                return;
+            if (const auto hit = physics::Trace(ray, std::min(reach, kEndless), proxy->shape, proxy->pose)) {
+                visit(RayHit{proxy->collider, proxy->AttachedBody(), Rounded(hit->point), Rounded(hit->normal),
+                             static_cast<float>(hit->distance)});
+            }
+        },
+        layers);
 }
 
 } // namespace
@@ -67,15 +70,18 @@ std::vector<Ref<Collider>> CollidersInSphere(Vec3 center, float radius, LayerMas
     const physics::Piece ball = physics::Piece::Ball(physics::Precise(center), radius);
     const Bounds region = ball.Enclosure();
     std::vector<const Proxy*> found;
-    CurrentBroadPhase().ForEachIn(region, [&](const Proxy* proxy) {
-        if (!IsWanted(*proxy, layers, triggers))
-            return;
-        bool touches = false;
-        physics::ForEachPiece(proxy->shape, proxy->pose, region,
-                              [&](const physics::Piece& piece) { touches = touches || Overlap(ball, piece); });
-        if (touches)
-            found.push_back(proxy);
-    });
+    CurrentBroadPhase().ForEachIn(
+        region,
+        [&](const Proxy* proxy) {
+            if (!IsWanted(*proxy, layers, triggers))
+                return;
+            bool touches = false;
+            physics::ForEachPiece(proxy->shape, proxy->pose, region,
+                                  [&](const physics::Piece& piece) { touches = touches || Overlap(ball, piece); });
+            if (touches)
+                found.push_back(proxy);
+        },
+        layers);
     std::ranges::sort(found, {}, &Proxy::serial);
     std::vector<Ref<Collider>> colliders;
     colliders.reserve(found.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/bounds_tree.h"
+#include "engine/scene/object.h"
 
 namespace vex::physics {
 
@@ -12,19 +13,20 @@ struct BroadPhase {
     BoundsTree<Proxy*> settled;
     BoundsTree<Proxy*> moving;
 
+    /// Of the proxies on the given layers only.
     template <class Visit>
-    void ForEachIn(const Bounds& region, Visit&& visit) const
+    void ForEachIn(const Bounds& region, Visit&& visit, LayerMask layers = kAllLayers) const
     {
-        settled.ForEachIn(region, visit);
-        moving.ForEachIn(region, visit);
+        settled.ForEachIn(region, visit, layers);
+        moving.ForEachIn(region, visit, layers);
     }
 
     /// The visitor may shorten `reach`.
     template <class Visit>
-    void ForEachAlong(const Ray& ray, const float& reach, Visit&& visit) const
+    void ForEachAlong(const Ray& ray, const float& reach, Visit&& visit, LayerMask layers = kAllLayers) const
     {
-        settled.ForEachAlong(ray, reach, visit);
-        moving.ForEachAlong(ray, reach, visit);
+        settled.ForEachAlong(ray, reach, visit, layers);
+        moving.ForEachAlong(ray, reach, visit, layers);
     }
 };
 

@@ -148,7 +148,7 @@ void Proxy::Reserve()
     isInMovingTree = isListed || !IsScenery();
     reserved = isInMovingTree ? Smeared(Grown(needed, kElbowRoom), Rounded(travel) * kStepsAhead) : needed;
     TheWorld().broadPhase.ForEachIn(reserved, [this](Proxy* other) { PairWith(*other); });
-    leaf = Tree().Insert(reserved, this);
+    leaf = Tree().Insert(reserved, this, MaskOf(layer));
 }
 
 void Proxy::PairWith(Proxy& other)
@@ -173,6 +173,14 @@ void Proxy::ForgetContactPoints()
         for (Manifold& manifold : pair->manifolds)
             manifold.points.clearManifold();
     }
+}
+
+void Proxy::SetLayer(int newLayer)
+{
+    layer = newLayer;
+    if (leaf != BoundsTree<Proxy*>::kNone)
+        Tree().SetKinds(leaf, MaskOf(layer));
+    Jostle();
 }
 
 BoundsTree<Proxy*>& Proxy::Tree() const

@@ -59,6 +59,7 @@ public:
     void ForgetContactPoints();
     /// Has its pairs tested in the next step, even if they are at rest.
     void Jostle();
+    void SetLayer(int newLayer);
 
     Collider& collider;
     const std::uint64_t serial;

@@ -23,10 +23,13 @@ public:
     template <class Visit>
     void ForEachSolidPiece(const Proxy& mover, const Bounds& region, Visit&& visit) const
     {
-        broadPhase.ForEachIn(region, [&](Proxy* other) {
-            if (other != &mover && !other->IsTrigger() && MayMeet(mover, *other))
-                ForEachPiece(other->shape, other->pose, region, [&](const Piece& piece) { visit(*other, piece); });
-        });
+        broadPhase.ForEachIn(
+            region,
+            [&](Proxy* other) {
+                if (other != &mover && !other->IsTrigger() && MayMeet(mover, *other))
+                    ForEachPiece(other->shape, other->pose, region, [&](const Piece& piece) { visit(*other, piece); });
+            },
+            ~ignoredLayers[mover.Layer()]);
     }
 
     Vec3 gravity = kDefaultGravity;
