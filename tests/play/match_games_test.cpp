@@ -204,17 +204,19 @@ std::string Obey(Playthrough& play, const std::string& order)
         return std::to_string(MatchHub().shooter->currentGun);
     }
     if (verb == "gun-of") {
-        // The gun that `actor`'s copy holds, once it is `expected` or a few seconds have passed: the owner's last
-        // switch may still be on its way.
+        // The gun that `actor`'s copy holds, once it is `expected` or `seconds` (three unless given) have passed: the
+        // owner's last switch may still be on its way.
         int actor = 0;
         int expected = 0;
+        float seconds = 3;
         words >> actor >> expected;
+        words >> seconds;
         const auto held = [&] {
             const MPPlayerController* avatar = AvatarOf(actor);
             return avatar && avatar->shooter ? avatar->shooter->currentGun : -1;
         };
         RunUntilReal(
-            play, [&] { return held() == expected; }, 3);
+            play, [&] { return held() == expected; }, seconds);
         return std::to_string(held());
     }
     if (verb == "team") {
@@ -369,6 +371,17 @@ public:
             Order(victim, fmt::format("picture {}", picture));
         }
         Order(shooter, fmt::format("shoot {}", target), kShotSeconds + 30);
+        AwaitTheLastShots(shooter, victim);
+    }
+
+    /// The shooter fires until its kill comes back, so shots fired after the fatal one may still be on their way to
+    /// the victim, and would land on its next life. The shooter draws another gun and the victim waits until it sees
+    /// that: calls keep their order, so every shot before it has then arrived.
+    void AwaitTheLastShots(int shooter, int victim)
+    {
+        const std::string drawn = Order(shooter, "gun 3");
+        if (Order(victim, fmt::format("gun-of {} {} {}", shooter, drawn, kShotSeconds), kShotSeconds + 30) != drawn)
+            throw std::runtime_error(fmt::format("Player {} never saw player {} draw another gun.", victim, shooter));
     }
 
     /// Each game left tells how the match ended; all of them must agree, with `expected` for the scores.
