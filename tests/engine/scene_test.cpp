@@ -234,6 +234,74 @@ TEST_F(SceneTest, ANewParentKeepsTheWorldPose)
     EXPECT_LT(Distance(child.Position(), {1, 12, 3}), 1e-4f);
 }
 
+TEST_F(SceneTest, AWorldPoseFollowsEveryChangeAboveIt)
+{
+    Object& a = NewObject("a", {1, 0, 0}, Euler(0, 90, 0));
+    Object& b = a.AddChild("b", {0, 2, 0}, Euler(30, 0, 0));
+    Object& c = b.AddChild("c", {0, 0, 3});
+    Object& d = NewObject("d", {0, 5, 0});
+    const auto expected = [&] {
+        Mat4 pose = Mat4(1.0f);
+        for (const Object* link = &c; link; link = link->Parent().Ptr())
+            pose = Compose(link->LocalPosition(), link->LocalRotation(), link->LocalScale()) * pose;
+        return Vec3(pose[3]);
+    };
+    const std::function<void()> changes[] = {
+        [&] { a.SetLocalPosition({4, 0, 0}); },  [&] { b.SetLocalScale(Vec3(2)); },
+        [&] { a.SetRotation(Euler(0, 0, 45)); }, [&] { c.SetParent(d, Keep::LocalPose); },
+        [&] { d.SetPosition({0, 0, 7}); },       [&] { c.SetParent(a, Keep::LocalPose); },
+        [&] { b.SetLocalPosition({9, 9, 9}); }, // no longer above c
+    };
+    EXPECT_LT(Distance(c.Position(), expected()), 1e-4f);
+    for (const auto& change : changes) {
+        change();
+        EXPECT_LT(Distance(c.Position(), expected()), 1e-4f);
+        EXPECT_LT(Distance(c.Position(), expected()), 1e-4f);
+    }
+}
+
+class MoveListener : public Component {
+public:
+    void OnMoved() override { events.push_back(Owner().name + " moved"); }
+};
+
+TEST_F(SceneTest, AMoveIsAnnouncedOnceBelowUntilThePoseIsRead)
+{
+    Object& car = NewObject("car");
+    Object& seat = car.AddChild("seat");
+    MoveListener& driver = seat.AddChild("driver").Add<MoveListener>();
+    car.AddChild("trim");
+    car.AddChild("wheel").Add<MoveListener>();
+    const auto move = [&car](float x) {
+        car.SetPosition({x, 0, 0});
+        return TakeEvents();
+    };
+
+    EXPECT_EQ(move(1), (Events{"driver moved", "wheel moved"}));
+    EXPECT_EQ(move(2), Events{});
+    driver.Position();
+    EXPECT_EQ(move(3), Events{"driver moved"});
+
+    // A listener that starts again after an unread move hears of the next move only once the pose has been read.
+    driver.Position();
+    driver.SetEnabled(false);
+    EXPECT_EQ(move(4), Events{});
+    driver.SetEnabled(true);
+    EXPECT_EQ(move(5), Events{});
+    driver.Position();
+    EXPECT_EQ(move(6), Events{"driver moved"});
+
+    // Taken elsewhere, it hears of moves there instead.
+    driver.Position();
+    Object& bus = NewObject("bus");
+    driver.Owner().SetParent(bus);
+    EXPECT_EQ(TakeEvents(), Events{"driver moved"});
+    driver.Position();
+    EXPECT_EQ(move(7), Events{});
+    bus.SetPosition({0, 1, 0});
+    EXPECT_EQ(TakeEvents(), Events{"driver moved"});
+}
+
 class Glider : public Component {
 public:
     void OnPhysicsStep() override { Owner().Translate(kForward * 6.0f * FrameTime()); }

@@ -148,6 +148,8 @@ void Lifecycle::UpdateRunning(Component& component)
     if (shouldRun == place.isRunning)
         return;
     place.isRunning = shouldRun;
+    if (component.Handles(Callback::Moved))
+        place.owner->CountMoveListeners(shouldRun ? 1 : -1);
     if (!shouldRun) {
         for (std::size_t i = 0; i < std::size(kRosterCallbacks); ++i)
             rosters[i].members.Remove(place.seats[i]);

@@ -21,8 +21,8 @@ void NotifyRunning(Object& object, void (Component::*callback)())
 Object::Object(std::string name) : name(std::move(name)) {}
 
 Object::Object(const Object& original)
-    : Entity(original), name(original.name), tag(original.tag), localPosition(original.localPosition),
-      localRotation(original.localRotation), localScale(original.localScale), isActiveSelf(original.isActiveSelf),
+    : Entity(original), name(original.name), tag(original.tag), isActiveSelf(original.isActiveSelf),
+      localPosition(original.localPosition), localRotation(original.localRotation), localScale(original.localScale),
       layer(original.layer)
 {
 }

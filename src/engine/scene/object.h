@@ -30,6 +30,13 @@ enum class Inactive { Skip, Include };
 /// Which pose an object keeps when it gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
+namespace detail {
+
+/// Counts the changes of local poses and parents, so that a world pose read again with none between is not checked.
+extern std::uint64_t poseChanges;
+
+} // namespace detail
+
 /// A node of the scene tree: a name, a tag, a layer, a transform, children in order, and components.
 /// Made by NewObject, NewTemplate, AddChild or Clone; ended by Destroy or by the unloading of its scene.
 class Object final : public Entity {
@@ -101,8 +108,8 @@ public:
 
     const Mat4& WorldMatrix() const
     {
-        if (isStale)
-            RefreshWorldPose();
+        if (checkedAt != detail::poseChanges)
+            BringUpToDate();
         return worldMatrix;
     }
 
@@ -253,26 +260,36 @@ private:
     void CollectComponents(Matcher matches, std::vector<Component*>& found) const;
     void CollectComponentsBelow(Matcher matches, Inactive inactive, std::vector<Component*>& found) const;
 
+    static std::uint64_t Tick();
+    std::uint64_t BringUpToDate() const;
     void RefreshWorldPose() const;
     void MarkStale();
     void MarkMoved();
+    void AnnounceMove();
+    bool HasMovedSinceRead() const;
+    void CountMoveListeners(int change);
     void AnnounceReparenting();
 
+    // What a read of the world pose looks at comes first, then what a move looks at.
+    Object* parent = nullptr;
+    mutable std::uint64_t checkedAt = 0; ///< The count of pose changes when the world pose was last known current.
+    mutable std::uint64_t workedOutAt = Tick(); ///< The tick of the pose clock at which the world pose was worked out.
+    std::uint64_t movedAt = 0;                  ///< The tick of the pose clock at which this object was last moved.
+    mutable bool isStale = true;                ///< The own pose has changed since the world pose was worked out.
+    mutable bool isMoveAnnounced = false; ///< OnMoved has been sent, here and below, since the pose was last read.
+    bool isActiveSelf = true;
+    bool isActive = false;
+    bool isDying = false;
+    int smoothingIndex = -1;
+    unsigned callbacks = 0;
+    int moveListeners = 0; ///< Running components that handle Moved, here and below. Only they need a move's walk.
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale = kOne;
-    mutable bool isStale = true;          ///< The world pose must be worked out again; then so must all below.
-    mutable bool isMoveAnnounced = false; ///< OnMoved has been sent, here and below, since the pose was last read.
-    bool isActiveSelf = true;
-    bool isActive = false;
-    bool isDying = false;
     int layer = 0;
-    int smoothingIndex = -1;
-    unsigned callbacks = 0;
 
-    Object* parent = nullptr;
     std::vector<Object*> children;
     std::unique_ptr<Object> self; ///< An object owns itself, so that it can change parents; destruction lets go.
     std::vector<std::unique_ptr<Component>> components;

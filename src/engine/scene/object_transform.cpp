@@ -4,7 +4,15 @@
 #include "engine/scene/pose_smoothing.h"
 
 namespace vex {
+namespace detail {
+
+std::uint64_t poseChanges = 1;
+
+} // namespace detail
 namespace {
+
+/// Orders the workings-out of world poses and the moves, so that a look at the stamps tells which came first.
+std::uint64_t poseClock = 0;
 
 /// Zero along an axis that has been scaled flat.
 Vec3 Unscale(Vec3 v, Vec3 scale)
@@ -104,11 +112,29 @@ Pose Object::DrawnPose() const
     return pose;
 }
 
+std::uint64_t Object::Tick()
+{
+    return ++poseClock;
+}
+
+std::uint64_t Object::BringUpToDate() const
+{
+    // Nothing is marked below a move: an object is out of date when it or one above it has changed since its world
+    // pose was worked out, which shows as a parent worked out later than itself.
+    if (checkedAt == detail::poseChanges)
+        return workedOutAt;
+    const std::uint64_t above = parent ? parent->BringUpToDate() : 0;
+    if (isStale || above > workedOutAt)
+        RefreshWorldPose();
+    checkedAt = detail::poseChanges;
+    return workedOutAt;
+}
+
 void Object::RefreshWorldPose() const
 {
     const Mat4 local = Compose(localPosition, localRotation, localScale);
     if (parent) {
-        const Mat4& above = parent->WorldMatrix();
+        const Mat4& above = parent->worldMatrix;
         for (int column = 0; column < 4; ++column)
             worldMatrix[column] = above[0] * local[column].x + above[1] * local[column].y + above[2] * local[column].z;
         worldMatrix[3] += above[3];
@@ -117,32 +143,60 @@ void Object::RefreshWorldPose() const
         worldMatrix = local;
         worldRotation = localRotation;
     }
+    workedOutAt = Tick();
     isStale = false;
     isMoveAnnounced = false;
 }
 
 void Object::MarkStale()
 {
-    if (std::exchange(isStale, true))
-        return;
-    for (Object* child : children)
-        child->MarkStale();
+    isStale = true;
+    ++detail::poseChanges;
 }
 
 void Object::MarkMoved()
 {
-    if (isMoveAnnounced)
-        return;
     isStale = true;
-    isMoveAnnounced = true;
+    movedAt = Tick();
+    ++detail::poseChanges;
+    if (moveListeners > 0)
+        AnnounceMove();
+}
+
+void Object::AnnounceMove()
+{
+    if (std::exchange(isMoveAnnounced, true))
+        return;
     if (isActive && Handles(Callback::Moved)) {
         for (const auto& component : components) {
             if (component->IsRunning())
                 component->OnMoved();
         }
     }
-    for (Object* child : children)
-        child->MarkMoved();
+    for (Object* child : children) {
+        if (child->moveListeners > 0)
+            child->AnnounceMove();
+    }
+}
+
+bool Object::HasMovedSinceRead() const
+{
+    for (const Object* above = this; above; above = above->parent) {
+        if (above->movedAt > workedOutAt)
+            return true;
+    }
+    return false;
+}
+
+void Object::CountMoveListeners(int change)
+{
+    // Moves are announced only where someone listens, so an object that gains its first listener learns then
+    // whether a move since its last read has been announced to it.
+    for (Object* above = this; above; above = above->parent) {
+        if (above->moveListeners == 0)
+            above->isMoveAnnounced = above->HasMovedSinceRead();
+        above->moveListeners += change;
+    }
 }
 
 } // namespace vex

@@ -86,6 +86,8 @@ void SceneTree::Link(Object& object, Object& parent)
 {
     object.parent = &parent;
     parent.children.push_back(&object);
+    if (object.moveListeners > 0)
+        parent.CountMoveListeners(object.moveListeners);
 }
 
 void SceneTree::LinkAsRoot(Object& object, Scene& scene)
@@ -96,8 +98,11 @@ void SceneTree::LinkAsRoot(Object& object, Scene& scene)
 
 void SceneTree::Unlink(Object& object)
 {
-    if (Object* parent = std::exchange(object.parent, nullptr))
+    if (Object* parent = std::exchange(object.parent, nullptr)) {
         std::erase(parent->children, &object);
+        if (object.moveListeners > 0)
+            parent->CountMoveListeners(-object.moveListeners);
+    }
     if (Scene* scene = std::exchange(object.scene, nullptr))
         scene->roots.Remove(object.rootSeat);
 }
