@@ -21,9 +21,9 @@ void NotifyRunning(Object& object, void (Component::*callback)())
 Object::Object(std::string name) : name(std::move(name)) {}
 
 Object::Object(const Object& original)
-    : Entity(original), name(original.name), tag(original.tag), isActiveSelf(original.isActiveSelf),
+    : Entity(original), isActiveSelf(original.isActiveSelf), layer(original.layer),
       localPosition(original.localPosition), localRotation(original.localRotation), localScale(original.localScale),
-      layer(original.layer)
+      name(original.name), tag(original.tag)
 {
 }
 

@@ -40,6 +40,28 @@ extern std::uint64_t poseChanges;
 /// A node of the scene tree: a name, a tag, a layer, a transform, children in order, and components.
 /// Made by NewObject, NewTemplate, AddChild or Clone; ended by Destroy or by the unloading of its scene.
 class Object final : public Entity {
+    // What a read of the world pose and a move look at, together at the front: a frame reads and moves many objects.
+    Object* parent = nullptr;
+    mutable std::uint64_t checkedAt = 0; ///< The count of pose changes when the world pose was last known current.
+    mutable std::uint64_t workedOutAt = Tick(); ///< The tick of the pose clock at which the world pose was worked out.
+    std::uint64_t movedAt = 0;                  ///< The tick of the pose clock at which this object was last moved.
+    mutable bool isStale = true;                ///< The own pose has changed since the world pose was worked out.
+    mutable bool isMoveAnnounced = false; ///< OnMoved has been sent, here and below, since the pose was last read.
+    bool isActiveSelf = true;
+    bool isActive = false;
+    bool isDying = false;
+    int smoothingIndex = -1;
+    unsigned callbacks = 0;
+    int moveListeners = 0; ///< Running components that handle Moved, here and below. Only they need a move's walk.
+    int layer = 0;
+    mutable Mat4 worldMatrix;
+    mutable Quat worldRotation;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = kOne;
+    std::vector<Object*> children;
+    std::vector<std::unique_ptr<Component>> components;
+
 public:
     std::string name;
     std::string tag;
@@ -270,29 +292,7 @@ private:
     void CountMoveListeners(int change);
     void AnnounceReparenting();
 
-    // What a read of the world pose looks at comes first, then what a move looks at.
-    Object* parent = nullptr;
-    mutable std::uint64_t checkedAt = 0; ///< The count of pose changes when the world pose was last known current.
-    mutable std::uint64_t workedOutAt = Tick(); ///< The tick of the pose clock at which the world pose was worked out.
-    std::uint64_t movedAt = 0;                  ///< The tick of the pose clock at which this object was last moved.
-    mutable bool isStale = true;                ///< The own pose has changed since the world pose was worked out.
-    mutable bool isMoveAnnounced = false; ///< OnMoved has been sent, here and below, since the pose was last read.
-    bool isActiveSelf = true;
-    bool isActive = false;
-    bool isDying = false;
-    int smoothingIndex = -1;
-    unsigned callbacks = 0;
-    int moveListeners = 0; ///< Running components that handle Moved, here and below. Only they need a move's walk.
-    mutable Mat4 worldMatrix;
-    mutable Quat worldRotation;
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale = kOne;
-    int layer = 0;
-
-    std::vector<Object*> children;
     std::unique_ptr<Object> self; ///< An object owns itself, so that it can change parents; destruction lets go.
-    std::vector<std::unique_ptr<Component>> components;
 
     // Of roots only.
     Scene* scene = nullptr;
