@@ -49,7 +49,10 @@ double DueAfter(float delay)
 
 } // namespace
 
-Component::~Component() = default;
+Component::~Component()
+{
+    CancelAll();
+}
 
 void Component::SetEnabled(bool enabled)
 {
