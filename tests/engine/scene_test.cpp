@@ -202,6 +202,25 @@ TEST_F(SceneTest, ADisabledComponentKeepsItsTimersAndAZeroDelayWaitsForTheirPass
     EXPECT_EQ(TakeEvents(), Events{"a ping"});
 }
 
+TEST_F(SceneTest, ACallThatWasCancelledOrDiedWithItsComponentNeverRingsOneMadeAfterIt)
+{
+    Recorder& recorder = StartedRecorder();
+    recorder.After(0.2f, &Recorder::Ping);
+    recorder.Cancel(&Recorder::Ping);
+    recorder.After(0.5f, &Recorder::Ping);
+    Recorder& doomed = NewObject("b").Add<Recorder>();
+    doomed.After(0.2f, &Recorder::Pong);
+    Destroy(doomed);
+    RunFrames();
+    NewObject("c").Add<Recorder>().After(0.5f, &Recorder::Pong);
+    events.clear();
+
+    RunFor(0.4f);
+    EXPECT_EQ(TakeEvents(), Events{"c start"});
+    RunFor(0.4f);
+    EXPECT_EQ(TakeEvents(), (Events{"a ping", "c pong"}));
+}
+
 TEST_F(SceneTest, SequencesNestAndStopWhenTheirObjectIsHidden)
 {
     Recorder& recorder = StartedRecorder();

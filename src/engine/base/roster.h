@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <vector>
 
 namespace vex {
@@ -31,17 +32,18 @@ public:
     {
         if (seat.IsTaken())
             return;
-        if (vacancies * 2 > entries.size())
+        if (vacancies * 2 > members.size())
             Compact();
-        seat.index = static_cast<int>(entries.size());
-        entries.push_back({&member, &seat});
+        seat.index = static_cast<int>(members.size());
+        members.push_back(&member);
+        seats.push_back(&seat);
     }
 
     void Remove(RosterSeat& seat)
     {
         if (!seat.IsTaken())
             return;
-        entries[seat.index] = {};
+        members[seat.index] = nullptr;
         seat.index = -1;
         ++vacancies;
     }
@@ -52,8 +54,8 @@ public:
     {
         Compact();
         const Visiting visiting(visitors);
-        for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
-            if (T* member = entries[i].member)
+        for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+            if (T* member = members[i])
                 visit(*member);
         }
     }
@@ -63,43 +65,56 @@ public:
     void Sort(Less less)
     {
         Compact();
-        const auto before = [&](const Entry& a, const Entry& b) { return less(*a.member, *b.member); };
-        if (std::is_sorted(entries.begin(), entries.end(), before))
+        if (std::is_sorted(members.begin(), members.end(), [&](const T* a, const T* b) { return less(*a, *b); }))
             return;
-        std::stable_sort(entries.begin(), entries.end(), before);
-        Reseat();
+        std::vector<std::size_t> order(members.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return less(*members[a], *members[b]); });
+        std::vector<T*> sortedMembers(order.size());
+        std::vector<RosterSeat*> sortedSeats(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sortedMembers[i] = members[order[i]];
+            sortedSeats[i] = seats[order[i]];
+            sortedSeats[i]->index = static_cast<int>(i);
+        }
+        members = std::move(sortedMembers);
+        seats = std::move(sortedSeats);
     }
 
-    std::size_t Size() const { return entries.size() - vacancies; }
+    std::size_t Size() const { return members.size() - vacancies; }
 
 private:
-    struct Entry {
-        T* member = nullptr;
-        RosterSeat* seat = nullptr;
-    };
-
     struct Visiting {
         explicit Visiting(int& count) : count(++count) {}
         ~Visiting() { --count; }
         int& count;
     };
 
+    /// Those before the first vacancy keep their seats.
     void Compact()
     {
         if (vacancies == 0 || visitors > 0)
             return;
-        std::erase_if(entries, [](const Entry& entry) { return entry.member == nullptr; });
+        std::size_t kept = 0;
+        while (members[kept])
+            ++kept;
+        for (std::size_t i = kept; i < members.size(); ++i) {
+            if (members[i]) {
+                members[kept] = members[i];
+                seats[kept] = seats[i];
+                seats[kept]->index = static_cast<int>(kept);
+                ++kept;
+            }
+        }
+        members.resize(kept);
+        seats.resize(kept);
         vacancies = 0;
-        Reseat();
     }
 
-    void Reseat()
-    {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            entries[i].seat->index = static_cast<int>(i);
-    }
-
-    std::vector<Entry> entries;
+    /// Apart, so that a visit reads only the members. A vacancy is a null member.
+    std::vector<T*> members;
+    std::vector<RosterSeat*> seats;
     std::size_t vacancies = 0;
     int visitors = 0;
 };

@@ -44,6 +44,16 @@ struct ComponentType {
     int order;
 };
 
+namespace detail {
+
+/// One of a component's calls in the scheduler's table. It goes stale once the call is cancelled or made.
+struct TimerHandle {
+    std::uint32_t index;
+    std::uint64_t serial;
+};
+
+} // namespace detail
+
 /// Names a started sequence so that it can be stopped.
 enum class SequenceId : std::uint64_t { None };
 
@@ -169,18 +179,12 @@ private:
     using Method = void (Component::*)();
     static constexpr float kOnce = -1.0f;
 
-    struct Timer {
-        Method method;
-        float period;
-        std::uint64_t serial;
-    };
-
     /// Where the component stands in the running game. A copy has none of it.
     struct Place {
         Object* owner = nullptr;
         const ComponentType* type = nullptr;
-        std::array<RosterSeat, 3> seats; ///< For physics steps, frames and late frames.
-        std::vector<Timer> timers;
+        std::array<RosterSeat, 3> seats;         ///< For physics steps, frames and late frames.
+        std::vector<detail::TimerHandle> timers; ///< May hold stale handles, which are dropped as the list grows.
         bool isCreated = false;
         bool isStarted = false;
         bool isRunning = false;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <limits>
 
 namespace vex {
 namespace {
@@ -14,9 +15,11 @@ constexpr Callback kRosterCallbacks[] = {Callback::PhysicsStep, Callback::Frame,
 constexpr void (Component::*kRosterMethods[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
                                                    &Component::OnLateFrame};
 
+/// Kept in the order of the members' types. Most newcomers keep it by joining at the end, and then nothing is sorted.
 struct CallbackRoster {
     Roster<Component> members;
-    bool hasNewcomers = false;
+    int highestOrder = std::numeric_limits<int>::min(); ///< Of all that have joined.
+    bool isUnsorted = false; ///< A newcomer has joined behind members whose order is higher than its own.
 };
 
 /// One of the two handles is set.
@@ -49,7 +52,10 @@ double DueAfter(float delay)
 
 } // namespace
 
-Component::~Component() = default;
+Component::~Component()
+{
+    CancelAll();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -165,8 +171,11 @@ void Lifecycle::JoinRosters(Component& component)
 {
     for (std::size_t i = 0; i < std::size(kRosterCallbacks); ++i) {
         if (component.Handles(kRosterCallbacks[i])) {
-            rosters[i].members.Add(component, component.place->seats[i]);
-            rosters[i].hasNewcomers = true;
+            CallbackRoster& roster = rosters[i];
+            const int order = component.place->type->order;
+            roster.members.Add(component, component.place->seats[i]);
+            roster.isUnsorted |= order < roster.highestOrder;
+            roster.highestOrder = std::max(roster.highestOrder, order);
         }
     }
 }
@@ -194,7 +203,7 @@ void Lifecycle::RunCallbacks(Callback callback)
     RunStarts();
     const auto index = static_cast<std::size_t>(callback);
     CallbackRoster& roster = rosters[index];
-    if (std::exchange(roster.hasNewcomers, false))
+    if (std::exchange(roster.isUnsorted, false))
         roster.members.Sort([](const Component& a, const Component& b) { return RunsBefore(&a, &b); });
     roster.members.ForEach([method = kRosterMethods[index]](Component& component) { Call(component, method); });
 }

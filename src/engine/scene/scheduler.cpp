@@ -11,11 +11,23 @@ namespace {
 /// The clock sums rounded frame times, so a call due on a frame's boundary could otherwise slip to the next one.
 constexpr double kTimeTolerance = 1e-6;
 
-/// When to look at a timer. Cancelling removes the timer and leaves its alarm to find nothing.
+using Method = void (Component::*)();
+
+/// A pending call. Its component cancels it on destruction, so a live entry's component is there to be called.
+/// Aligned so that a ring reads it from one cache line.
+struct alignas(32) Timer {
+    Component* component = nullptr;
+    Method method = nullptr;
+    std::uint64_t serial = 0; ///< Zero while the entry is free.
+};
+
+/// When to look at a timer, with what a ring needs besides the timer itself. Cancelling frees the timer and leaves
+/// its alarm to find a different serial there.
 struct Alarm {
     double due;
     std::uint64_t serial;
-    Ref<Component> component;
+    std::uint32_t timer;
+    float period;
 
     bool operator>(const Alarm& other) const { return due != other.due ? due > other.due : serial > other.serial; }
 };
@@ -27,9 +39,35 @@ struct RunningSequence {
     bool isOver = false; ///< A sequence may stop itself, so it is only ever removed between passes.
 };
 
+std::vector<Timer> timers;
+std::vector<std::uint32_t> freeTimers;
 std::priority_queue<Alarm, std::vector<Alarm>, std::greater<>> alarms;
+std::vector<Alarm> ringing; ///< Kept between passes for its storage.
 std::list<RunningSequence> sequences;
 std::uint64_t lastSerial = 0;
+
+bool IsLive(detail::TimerHandle handle)
+{
+    return handle.index < timers.size() && timers[handle.index].serial == handle.serial;
+}
+
+void FreeTimer(std::uint32_t timer)
+{
+    timers[timer] = {};
+    freeTimers.push_back(timer);
+}
+
+std::uint32_t AddTimer(const Timer& timer)
+{
+    if (freeTimers.empty()) {
+        timers.push_back(timer);
+        return static_cast<std::uint32_t>(timers.size() - 1);
+    }
+    const std::uint32_t index = freeTimers.back();
+    freeTimers.pop_back();
+    timers[index] = timer;
+    return index;
+}
 
 bool HasCome(const Wait& wait, Scheduler::Moment moment)
 {
@@ -60,23 +98,40 @@ void Continue(RunningSequence& running, Step step)
 
 void Component::Schedule(Method method, float delay, float period)
 {
-    place->timers.push_back({method, period, ++lastSerial});
-    alarms.push({engineClock.gameTime + (delay > 0.0f ? delay : 0.0f), lastSerial, this});
+    std::vector<detail::TimerHandle>& handles = place->timers;
+    if (handles.size() == handles.capacity())
+        std::erase_if(handles, [](detail::TimerHandle handle) { return !IsLive(handle); });
+    const std::uint64_t serial = ++lastSerial;
+    const detail::TimerHandle handle{AddTimer({this, method, serial}), serial};
+    handles.push_back(handle);
+    alarms.push({engineClock.gameTime + (delay > 0.0f ? delay : 0.0f), handle.serial, handle.index, period});
 }
 
 void Component::Unschedule(Method method)
 {
-    std::erase_if(place->timers, [method](const Timer& timer) { return timer.method == method; });
+    std::erase_if(place->timers, [method](detail::TimerHandle handle) {
+        if (!IsLive(handle))
+            return true;
+        if (timers[handle.index].method != method)
+            return false;
+        FreeTimer(handle.index);
+        return true;
+    });
 }
 
 bool Component::IsScheduled(Method method) const
 {
-    return std::ranges::find(place->timers, method, &Timer::method) != place->timers.end();
+    return std::ranges::any_of(place->timers, [method](detail::TimerHandle handle) {
+        return IsLive(handle) && timers[handle.index].method == method;
+    });
 }
 
 void Component::CancelAll()
 {
-    place->timers.clear();
+    for (const detail::TimerHandle handle : std::exchange(place->timers, {})) {
+        if (IsLive(handle))
+            FreeTimer(handle.index);
+    }
 }
 
 SequenceId Component::Run(Sequence sequence)
@@ -109,24 +164,19 @@ void Scheduler::RunTimers()
     if (TimeScale() == 0.0f)
         return;
     const double now = engineClock.gameTime;
-    std::vector<Alarm> ringing;
+    ringing.clear();
     for (; !alarms.empty() && alarms.top().due <= now + kTimeTolerance; alarms.pop())
         ringing.push_back(alarms.top());
 
     for (const Alarm& alarm : ringing) {
-        Component* component = alarm.component.Ptr();
-        if (!component)
+        const Timer timer = timers[alarm.timer];
+        if (timer.serial != alarm.serial)
             continue;
-        auto& timers = component->place->timers;
-        const auto timer = std::ranges::find(timers, alarm.serial, &Component::Timer::serial);
-        if (timer == timers.end())
-            continue;
-        const Component::Method method = timer->method;
-        if (timer->period == Component::kOnce)
-            timers.erase(timer);
+        if (alarm.period == Component::kOnce)
+            FreeTimer(alarm.timer);
         else
-            alarms.push({std::max(alarm.due + timer->period, now), alarm.serial, alarm.component});
-        Guarded(component, [&] { (component->*method)(); });
+            alarms.push({std::max(alarm.due + alarm.period, now), alarm.serial, alarm.timer, alarm.period});
+        Guarded(timer.component, [&] { (timer.component->*timer.method)(); });
     }
 }
 
@@ -143,6 +193,8 @@ void Scheduler::ResumeSequences(Moment moment)
 
 void Scheduler::Reset()
 {
+    timers.clear();
+    freeTimers.clear();
     alarms = {};
     sequences.clear();
 }
