@@ -7,16 +7,6 @@ namespace {
 
 using Kind = Property::Kind;
 
-Vec4 Pack(Quat rotation)
-{
-    return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
-
-Quat Unpack(Vec4 numbers)
-{
-    return {numbers.w, numbers.x, numbers.y, numbers.z};
-}
-
 /// A packed rotation and its negative are the same; only the one nearer to `other` blends with it the short way.
 Vec4 NearestTo(Vec4 rotation, Vec4 other)
 {
@@ -57,7 +47,7 @@ void PoseMixer::Mix(std::span<const ClipSample> samples, float weight, Layering 
     for (const ClipSample& sample : samples) {
         const std::vector<Track>& tracks = sample.motion->clip.tracks;
         for (std::size_t i = 0; i < tracks.size(); ++i)
-            channels[sample.motion->channels[i]].Accumulate(tracks[i].Sample(sample.time), sample.weight);
+            channels[sample.motion->channels[i]].Accumulate(tracks[i].BlendSample(sample.time), sample.weight);
     }
     for (Channel& channel : channels) {
         if (channel.layerWeight > 0.0f)
@@ -78,7 +68,7 @@ Vec4 PoseMixer::Channel::Read() const
 {
     switch (property.kind) {
     case Kind::Position: return {object->LocalPosition(), 0.0f};
-    case Kind::Rotation: return Pack(object->LocalRotation());
+    case Kind::Rotation: return PackRotation(object->LocalRotation());
     case Kind::Scale: return {object->LocalScale(), 0.0f};
     case Kind::Active: return KeyValue(object->IsActiveSelf()).numbers;
     case Kind::Value: break;
@@ -91,7 +81,7 @@ Vec4 PoseMixer::Channel::Neutral() const
 {
     switch (property.kind) {
     case Kind::Position: return {};
-    case Kind::Rotation: return Pack({});
+    case Kind::Rotation: return PackRotation({});
     case Kind::Scale: return Vec4(1.0f);
     case Kind::Active:
     case Kind::Value: break;
@@ -102,7 +92,7 @@ Vec4 PoseMixer::Channel::Neutral() const
 void PoseMixer::Channel::Accumulate(Vec4 sample, float weight)
 {
     if (property.kind == Kind::Rotation)
-        sample = NearestTo(Pack(Euler(Vec3(sample))), layerSum);
+        sample = NearestTo(sample, layerSum);
     layerSum += sample * weight;
     layerWeight += weight;
 }
@@ -114,7 +104,7 @@ void PoseMixer::Channel::FinishLayer(float weight, Layering layering)
     Vec4 target = std::exchange(layerSum, {}) / std::exchange(layerWeight, 0.0f);
     if (layering == Layering::Additive) {
         if (property.kind == Kind::Rotation)
-            target = Pack(Unpack(below) * Unpack(target));
+            target = PackRotation(UnpackRotation(below) * UnpackRotation(target));
         else
             target = property.kind == Kind::Scale ? below * target : below + target;
     }
@@ -131,7 +121,7 @@ void PoseMixer::Channel::Write(Vec4 mixed) const
         return;
     switch (property.kind) {
     case Kind::Position: return target->SetLocalPosition(rest + mixed);
-    case Kind::Rotation: return target->SetLocalRotation(Unpack(rest) * Unpack(mixed));
+    case Kind::Rotation: return target->SetLocalRotation(UnpackRotation(rest) * UnpackRotation(mixed));
     case Kind::Scale: return target->SetLocalScale(rest * mixed);
     case Kind::Active: return target->SetActive(KeyValue(mixed).As<bool>());
     case Kind::Value: break;
