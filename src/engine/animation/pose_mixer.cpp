@@ -30,7 +30,7 @@ void PoseMixer::Bind(const StateMachine& machine, Object& root)
 {
     channels.clear();
     for (const auto& [target, property] : machine.channels) {
-        Channel& channel = channels.emplace_back(Channel{property, FindTarget(root, target)});
+        Channel& channel = channels.emplace_back(Channel{&property, FindTarget(root, target)});
         if (channel.object && property.find)
             channel.component = property.find(*channel.object);
         if (property.find ? channel.component.Ptr() != nullptr : channel.object.Ptr() != nullptr)
@@ -66,20 +66,20 @@ void PoseMixer::Write()
 
 Vec4 PoseMixer::Channel::Read() const
 {
-    switch (property.kind) {
+    switch (property->kind) {
     case Kind::Position: return {object->LocalPosition(), 0.0f};
     case Kind::Rotation: return PackRotation(object->LocalRotation());
     case Kind::Scale: return {object->LocalScale(), 0.0f};
     case Kind::Active: return KeyValue(object->IsActiveSelf()).numbers;
     case Kind::Value: break;
     }
-    return property.read(*component).numbers;
+    return property->read(*component).numbers;
 }
 
 /// The mixed value that leaves the target at rest.
 Vec4 PoseMixer::Channel::Neutral() const
 {
-    switch (property.kind) {
+    switch (property->kind) {
     case Kind::Position: return {};
     case Kind::Rotation: return PackRotation({});
     case Kind::Scale: return Vec4(1.0f);
@@ -91,7 +91,7 @@ Vec4 PoseMixer::Channel::Neutral() const
 
 void PoseMixer::Channel::Accumulate(Vec4 sample, float weight)
 {
-    if (property.kind == Kind::Rotation)
+    if (property->kind == Kind::Rotation)
         sample = NearestTo(sample, layerSum);
     layerSum += sample * weight;
     layerWeight += weight;
@@ -103,12 +103,12 @@ void PoseMixer::Channel::FinishLayer(float weight, Layering layering)
     const float amount = Clamp01(layerWeight * weight);
     Vec4 target = std::exchange(layerSum, {}) / std::exchange(layerWeight, 0.0f);
     if (layering == Layering::Additive) {
-        if (property.kind == Kind::Rotation)
+        if (property->kind == Kind::Rotation)
             target = PackRotation(UnpackRotation(below) * UnpackRotation(target));
         else
-            target = property.kind == Kind::Scale ? below * target : below + target;
+            target = property->kind == Kind::Scale ? below * target : below + target;
     }
-    if (property.kind == Kind::Rotation)
+    if (property->kind == Kind::Rotation)
         value = glm::normalize(glm::mix(below, NearestTo(target, below), amount));
     else
         value = glm::mix(below, target, amount);
@@ -119,7 +119,7 @@ void PoseMixer::Channel::Write(Vec4 mixed) const
     Object* target = object.Ptr();
     if (!target)
         return;
-    switch (property.kind) {
+    switch (property->kind) {
     case Kind::Position: return target->SetLocalPosition(rest + mixed);
     case Kind::Rotation: return target->SetLocalRotation(UnpackRotation(rest) * UnpackRotation(mixed));
     case Kind::Scale: return target->SetLocalScale(rest * mixed);
@@ -127,7 +127,7 @@ void PoseMixer::Channel::Write(Vec4 mixed) const
     case Kind::Value: break;
     }
     if (component)
-        property.write(*component, mixed);
+        property->write(*component, mixed);
 }
 
 } // namespace vex
