@@ -164,8 +164,8 @@ void LayerPlayer::CollectSamples(Parameters parameters, std::vector<ClipSample>&
 const Transition* LayerPlayer::FindImmediateTransition(Parameters parameters) const
 {
     const auto opens = [&](const Gate& gate) {
-        return std::ranges::all_of(std::span(layer->checks).subspan(gate.firstCheck, gate.checkCount),
-                                   [&](const StateMachine::Check& check) { return Holds(check, parameters); });
+        const std::span checks(layer->checks.data() + gate.firstCheck, gate.checkCount);
+        return std::ranges::all_of(checks, [&](const StateMachine::Check& check) { return Holds(check, parameters); });
     };
     const State& state = Current();
     if (!state.isUninterrupted) {
