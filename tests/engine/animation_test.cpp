@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "support/engine_test.h"
 
+#include <cstring>
+
 namespace vex {
 namespace {
 
@@ -47,6 +49,29 @@ TEST_F(AnimationTest, LoopPassesThroughItsKeysAndClosesWithoutOvershoot)
     for (float time = 0; time < 2; time += 0.01f) {
         EXPECT_GE(track.Sample(time).x, 0);
         EXPECT_LE(track.Sample(time).x, 10);
+    }
+}
+
+TEST_F(AnimationTest, TracksThatHoldStillBlendAsIfSampledAtEveryMoment)
+{
+    // Such tracks are worked out once. A zero of negative sign comes back positive between keys, so it must not count.
+    const Clip clip = Clip::Loop("Keys", 1)
+                          .Turn("Arm", {{0, {30, 0, -0.0f}}})
+                          .Turn("Hand", {{0, {0, 20, 0}}, {0.5f, {0, 20, 0}}})
+                          .Move("Forearm", {{0, {-0.0f, 1, 0}}, {0.5f, {-0.0f, 1, 0}}})
+                          .Move("Hand", {{0, {1, 2, 3}}, {0.4f, {1, 2, 3}}, {0.7f, {1, 2, 4}}});
+    const auto bits = [](Vec4 value) {
+        std::array<std::uint32_t, 4> numbers;
+        std::memcpy(numbers.data(), &value, sizeof(numbers));
+        return numbers;
+    };
+    for (const Track& track : clip.tracks) {
+        for (float time = 0; time <= 1; time += 0.05f) {
+            const Vec4 sample = track.Sample(time);
+            const bool isTurn = track.property.kind == Property::Kind::Rotation;
+            const Vec4 blended = isTurn ? PackRotation(Euler(Vec3(sample))) : sample;
+            EXPECT_EQ(bits(track.BlendSample(time)), bits(blended)) << track.target << " at " << time;
+        }
     }
 }
 

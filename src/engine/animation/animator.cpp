@@ -161,12 +161,16 @@ void Animator::RunIkPass()
 {
     if (!std::exchange(progress->hasSoughtIkUser, true)) {
         for (const std::unique_ptr<Component>& component : Owner().Components()) {
-            if (dynamic_cast<IkUser*>(component.get()))
+            if (IkUser* found = dynamic_cast<IkUser*>(component.get())) {
                 progress->ikUser = *component;
+                progress->ikUserSide = found;
+            }
         }
     }
-    if (Component* user = progress->ikUser.Ptr(); user && user->IsRunning())
-        Guarded(user, [&] { dynamic_cast<IkUser&>(*user).OnIkPass(ik); });
+    if (Component* user = progress->ikUser.Ptr(); user && user->IsRunning()) {
+        IkUser& side = *progress->ikUserSide;
+        Guarded(user, [&] { side.OnIkPass(ik); });
+    }
 }
 
 void UpdateAnimators()

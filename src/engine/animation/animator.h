@@ -69,6 +69,7 @@ private:
         bool isPoseStale = true;
         bool hasSoughtIkUser = false;
         Ref<Component> ikUser;
+        IkUser* ikUserSide = nullptr; ///< The same component seen as an IkUser; good while `ikUser` is not empty.
     };
 
     Progress& Started() const;

@@ -24,6 +24,8 @@ Track::Track(std::string target, Property property, const Keyframes& keys, Ease 
     if (loopLength > 0.0f && points.size() > 1)
         WrapAround(loopLength);
     FindSlopes();
+    if (IsStill())
+        still = ToBlend(points.front().value);
 }
 
 /// Repeats the keys one lap earlier and one lap later, so that the seam is a stretch like any other.
@@ -69,6 +71,22 @@ Vec4 Track::Sample(float time) const
     if (ease == Ease::Linear)
         return from.value + change * t;
     return from.value + change * SmoothStep(t) + (from.slope * (1.0f - t) - next->slope * t) * (t * (1.0f - t) * span);
+}
+
+Vec4 Track::ToBlend(Vec4 value) const
+{
+    return property.kind == Property::Kind::Rotation ? PackRotation(Euler(Vec3(value))) : value;
+}
+
+/// Whether Sample gives the first key's value, bit for bit, at any time. Between two equal keys the value comes back
+/// with nothing but zeros added to it, which turns a zero of negative sign positive and an infinity into no number.
+bool Track::IsStill() const
+{
+    const Vec4 first = points.front().value;
+    const auto isKept = [](float number) { return std::isfinite(number) && !(number == 0.0f && std::signbit(number)); };
+    return points.size() == 1 ||
+           (std::ranges::all_of(points, [&](const Point& point) { return point.value == first; }) && isKept(first.x) &&
+            isKept(first.y) && isKept(first.z) && isKept(first.w));
 }
 
 Clip::Clip(std::string name, float seconds, bool loops)

@@ -3,6 +3,7 @@
 #include "engine/animation/property.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ using Keyframes = std::vector<Keyframe>;
 /// How a track gets from one key to the next. Smooth never overshoots a key.
 enum class Ease { Smooth, Linear, Step };
 
+/// A rotation as four numbers (x, y, z, w), the form in which poses are blended.
+inline Vec4 PackRotation(Quat rotation)
+{
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+inline Quat UnpackRotation(Vec4 numbers)
+{
+    return {numbers.w, numbers.x, numbers.y, numbers.z};
+}
+
 /// One value over time.
 class Track {
 public:
@@ -25,6 +37,9 @@ public:
     Track(std::string target, Property property, const Keyframes& keys, Ease ease, float loopLength);
 
     Vec4 Sample(float time) const;
+
+    /// The sample in the form that poses are blended in: a turn becomes a packed rotation.
+    Vec4 BlendSample(float time) const { return still ? *still : ToBlend(Sample(time)); }
 
     std::string target;
     Property property;
@@ -38,9 +53,13 @@ private:
 
     void WrapAround(float loopLength);
     void FindSlopes();
+    Vec4 ToBlend(Vec4 value) const;
+    bool IsStill() const;
 
     std::vector<Point> points;
     Ease ease;
+    /// The blend sample of a track that gives the same value at every time, worked out once.
+    std::optional<Vec4> still;
 };
 
 /// Keyframed tracks and timed events.

@@ -13,22 +13,26 @@ constexpr std::size_t kMostPlaybacks = 4;
 /// Ends a frame's walk round a circle of states that take no time.
 constexpr int kMostExitsPerFrame = 32;
 
-bool Holds(const When::Condition& condition, Parameters parameters)
+using Gate = StateMachine::Gate;
+
+bool Holds(const StateMachine::Check& check, Parameters parameters)
 {
-    const float value = parameters[condition.index];
-    switch (condition.test) {
-    case When::Test::Equal: return value == condition.value;
-    case When::Test::Above: return value > condition.value;
-    case When::Test::Below: return value < condition.value;
+    const float value = parameters[check.index];
+    switch (check.test) {
+    case When::Test::Equal: return value == check.value;
+    case When::Test::Above: return value > check.value;
+    case When::Test::Below: return value < check.value;
     case When::Test::Fired:
     case When::Test::Unequal: break;
     }
-    return value != condition.value;
+    return value != check.value;
 }
 
 bool Holds(const When& when, Parameters parameters)
 {
-    return std::ranges::all_of(when.conditions, [&](const auto& condition) { return Holds(condition, parameters); });
+    return std::ranges::all_of(when.conditions, [&](const When::Condition& condition) {
+        return Holds({condition.index, condition.test, condition.value}, parameters);
+    });
 }
 
 bool IsTrigger(const When::Condition& condition)
@@ -159,16 +163,20 @@ void LayerPlayer::CollectSamples(Parameters parameters, std::vector<ClipSample>&
 
 const Transition* LayerPlayer::FindImmediateTransition(Parameters parameters) const
 {
-    if (!Current().isUninterrupted) {
-        for (const Transition& transition : layer->fromAny) {
-            if (Holds(transition.when, parameters) && (transition.target != playing.back().state ||
-                                                       std::ranges::any_of(transition.when.conditions, IsTrigger)))
-                return &transition;
+    const auto opens = [&](const Gate& gate) {
+        const std::span checks(layer->checks.data() + gate.firstCheck, gate.checkCount);
+        return std::ranges::all_of(checks, [&](const StateMachine::Check& check) { return Holds(check, parameters); });
+    };
+    const State& state = Current();
+    if (!state.isUninterrupted) {
+        for (const Gate& gate : layer->fromAnyGates) {
+            if (opens(gate) && (gate.target != playing.back().state || gate.isFired))
+                return &layer->fromAny[gate.transition];
         }
     }
-    for (const Transition& transition : Current().transitions) {
-        if (!transition.when.exitTime && Holds(transition.when, parameters))
-            return &transition;
+    for (const Gate& gate : state.immediate) {
+        if (opens(gate))
+            return &state.transitions[gate.transition];
     }
     return nullptr;
 }

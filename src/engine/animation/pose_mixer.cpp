@@ -7,16 +7,6 @@ namespace {
 
 using Kind = Property::Kind;
 
-Vec4 Pack(Quat rotation)
-{
-    return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
-
-Quat Unpack(Vec4 numbers)
-{
-    return {numbers.w, numbers.x, numbers.y, numbers.z};
-}
-
 /// A packed rotation and its negative are the same; only the one nearer to `other` blends with it the short way.
 Vec4 NearestTo(Vec4 rotation, Vec4 other)
 {
@@ -40,7 +30,7 @@ void PoseMixer::Bind(const StateMachine& machine, Object& root)
 {
     channels.clear();
     for (const auto& [target, property] : machine.channels) {
-        Channel& channel = channels.emplace_back(Channel{property, FindTarget(root, target)});
+        Channel& channel = channels.emplace_back(Channel{&property, FindTarget(root, target)});
         if (channel.object && property.find)
             channel.component = property.find(*channel.object);
         if (property.find ? channel.component.Ptr() != nullptr : channel.object.Ptr() != nullptr)
@@ -57,7 +47,7 @@ void PoseMixer::Mix(std::span<const ClipSample> samples, float weight, Layering 
     for (const ClipSample& sample : samples) {
         const std::vector<Track>& tracks = sample.motion->clip.tracks;
         for (std::size_t i = 0; i < tracks.size(); ++i)
-            channels[sample.motion->channels[i]].Accumulate(tracks[i].Sample(sample.time), sample.weight);
+            channels[sample.motion->channels[i]].Accumulate(tracks[i].BlendSample(sample.time), sample.weight);
     }
     for (Channel& channel : channels) {
         if (channel.layerWeight > 0.0f)
@@ -76,22 +66,22 @@ void PoseMixer::Write()
 
 Vec4 PoseMixer::Channel::Read() const
 {
-    switch (property.kind) {
+    switch (property->kind) {
     case Kind::Position: return {object->LocalPosition(), 0.0f};
-    case Kind::Rotation: return Pack(object->LocalRotation());
+    case Kind::Rotation: return PackRotation(object->LocalRotation());
     case Kind::Scale: return {object->LocalScale(), 0.0f};
     case Kind::Active: return KeyValue(object->IsActiveSelf()).numbers;
     case Kind::Value: break;
     }
-    return property.read(*component).numbers;
+    return property->read(*component).numbers;
 }
 
 /// The mixed value that leaves the target at rest.
 Vec4 PoseMixer::Channel::Neutral() const
 {
-    switch (property.kind) {
+    switch (property->kind) {
     case Kind::Position: return {};
-    case Kind::Rotation: return Pack({});
+    case Kind::Rotation: return PackRotation({});
     case Kind::Scale: return Vec4(1.0f);
     case Kind::Active:
     case Kind::Value: break;
@@ -101,8 +91,8 @@ Vec4 PoseMixer::Channel::Neutral() const
 
 void PoseMixer::Channel::Accumulate(Vec4 sample, float weight)
 {
-    if (property.kind == Kind::Rotation)
-        sample = NearestTo(Pack(Euler(Vec3(sample))), layerSum);
+    if (property->kind == Kind::Rotation)
+        sample = NearestTo(sample, layerSum);
     layerSum += sample * weight;
     layerWeight += weight;
 }
@@ -113,12 +103,12 @@ void PoseMixer::Channel::FinishLayer(float weight, Layering layering)
     const float amount = Clamp01(layerWeight * weight);
     Vec4 target = std::exchange(layerSum, {}) / std::exchange(layerWeight, 0.0f);
     if (layering == Layering::Additive) {
-        if (property.kind == Kind::Rotation)
-            target = Pack(Unpack(below) * Unpack(target));
+        if (property->kind == Kind::Rotation)
+            target = PackRotation(UnpackRotation(below) * UnpackRotation(target));
         else
-            target = property.kind == Kind::Scale ? below * target : below + target;
+            target = property->kind == Kind::Scale ? below * target : below + target;
     }
-    if (property.kind == Kind::Rotation)
+    if (property->kind == Kind::Rotation)
         value = glm::normalize(glm::mix(below, NearestTo(target, below), amount));
     else
         value = glm::mix(below, target, amount);
@@ -129,15 +119,15 @@ void PoseMixer::Channel::Write(Vec4 mixed) const
     Object* target = object.Ptr();
     if (!target)
         return;
-    switch (property.kind) {
+    switch (property->kind) {
     case Kind::Position: return target->SetLocalPosition(rest + mixed);
-    case Kind::Rotation: return target->SetLocalRotation(Unpack(rest) * Unpack(mixed));
+    case Kind::Rotation: return target->SetLocalRotation(UnpackRotation(rest) * UnpackRotation(mixed));
     case Kind::Scale: return target->SetLocalScale(rest * mixed);
     case Kind::Active: return target->SetActive(KeyValue(mixed).As<bool>());
     case Kind::Value: break;
     }
     if (component)
-        property.write(*component, mixed);
+        property->write(*component, mixed);
 }
 
 } // namespace vex

@@ -19,7 +19,7 @@ public:
 
 private:
     struct Channel {
-        Property property;
+        const Property* property; ///< The machine's, which outlives the binding.
         Ref<Object> object;
         Ref<Component> component;
         Vec4 rest;

@@ -24,6 +24,25 @@ void FindTargets(std::vector<StateMachine::Transition>& transitions, const State
     std::erase_if(transitions, [](const auto& transition) { return transition.target < 0; });
 }
 
+/// Gates for `transitions`, leaving out those with an exit time if `isTimeless`, and their checks added to the layer's.
+std::vector<StateMachine::Gate> GatesOf(const std::vector<StateMachine::Transition>& transitions, bool isTimeless,
+                                        std::vector<StateMachine::Check>& checks)
+{
+    std::vector<StateMachine::Gate> gates;
+    for (int i = 0; i < std::ssize(transitions); ++i) {
+        const When& when = transitions[i].when;
+        if (isTimeless && when.exitTime)
+            continue;
+        StateMachine::Gate& gate = gates.emplace_back(StateMachine::Gate{
+            i, transitions[i].target, static_cast<int>(checks.size()), static_cast<int>(when.conditions.size())});
+        for (const When::Condition& condition : when.conditions) {
+            checks.push_back({condition.index, condition.test, condition.value});
+            gate.isFired = gate.isFired || condition.test == When::Test::Fired;
+        }
+    }
+    return gates;
+}
+
 } // namespace
 
 When When::operator&(const When& other) const
@@ -136,6 +155,10 @@ StateMachinePtr StateMachineBuilder::Build() const
         FindTargets(layer.fromAny, layer);
         for (StateMachine::State& state : layer.states)
             FindTargets(state.transitions, layer);
+        // A transition from any state is taken whatever its exit time.
+        layer.fromAnyGates = GatesOf(layer.fromAny, false, layer.checks);
+        for (StateMachine::State& state : layer.states)
+            state.immediate = GatesOf(state.transitions, true, layer.checks);
     }
     return built;
 }

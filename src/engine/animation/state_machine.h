@@ -55,6 +55,23 @@ struct StateMachine {
         int target = -1;
     };
 
+    /// One condition as it is tested in every frame, without the parameter's name.
+    struct Check {
+        int index;
+        When::Test test;
+        float value;
+    };
+
+    /// What is tested of a transition in every frame, packed apart from its names so that the tests of a layer take a
+    /// few cache lines.
+    struct Gate {
+        int transition; ///< In the list that the gate was made from.
+        int target;
+        int firstCheck; ///< In the layer's checks.
+        int checkCount;
+        bool isFired = false; ///< A trigger is among its conditions.
+    };
+
     struct Motion {
         Clip clip;
         Vec2 at;
@@ -69,6 +86,7 @@ struct StateMachine {
         float speed = 1.0f;
         bool isUninterrupted = false;
         std::vector<Transition> transitions;
+        std::vector<Gate> immediate; ///< Of the transitions that need no exit time; the builder fills it in.
     };
 
     struct Layer {
@@ -76,6 +94,8 @@ struct StateMachine {
         Layering layering = Layering::Override;
         std::vector<State> states; ///< It starts in the first.
         std::vector<Transition> fromAny;
+        std::vector<Gate> fromAnyGates; ///< One for each of fromAny. The builder fills these in.
+        std::vector<Check> checks;
     };
 
     /// A value that one or more tracks drive.
