@@ -35,6 +35,7 @@ public:
     Vec2 TextSize() const;
 
     void Arrange() override;
+    bool Arranges() const override { return fit == Fit::GrowWidth || fit == Fit::GrowHeight; }
     void Paint(Brush& brush, const Rect& area) const override;
 
 private:
@@ -52,6 +53,7 @@ public:
     Key key = Key::None;
 
     void Arrange() override;
+    bool Arranges() const override { return true; }
     void Paint(Brush& brush, const Rect& area) const override;
 
 private:

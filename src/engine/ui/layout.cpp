@@ -22,6 +22,7 @@ bool IsInSight(const Canvas& canvas)
     return !canvas.isOneSided || Dot(camera->Position() - canvas.Position(), canvas.Owner().Forward()) <= 0.0f;
 }
 
+/// Arranges a whole tree, children first.
 void Arrange(const Object& object)
 {
     Widget* widget = WidgetOf(object);
@@ -81,39 +82,55 @@ void Layout::Rebuild(const Hover& hover)
     Canvas::Shown().ForEach([&](Canvas& canvas) {
         if (!IsInSight(canvas))
             return;
-        Arrange(canvas.Owner());
-        Place(canvas, {.canvas = &canvas, .placement = canvas.Placement(), .area = canvas.Area()}, hover);
+        const bool isArranged = canvas.Arranges();
+        if (isArranged)
+            Arrange(canvas.Owner());
+        Place(canvas, {.canvas = &canvas, .placement = canvas.Placement(), .area = canvas.Area()}, hover, isArranged);
     });
 }
 
-void Layout::Place(Widget& widget, PlacedWidget placed, const Hover& hover)
+// A widget is arranged after those below it, and placed before them. A widget whose Arrange does nothing changes no
+// size or place, so it can be placed before those below it are arranged; then each is arranged just before it is
+// placed, which reads each object once while it is at hand. Placing changes nothing.
+void Layout::Place(Widget& widget, PlacedWidget placed, const Hover& hover, bool isArranged)
 {
     placed.widget = &widget;
     placed.alpha *= std::min(widget.alpha, 1.0f);
     placed.isInteractable &= widget.interactable;
-    if (placed.alpha <= 0.0f || placed.placement.AreaScale() == 0.0f)
+    placed.claim = widget.claim;
+    if (placed.alpha <= 0.0f || placed.placement.AreaScale() == 0.0f) {
+        if (!isArranged)
+            Arrange(widget.Owner()); // What is not shown still takes the size that it would have.
         return;
+    }
     NoteControls(placed, hover);
     if (widget.IsEnabled())
         widgets.push_back(placed);
     if (widget.mask != Widget::Mask::None)
         AddMask(placed);
-    PlaceChildren(widget.Owner(), placed, hover);
+    PlaceChildren(widget.Owner(), placed, hover, isArranged);
 }
 
-void Layout::PlaceChildren(const Object& parent, const PlacedWidget& inherited, const Hover& hover)
+void Layout::PlaceChildren(const Object& parent, const PlacedWidget& inherited, const Hover& hover, bool isArranged)
 {
     for (const Object* child : parent.Children()) {
         if (!child->IsActive())
             continue;
         PlacedWidget placed = inherited;
-        if (Widget* widget = WidgetOf(*child); !widget) {
+        Widget* widget = WidgetOf(*child);
+        if (!widget) {
             placed.placement = inherited.placement * PlacementOf(*child);
-            PlaceChildren(*child, placed, hover);
-        } else if (!widget->IsCanvas()) {
+            PlaceChildren(*child, placed, hover, isArranged);
+        } else if (widget->IsCanvas()) {
+            if (!isArranged)
+                Arrange(*child); // Placed with its own canvas, but arranged as a part of this one too.
+        } else {
+            const bool arrangesFirst = !isArranged && widget->Arranges();
+            if (arrangesFirst)
+                Arrange(*child);
             placed.placement = inherited.placement * widget->PlacementWithin(inherited.area);
             placed.area = widget->AreaWithin(inherited.area);
-            Place(*widget, placed, hover);
+            Place(*widget, placed, hover, isArranged || arrangesFirst);
         }
     }
 }
@@ -141,7 +158,7 @@ void Layout::AddMask(PlacedWidget& placed)
 std::span<const PlacedWidget> Layout::Reachable() const
 {
     for (std::size_t i = widgets.size(); i-- > 0;) {
-        if (widgets[i].widget->claim >= Claim::Controls)
+        if (widgets[i].claim >= Claim::Controls)
             return Widgets().subspan(i);
     }
     return widgets;
@@ -156,7 +173,7 @@ Claim Layout::StrongestClaim() const
 {
     Claim strongest = Claim::Nothing;
     for (const PlacedWidget& placed : widgets)
-        strongest = std::max(strongest, placed.widget->claim);
+        strongest = std::max(strongest, placed.claim);
     return strongest;
 }
 

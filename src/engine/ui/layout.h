@@ -14,6 +14,7 @@ struct PlacedWidget {
     float glow = 0.0f; ///< Towards white, or below 0 towards black.
     bool isInteractable = true;
     bool hasControl = false;
+    Claim claim = Claim::Nothing; ///< The widget's own, as it was laid out.
     std::size_t firstCut = 0;
     std::size_t cutCount = 0;
 };
@@ -42,8 +43,9 @@ public:
     bool IsMaskedOut(const PlacedWidget& placed) const;
 
 private:
-    void Place(Widget& widget, PlacedWidget placed, const Hover& hover);
-    void PlaceChildren(const Object& parent, const PlacedWidget& inherited, const Hover& hover);
+    /// `isArranged`: the widget and all below it have been arranged already.
+    void Place(Widget& widget, PlacedWidget placed, const Hover& hover, bool isArranged);
+    void PlaceChildren(const Object& parent, const PlacedWidget& inherited, const Hover& hover, bool isArranged);
     void AddMask(PlacedWidget& placed);
 
     std::vector<PlacedWidget> widgets;

@@ -20,6 +20,7 @@ Rect AreaOfParent(const Object& object)
 struct InCanvas {
     Affine placement;
     Rect area;
+    const Canvas* canvas = nullptr; ///< Null when there is none above.
 };
 
 /// One walk up to the canvas. Asking each level for its parent's area instead would walk the rest of the way again.
@@ -27,11 +28,12 @@ InCanvas PlaceInCanvas(const Object& object)
 {
     const Widget* widget = WidgetOf(object);
     if (widget && widget->IsCanvas())
-        return {static_cast<const Canvas*>(widget)->Placement(), widget->AreaWithin({})};
+        return {static_cast<const Canvas*>(widget)->Placement(), widget->AreaWithin({}),
+                static_cast<const Canvas*>(widget)};
     const InCanvas above = object.Parent() ? PlaceInCanvas(*object.Parent()) : InCanvas{};
     if (!widget)
-        return {above.placement * PlacementOf(object), above.area};
-    return {above.placement * widget->PlacementWithin(above.area), widget->AreaWithin(above.area)};
+        return {above.placement * PlacementOf(object), above.area, above.canvas};
+    return {above.placement * widget->PlacementWithin(above.area), widget->AreaWithin(above.area), above.canvas};
 }
 
 /// From an object's own space to that of its canvas.
@@ -95,7 +97,8 @@ void Widget::SetScreenPosition(Vec2 point)
 Rect Widget::ScreenRect() const
 {
     const InCanvas inCanvas = PlaceInCanvas(Owner());
-    const Canvas& canvas = *GetInParents<Canvas>();
+    // The search only reports that there is no canvas: the walk up has found it already.
+    const Canvas& canvas = inCanvas.canvas ? *inCanvas.canvas : *GetInParents<Canvas>();
     const auto toScreen = [&](Vec2 point) { return canvas.ToScreen(inCanvas.placement(point)); };
     const Vec2 center = toScreen(inCanvas.area.Center());
     Rect around{center, center};

@@ -64,8 +64,12 @@ public:
     /// The root of its tree of widgets. Asked of every widget each frame, where a cast would cost more.
     virtual bool IsCanvas() const { return false; }
 
-    /// Runs before each use of the layout, after the children's.
+    /// Runs before each use of the layout, after the children's. It may change the widget's own size and the places
+    /// and anchors of its children, and nothing else.
     virtual void Arrange() {}
+    /// Whether Arrange does anything now. A widget whose Arrange does nothing is placed before those below it are
+    /// arranged, while it is at hand.
+    virtual bool Arranges() const { return false; }
     virtual void Paint(Brush&, const Rect& /*area*/) const {}
 };
 
@@ -113,6 +117,7 @@ public:
     float padding = 0.0f; ///< At both ends.
 
     void Arrange() override;
+    bool Arranges() const override { return true; }
 };
 
 /// Sets its active children in rows of equal cells, from the top left, and takes the rows' height as its own.
@@ -123,6 +128,7 @@ public:
     float spacing = 8.0f;
 
     void Arrange() override;
+    bool Arranges() const override { return true; }
 };
 
 /// The object's own widget, or null.

@@ -63,6 +63,33 @@ TEST_F(Ui, TheLayoutScalesWithTheWindowAndKeepsToItsEdges)
     }
 }
 
+// Text that sizes itself is measured before anything around it is placed, also inside a row, and also while it is
+// out of sight.
+TEST_F(Ui, WhatSizesItselfIsMeasuredBeforeItIsPlaced)
+{
+    Widget& panel = Add(screen, "Panel", At(side::kBottomLeft, {}, {600, 100}));
+    Stack& row = Row(panel, "Row", At(side::kBottomLeft, {}, {0, 40}));
+    Label& name = Text(row, "Name", Sized(0, 40), "Jo", 30);
+    name.fit = Label::Fit::GrowWidth;
+    Widget& after = Add(row, "After", Sized(50, 40));
+    after.blocksPointer = true;
+    Widget& popUp = Add(panel, "Pop-up", At(side::kTopLeft, {}, {100, 40}));
+    popUp.Owner().SetLocalScale(Vec3{0.0f});
+    Label& note = Text(popUp, "Note", Sized(0, 40), "Hi", 30);
+    note.fit = Label::Fit::GrowWidth;
+    RunFrames();
+    const Vec2 wasAfter = Middle(after);
+    const float noteWidth = note.size.x;
+    ASSERT_EQ(WidgetAt(wasAfter), after.Owner());
+
+    name.text = "Johanna Maria";
+    note.text = "Hello there";
+    EXPECT_NE(WidgetAt(wasAfter), after.Owner());
+    EXPECT_EQ(WidgetAt(Middle(after)), after.Owner());
+    EXPECT_GT(Middle(after).x, wasAfter.x);
+    EXPECT_GT(note.size.x, noteWidth);
+}
+
 TEST_F(Ui, AClickReachesOnlyTheFrontmostUsableControlUnderThePointer)
 {
     Widget& group = Add(screen, "Group");
