@@ -69,6 +69,8 @@ public:
     std::uint64_t enlistedInStep = 0;
     float restTime = 0.0f;
     bool isIslandRestless = false;
+    int islandRows = 0;   ///< Of its island, when it is the root: about how many rows the solver will take.
+    int islandBatch = -1; ///< Of its island, when it is the root: the solve that takes the island.
     RosterSeat seat;
     RosterSeat awakeSeat;
     RosterSeat teleportedSeat;
