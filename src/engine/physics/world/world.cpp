@@ -22,13 +22,15 @@ void Drain(Roster<T>& list, RosterSeat T::*seat, Work&& work)
 /// Ends the pairs that have drifted apart. One that was touching is kept until its exit has been reported.
 void DropDistantPairs(Proxy& proxy)
 {
-    std::erase_if(proxy.pairs, [&](const std::shared_ptr<Pair>& pair) {
-        Proxy& other = pair->Other(proxy);
-        const bool isOver = !pair->isTouching && !proxy.reserved.Overlaps(other.reserved);
-        if (isOver)
-            std::erase(other.pairs, pair);
-        return isOver;
-    });
+    for (const bool hasTrigger : {false, true}) {
+        std::erase_if(proxy.PairsOfKind(hasTrigger), [&](const std::shared_ptr<Pair>& pair) {
+            Proxy& other = pair->Other(proxy);
+            const bool isOver = !pair->isTouching && !proxy.reserved.Overlaps(other.reserved);
+            if (isOver)
+                std::erase(other.PairsOfKind(hasTrigger), pair);
+            return isOver;
+        });
+    }
 }
 
 btContactSolverInfo SolverSettings(double step)
@@ -114,8 +116,8 @@ void World::Enlist(Actor& actor)
 
 void World::FindContactsOf(Proxy& proxy)
 {
-    for (const std::shared_ptr<Pair>& pair : proxy.pairs) {
-        if (pair->HasTrigger() || std::exchange(pair->testedInStep, stepNumber) == stepNumber)
+    for (const std::shared_ptr<Pair>& pair : proxy.solidPairs) {
+        if (std::exchange(pair->testedInStep, stepNumber) == stepNumber)
             continue;
         Proxy& other = pair->Other(proxy);
         const bool hadPoints = !pair->manifolds.empty();
@@ -245,8 +247,7 @@ int World::SortIntoBatches(const std::vector<btTypedConstraint*>& rows)
 void World::ReportContacts()
 {
     for (Pair* pair : contacts) {
-        const bool isTouching = pair->IsPressed() || (pair->isTouching && !pair->manifolds.empty());
-        reports.Note(*pair, std::exchange(pair->isTouching, isTouching));
+        SetTouching(*pair, pair->IsPressed() || (pair->isTouching && !pair->manifolds.empty()));
     }
 }
 
@@ -260,20 +261,26 @@ void World::WritePoses()
     isWritingPoses = false;
 }
 
+void World::SetTouching(Pair& pair, bool isTouching)
+{
+    const bool wasTouching = std::exchange(pair.isTouching, isTouching);
+    reports.Note(pair, wasTouching);
+    // It was kept for touching, and may have drifted apart.
+    if (wasTouching && !isTouching)
+        pair.first->mayLosePairs = pair.second->mayLosePairs = true;
+}
+
 void World::TestTriggers()
 {
     stirred.ForEach([this](Proxy& proxy) {
         bool isInTrigger = false;
-        for (const std::shared_ptr<Pair>& pair : proxy.pairs) {
-            if (!pair->HasTrigger())
-                continue;
-            if (std::exchange(pair->testedInStep, stepNumber) != stepNumber) {
-                const bool isTouching = MayMeet(*pair->first, *pair->second) && pair->Overlaps();
-                reports.Note(*pair, std::exchange(pair->isTouching, isTouching));
-            }
+        for (const std::shared_ptr<Pair>& pair : proxy.triggerPairs) {
+            if (std::exchange(pair->testedInStep, stepNumber) != stepNumber)
+                SetTouching(*pair, MayMeet(*pair->first, *pair->second) && pair->Overlaps());
             isInTrigger |= pair->isTouching;
         }
-        DropDistantPairs(proxy);
+        if (std::exchange(proxy.mayLosePairs, false))
+            DropDistantPairs(proxy);
         // Characters and kinematic bodies never sleep, so their stay events go on while they stand still.
         if (!isInTrigger || proxy.IsScenery() || proxy.IsDynamic())
             stirred.Remove(proxy.stirredSeat);

@@ -66,6 +66,8 @@ private:
     /// Fills the first of `batches` and returns how many. `rows` stand for `joints`, in the same order.
     int SortIntoBatches(const std::vector<btTypedConstraint*>& rows);
     void ReportContacts();
+    /// Notes the pair's event, if it has one.
+    void SetTouching(Pair& pair, bool isTouching);
     void WritePoses();
     void TestTriggers();
     void PutIslandsToSleep();
