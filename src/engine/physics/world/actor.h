@@ -81,6 +81,10 @@ private:
     /// The topmost limb of its ragdoll, or else itself.
     const Body& Trunk() const;
     double FreeShareOf(const btVector3& move) const;
+
+    // Found when it is weighed, since every change to its colliders' shapes or kinds has it weighed again.
+    const Proxy* bulkiest = nullptr; ///< Its solid collider with the thickest middle.
+    double coreRadius = 0.0;         ///< Of a ball at the middle of `bulkiest`.
 };
 
 } // namespace vex::physics
