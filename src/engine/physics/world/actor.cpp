@@ -97,6 +97,8 @@ void Actor::Attach(Proxy& proxy)
 void Actor::Detach(Proxy& proxy)
 {
     std::erase(proxies, &proxy);
+    if (bulkiest == &proxy)
+        bulkiest = nullptr;
     MarkReshaped();
 }
 
@@ -151,6 +153,11 @@ void Actor::Weigh()
     const double mass = IsDynamic() ? body.Mass() : 0.0;
     rigid.setMassProps(mass, body.IsRotationFrozen() ? kZero : bulk.inertia * mass);
     rigid.updateInertiaTensor();
+
+    constexpr double kCore = 0.7; // Of the girth.
+    bulkiest =
+        proxies.empty() ? nullptr : std::ranges::max(proxies, {}, [](const Proxy* proxy) { return Girth(*proxy); });
+    coreRadius = bulkiest ? Girth(*bulkiest) * kCore : 0.0;
 }
 
 bool Actor::IsJoinedTo(const Actor& other) const
@@ -200,26 +207,25 @@ void Actor::Accelerate(double step)
 /// that the next step finds an ordinary contact and reports the whole blow.
 double Actor::FreeShareOf(const btVector3& move) const
 {
-    constexpr double kCore = 0.7; // Of the girth.
-    if (proxies.empty() || !body.DetectsCollisions())
+    if (!bulkiest || !body.DetectsCollisions())
         return 1.0;
-    const Proxy& bulkiest = *std::ranges::max(proxies, {}, [](const Proxy* proxy) { return Girth(*proxy); });
-    const double radius = Girth(bulkiest) * kCore;
+    const double radius = coreRadius;
     const double distance = move.length();
     if (radius == 0.0 || distance < radius)
         return 1.0;
 
-    const Piece core = Piece::Ball(bulkiest.pose * Precise(bulkiest.shape.LocalBounds().Center()), radius);
+    const Piece core = Piece::Ball(bulkiest->pose * Precise(bulkiest->shape.LocalBounds().Center()), radius);
     double free = distance;
-    TheWorld().ForEachSolidPiece(bulkiest, Smeared(core.Enclosure(), Rounded(move)), [&](Proxy& other, const Piece& p) {
-        // Another fast body may be flying along with this one.
-        const btVector3 own = other.IsDynamic() ? other.actor->rigid.getLinearVelocity() : kZero;
-        if (own.dot(move) > 0.0 && own.length2() > rigid.getLinearVelocity().length2() / 4)
-            return;
-        const std::optional<Impact> impact = Sweep(core, move / distance, free, p);
-        if (impact && impact->distance > 0.0 && -impact->normal.dot(move) > radius)
-            free = impact->distance;
-    });
+    TheWorld().ForEachSolidPiece(
+        *bulkiest, Smeared(core.Enclosure(), Rounded(move)), [&](Proxy& other, const Piece& p) {
+            // Another fast body may be flying along with this one.
+            const btVector3 own = other.IsDynamic() ? other.actor->rigid.getLinearVelocity() : kZero;
+            if (own.dot(move) > 0.0 && own.length2() > rigid.getLinearVelocity().length2() / 4)
+                return;
+            const std::optional<Impact> impact = Sweep(core, move / distance, free, p);
+            if (impact && impact->distance > 0.0 && -impact->normal.dot(move) > radius)
+                free = impact->distance;
+        });
     return free / distance;
 }
 

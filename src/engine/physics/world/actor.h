@@ -69,6 +69,8 @@ public:
     std::uint64_t enlistedInStep = 0;
     float restTime = 0.0f;
     bool isIslandRestless = false;
+    int islandRows = 0;   ///< Of its island, when it is the root: about how many rows the solver will take.
+    int islandBatch = -1; ///< Of its island, when it is the root: the solve that takes the island.
     RosterSeat seat;
     RosterSeat awakeSeat;
     RosterSeat teleportedSeat;
@@ -79,6 +81,10 @@ private:
     /// The topmost limb of its ragdoll, or else itself.
     const Body& Trunk() const;
     double FreeShareOf(const btVector3& move) const;
+
+    // Found when it is weighed, since every change to its colliders' shapes or kinds has it weighed again.
+    const Proxy* bulkiest = nullptr; ///< Its solid collider with the thickest middle.
+    double coreRadius = 0.0;         ///< Of a ball at the middle of `bulkiest`.
 };
 
 } // namespace vex::physics

@@ -56,12 +56,14 @@ void Proxy::Uproot()
 void Proxy::Withdraw()
 {
     World& world = TheWorld();
-    for (const std::shared_ptr<Pair>& pair : std::exchange(pairs, {})) {
+    for (const std::shared_ptr<Pair>& pair : std::exchange(solidPairs, {})) {
         Proxy& other = pair->Other(*this);
         if (other.actor && !pair->manifolds.empty())
             other.actor->Wake();
-        std::erase(other.pairs, pair);
+        std::erase(other.solidPairs, pair);
     }
+    for (const std::shared_ptr<Pair>& pair : std::exchange(triggerPairs, {}))
+        std::erase(pair->Other(*this).triggerPairs, pair);
     if (leaf != BoundsTree<Proxy*>::kNone)
         Tree().Remove(std::exchange(leaf, BoundsTree<Proxy*>::kNone));
     world.jostled.Remove(jostledSeat);
@@ -96,7 +98,7 @@ void Proxy::Refresh()
 
 void Proxy::Jostle()
 {
-    if (pairs.empty())
+    if (!HasPairs())
         return;
     TheWorld().jostled.Add(*this, jostledSeat);
     TheWorld().stirred.Add(*this, stirredSeat);
@@ -129,7 +131,7 @@ void Proxy::Place(const btTransform& newPose, const btVector3& moved)
         return;
     }
     Reserve();
-    if (!pairs.empty())
+    if (HasPairs())
         TheWorld().stirred.Add(*this, stirredSeat);
 }
 
@@ -147,6 +149,7 @@ void Proxy::Reserve()
     // Scenery is not expected to move until it has done so once.
     isInMovingTree = isListed || !IsScenery();
     reserved = isInMovingTree ? Smeared(Grown(needed, kElbowRoom), Rounded(travel) * kStepsAhead) : needed;
+    mayLosePairs = true;
     TheWorld().broadPhase.ForEachIn(reserved, [this](Proxy* other) { PairWith(*other); });
     leaf = Tree().Insert(reserved, this, MaskOf(layer));
 }
@@ -155,21 +158,25 @@ void Proxy::PairWith(Proxy& other)
 {
     if ((IsScenery() && other.IsScenery()) || (actor && actor == other.actor))
         return;
-    const Proxy& lonelier = pairs.size() < other.pairs.size() ? *this : other;
-    const Proxy* busier = &lonelier == this ? &other : this;
-    if (std::ranges::any_of(lonelier.pairs, [&](const auto& pair) { return &pair->Other(lonelier) == busier; }))
-        return;
     const bool hasTrigger = isTrigger || other.isTrigger;
+    auto& own = PairsOfKind(hasTrigger);
+    auto& others = other.PairsOfKind(hasTrigger);
+    const bool isLonelier = own.size() < others.size();
+    const Proxy& lonelier = isLonelier ? *this : other;
+    const Proxy* busier = isLonelier ? &other : this;
+    if (std::ranges::any_of(isLonelier ? own : others,
+                            [&](const auto& pair) { return &pair->Other(lonelier) == busier; }))
+        return;
     // The elder comes first whichever found the other, so that the pair is the same however the tree is built.
     Proxy* first = serial < other.serial ? this : &other;
     Proxy* second = first == this ? &other : this;
-    pairs.push_back(std::make_shared<Pair>(Pair{.first = first, .second = second, .hasTrigger = hasTrigger}));
-    other.pairs.push_back(pairs.back());
+    own.push_back(std::make_shared<Pair>(Pair{.first = first, .second = second, .hasTrigger = hasTrigger}));
+    others.push_back(own.back());
 }
 
 void Proxy::ForgetContactPoints()
 {
-    for (const std::shared_ptr<Pair>& pair : pairs) {
+    for (const std::shared_ptr<Pair>& pair : solidPairs) {
         for (Manifold& manifold : pair->manifolds)
             manifold.points.clearManifold();
     }

@@ -14,7 +14,7 @@ struct Pair {
     std::uint64_t testedInStep = 0;
     bool isTouching = false;
     /// Whether either side is a trigger. A collider that changes kind loses its pairs, so this holds for life, and
-    /// the steps read it for every pair without visiting the colliders.
+    /// it tells in which of its proxies' lists the pair is kept.
     bool hasTrigger = false;
 
     Proxy& Other(const Proxy& one) const { return first == &one ? *second : *first; }
@@ -60,6 +60,8 @@ public:
     /// Has its pairs tested in the next step, even if they are at rest.
     void Jostle();
     void SetLayer(int newLayer);
+    bool HasPairs() const { return !solidPairs.empty() || !triggerPairs.empty(); }
+    std::vector<std::shared_ptr<Pair>>& PairsOfKind(bool hasTrigger) { return hasTrigger ? triggerPairs : solidPairs; }
 
     Collider& collider;
     const std::uint64_t serial;
@@ -71,7 +73,12 @@ public:
     btTransform pose = btTransform::getIdentity();
     Bounds bounds;
     Bounds reserved; ///< Its box in the world's tree, with room to move in.
-    std::vector<std::shared_ptr<Pair>> pairs;
+    // Kept apart by kind, since each stage of a step looks at one kind only. Each list is in the order found.
+    std::vector<std::shared_ptr<Pair>> solidPairs;
+    std::vector<std::shared_ptr<Pair>> triggerPairs;
+    /// Its box in the tree has changed, or a pair stopped touching, since its pairs were last looked over for any
+    /// that have drifted apart. Until then, none can have.
+    bool mayLosePairs = false;
     RosterSeat staleSeat;
     RosterSeat jostledSeat;
     RosterSeat stirredSeat;

@@ -22,13 +22,15 @@ void Drain(Roster<T>& list, RosterSeat T::*seat, Work&& work)
 /// Ends the pairs that have drifted apart. One that was touching is kept until its exit has been reported.
 void DropDistantPairs(Proxy& proxy)
 {
-    std::erase_if(proxy.pairs, [&](const std::shared_ptr<Pair>& pair) {
-        Proxy& other = pair->Other(proxy);
-        const bool isOver = !pair->isTouching && !proxy.reserved.Overlaps(other.reserved);
-        if (isOver)
-            std::erase(other.pairs, pair);
-        return isOver;
-    });
+    for (const bool hasTrigger : {false, true}) {
+        std::erase_if(proxy.PairsOfKind(hasTrigger), [&](const std::shared_ptr<Pair>& pair) {
+            Proxy& other = pair->Other(proxy);
+            const bool isOver = !pair->isTouching && !proxy.reserved.Overlaps(other.reserved);
+            if (isOver)
+                std::erase(other.PairsOfKind(hasTrigger), pair);
+            return isOver;
+        });
+    }
 }
 
 btContactSolverInfo SolverSettings(double step)
@@ -114,8 +116,8 @@ void World::Enlist(Actor& actor)
 
 void World::FindContactsOf(Proxy& proxy)
 {
-    for (const std::shared_ptr<Pair>& pair : proxy.pairs) {
-        if (pair->HasTrigger() || std::exchange(pair->testedInStep, stepNumber) == stepNumber)
+    for (const std::shared_ptr<Pair>& pair : proxy.solidPairs) {
+        if (std::exchange(pair->testedInStep, stepNumber) == stepNumber)
             continue;
         Proxy& other = pair->Other(proxy);
         const bool hadPoints = !pair->manifolds.empty();
@@ -160,14 +162,6 @@ void World::Solve(double step)
 {
     if (moving.empty())
         return;
-    std::vector<btCollisionObject*> bodies;
-    for (Actor* actor : moving)
-        bodies.push_back(&actor->rigid);
-    std::vector<btPersistentManifold*> manifolds;
-    for (Pair* pair : contacts) {
-        for (Manifold& manifold : pair->manifolds)
-            manifolds.push_back(&manifold.points);
-    }
     std::deque<JointRows> jointRows;
     std::vector<btTypedConstraint*> constraints;
     for (Joint* joint : joints) {
@@ -175,9 +169,12 @@ void World::Solve(double step)
             &jointRows.emplace_back(*joint, *Actor::Of(*joint->OwnBody()), *Actor::Of(*joint->ConnectedBody()), step));
     }
 
+    const int batchCount = SortIntoBatches(constraints);
     const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
-    solver.solveGroup(bodies.data(), count(bodies), manifolds.data(), count(manifolds), constraints.data(),
-                      count(constraints), SolverSettings(step), nullptr, nullptr);
+    for (SolverBatch& batch : std::span(batches).first(batchCount)) {
+        solver.solveGroup(batch.bodies.data(), count(batch.bodies), batch.manifolds.data(), count(batch.manifolds),
+                          batch.constraints.data(), count(batch.constraints), SolverSettings(step), nullptr, nullptr);
+    }
 
     for (const JointRows& rows : jointRows) {
         if (!rows.isEnabled())
@@ -185,11 +182,72 @@ void World::Solve(double step)
     }
 }
 
+/// Islands neither touch nor hold each other, so the solver may take them in any grouping and every body comes out
+/// the same. Taken in batches of a few, its rows stay in the cache through all of its passes over them; taken all at
+/// once, they would not. Each batch keeps the order of the whole.
+int World::SortIntoBatches(const std::vector<btTypedConstraint*>& rows)
+{
+    constexpr int kRowsPerBatch = 96;
+    constexpr int kRowsPerPoint = 3; // The push apart and two of friction.
+    constexpr int kRowsPerJoint = 6;
+    const auto dynamicSide = [](Actor* a, Actor* b) -> Actor& { return a && a->IsDynamic() ? *a : *b; };
+    const auto jointIsland = [&](const Joint& joint) -> Actor& {
+        return dynamicSide(Actor::Of(*joint.OwnBody()), Actor::Of(*joint.ConnectedBody())).Island();
+    };
+
+    for (Actor* actor : moving) {
+        Actor& island = actor->Island();
+        island.islandRows = 0;
+        island.islandBatch = -1;
+    }
+    for (Actor* actor : moving)
+        ++actor->Island().islandRows;
+    for (Pair* pair : contacts) {
+        for (const Manifold& manifold : pair->manifolds)
+            dynamicSide(pair->first->actor, pair->second->actor).Island().islandRows +=
+                manifold.points.getNumContacts() * kRowsPerPoint;
+    }
+    for (Joint* joint : joints)
+        jointIsland(*joint).islandRows += kRowsPerJoint;
+
+    int batchCount = 0;
+    int batchRows = 0;
+    for (Actor* actor : moving) {
+        Actor& island = actor->Island();
+        if (island.islandBatch >= 0)
+            continue;
+        if (batchCount == 0 || batchRows + island.islandRows > kRowsPerBatch) {
+            ++batchCount;
+            batchRows = 0;
+        }
+        island.islandBatch = batchCount - 1;
+        batchRows += island.islandRows;
+    }
+
+    if (std::ssize(batches) < batchCount)
+        batches.resize(batchCount);
+    for (SolverBatch& batch : std::span(batches).first(batchCount)) {
+        batch.bodies.clear();
+        batch.manifolds.clear();
+        batch.constraints.clear();
+    }
+    for (Actor* actor : moving)
+        batches[actor->Island().islandBatch].bodies.push_back(&actor->rigid);
+    for (Pair* pair : contacts) {
+        for (Manifold& manifold : pair->manifolds) {
+            const Actor& island = dynamicSide(pair->first->actor, pair->second->actor).Island();
+            batches[island.islandBatch].manifolds.push_back(&manifold.points);
+        }
+    }
+    for (size_t i = 0; i < joints.size(); ++i)
+        batches[jointIsland(*joints[i]).islandBatch].constraints.push_back(rows[i]);
+    return batchCount;
+}
+
 void World::ReportContacts()
 {
     for (Pair* pair : contacts) {
-        const bool isTouching = pair->IsPressed() || (pair->isTouching && !pair->manifolds.empty());
-        reports.Note(*pair, std::exchange(pair->isTouching, isTouching));
+        SetTouching(*pair, pair->IsPressed() || (pair->isTouching && !pair->manifolds.empty()));
     }
 }
 
@@ -203,20 +261,26 @@ void World::WritePoses()
     isWritingPoses = false;
 }
 
+void World::SetTouching(Pair& pair, bool isTouching)
+{
+    const bool wasTouching = std::exchange(pair.isTouching, isTouching);
+    reports.Note(pair, wasTouching);
+    // It was kept for touching, and may have drifted apart.
+    if (wasTouching && !isTouching)
+        pair.first->mayLosePairs = pair.second->mayLosePairs = true;
+}
+
 void World::TestTriggers()
 {
     stirred.ForEach([this](Proxy& proxy) {
         bool isInTrigger = false;
-        for (const std::shared_ptr<Pair>& pair : proxy.pairs) {
-            if (!pair->HasTrigger())
-                continue;
-            if (std::exchange(pair->testedInStep, stepNumber) != stepNumber) {
-                const bool isTouching = MayMeet(*pair->first, *pair->second) && pair->Overlaps();
-                reports.Note(*pair, std::exchange(pair->isTouching, isTouching));
-            }
+        for (const std::shared_ptr<Pair>& pair : proxy.triggerPairs) {
+            if (std::exchange(pair->testedInStep, stepNumber) != stepNumber)
+                SetTouching(*pair, MayMeet(*pair->first, *pair->second) && pair->Overlaps());
             isInTrigger |= pair->isTouching;
         }
-        DropDistantPairs(proxy);
+        if (std::exchange(proxy.mayLosePairs, false))
+            DropDistantPairs(proxy);
         // Characters and kinematic bodies never sleep, so their stay events go on while they stand still.
         if (!isInTrigger || proxy.IsScenery() || proxy.IsDynamic())
             stirred.Remove(proxy.stirredSeat);

@@ -9,6 +9,13 @@
 
 namespace vex::physics {
 
+/// Islands that the solver takes in one go.
+struct SolverBatch {
+    std::vector<btCollisionObject*> bodies;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btTypedConstraint*> constraints;
+};
+
 /// Every running collider and body. It works from lists of what has changed or is awake, and never from a list of
 /// everything, so that what is at rest costs nothing.
 class World {
@@ -56,7 +63,11 @@ private:
     void FollowJoints(Actor& actor);
     void Enlist(Actor& actor);
     void Solve(double step);
+    /// Fills the first of `batches` and returns how many. `rows` stand for `joints`, in the same order.
+    int SortIntoBatches(const std::vector<btTypedConstraint*>& rows);
     void ReportContacts();
+    /// Notes the pair's event, if it has one.
+    void SetTouching(Pair& pair, bool isTouching);
     void WritePoses();
     void TestTriggers();
     void PutIslandsToSleep();
@@ -68,6 +79,7 @@ private:
     std::vector<Actor*> moving;
     std::vector<Pair*> contacts;
     std::vector<Joint*> joints;
+    std::vector<SolverBatch> batches; ///< Kept between steps, with their room.
 };
 
 World& TheWorld();
