@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "support/engine_test.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace vex {
 namespace {
@@ -61,9 +63,8 @@ TEST_F(AnimationTest, TracksThatHoldStillBlendAsIfSampledAtEveryMoment)
                           .Move("Forearm", {{0, {-0.0f, 1, 0}}, {0.5f, {-0.0f, 1, 0}}})
                           .Move("Hand", {{0, {1, 2, 3}}, {0.4f, {1, 2, 3}}, {0.7f, {1, 2, 4}}});
     const auto bits = [](Vec4 value) {
-        std::array<std::uint32_t, 4> numbers;
-        std::memcpy(numbers.data(), &value, sizeof(numbers));
-        return numbers;
+        return std::array{std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+                          std::bit_cast<std::uint32_t>(value.z), std::bit_cast<std::uint32_t>(value.w)};
     };
     for (const Track& track : clip.tracks) {
         for (float time = 0; time <= 1; time += 0.05f) {
